@@ -1,0 +1,93 @@
+// The Huffman coder: counting, the code tree with its fixed tie-breaks, the
+// code table, encoding of lines into bit strings and packed lines, the
+// compression ratio, decoding, and the code file (.hfm).
+//
+// Text is 8-bit code page 1252; a line list is a std::vector<std::string>.
+#pragma once
+
+#include "library/baseClss.h"
+#include "library/listClss.h"
+#include "library/treeclss.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+using TZeilen = std::vector<std::string>;
+
+// The element of every node of a Huffman tree.
+class TbaumElement : public TBase {
+    DECLARE_BITWERK_CLASS(TbaumElement)
+  public:
+    TbaumElement() = default;
+    TbaumElement(unsigned char zeichen, std::uint32_t haeufigKeit)
+        : zeichen_(zeichen), haeufigKeit_(haeufigKeit) {}
+    unsigned char getZeichen() const { return zeichen_; }
+    std::uint32_t getHaeufigKeit() const { return haeufigKeit_; }
+    std::unique_ptr<TBase> copy() override;
+
+  private:
+    unsigned char zeichen_ = 0;
+    std::uint32_t haeufigKeit_ = 0; // 32 bits: a 16-bit count wraps after 65535
+};
+
+// A tree node that orders itself by the frequency of its element.
+class ThuffmanTreeNode : public TBinTreeNode {
+    DECLARE_BITWERK_CLASS(ThuffmanTreeNode)
+  public:
+    using TBinTreeNode::TBinTreeNode;
+    // -1, 0 or 1 by frequency; never 2.
+    int compare(TBase& other) override;
+};
+
+// Code of each character as a string of '0' and '1'; empty without a leaf.
+using TcodierTabelle = std::array<std::string, 256>;
+
+class Tkomprimierung {
+  public:
+    // Result states of codieren.
+    static constexpr std::int32_t kOk = 0;
+    static constexpr std::int32_t kWenigerAlsZweiZeichen = 1;
+    static constexpr std::int32_t kZeileZuLang = 2;
+    static constexpr std::int32_t kZuVieleGruppen = 3;
+
+    Tkomprimierung();
+    ~Tkomprimierung();
+    Tkomprimierung(const Tkomprimierung&) = delete;
+    Tkomprimierung& operator=(const Tkomprimierung&) = delete;
+
+    void codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& ascii);
+    std::int32_t getKomprimierungsgrad();
+    void decodieren(const TZeilen& ascii, TZeilen& ausgabe);
+    void speichern(const TZeilen& ascii, const std::string& dateiName);
+    void laden(TZeilen& ascii, const std::string& dateiName);
+
+    // The steps, public so that tests can check each one.
+    void zaehleHaeufigkeiten(const TZeilen& eingabe);
+    bool zweiZeichenVorhanden() const;
+    void erzeugeListe();
+    void erzeugeBaum();
+    void erzeugeCodierTabelle();
+    static int binaerZuZahl(const std::string& bits);
+    static std::string zahlZuBinaer(int wert);
+    static std::string baumZuText(const TBinTreeNode* knoten);
+    static std::unique_ptr<TBinTreeNode> textZuBaum(const std::string& text);
+
+    std::int32_t fehler = 0;
+    std::array<std::uint32_t, 256> haeufigkeit{};
+    TcodierTabelle codierTabelle;
+    std::unique_ptr<TSortListe> liste;
+    std::unique_ptr<TBinTree> baum;
+    std::int32_t zeichenAnzahl = 0;
+    std::int32_t byteAnzahl = 0;
+};
+
+// The messages that the window shows for the states 1, 2 and 3.
+inline constexpr const char* kMeldungZweiZeichen =
+    "Es müssen mindestens zwei verschiedene Zeichen im zu codierenden Text vorkommen";
+inline constexpr const char* kMeldungZeileZuLang =
+    "Eine Eingabezeile enthält unzulässigerweise mehr als 255 Zeichen";
+inline constexpr const char* kMeldungZuVieleGruppen =
+    "Eine Eingabezeile ergibt codiert mehr als 255 Bytes und kann nicht gepackt werden";

@@ -1,0 +1,97 @@
+#include "platform/Dateistrom.h"
+
+#include "platform/Fehler.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+
+std::string fullPath(const std::string& path) {
+    std::error_code ec;
+    auto p = std::filesystem::absolute(std::filesystem::path(path), ec);
+    return ec ? path : p.lexically_normal().string();
+}
+
+TFileStream TFileStream::create(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw EFCreateError(fullPath(path), systemErrorText(errno));
+    return TFileStream(fd);
+}
+
+TFileStream TFileStream::openRead(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw EFOpenError(fullPath(path), systemErrorText(errno));
+    // A folder opens on Linux, but is no file to read.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw EFOpenError(fullPath(path), systemErrorText(EISDIR));
+    }
+    return TFileStream(fd);
+}
+
+TFileStream::TFileStream(TFileStream&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+TFileStream& TFileStream::operator=(TFileStream&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+TFileStream::~TFileStream() { close(); }
+
+void TFileStream::close() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+std::size_t TFileStream::read(void* buffer, std::size_t n) {
+    auto* p = static_cast<char*>(buffer);
+    std::size_t got = 0;
+    while (got < n && fd_ >= 0) {
+        const ssize_t r = ::read(fd_, p + got, n - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    return got;
+}
+
+void TFileStream::readBuffer(void* buffer, std::size_t n) {
+    if (read(buffer, n) != n) throw EReadError();
+}
+
+std::size_t TFileStream::write(const void* buffer, std::size_t n) {
+    const auto* p = static_cast<const char*>(buffer);
+    std::size_t done = 0;
+    while (done < n && fd_ >= 0) {
+        const ssize_t w = ::write(fd_, p + done, n - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) break;
+        done += static_cast<std::size_t>(w);
+    }
+    return done;
+}
+
+void TFileStream::writeBuffer(const void* buffer, std::size_t n) {
+    if (write(buffer, n) != n) throw EWriteError();
+}
+
+std::int64_t TFileStream::remaining() const {
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    const off_t pos = ::lseek(fd_, 0, SEEK_CUR);
+    if (pos < 0) return -1;
+    return st.st_size > pos ? static_cast<std::int64_t>(st.st_size - pos) : 0;
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/Meldung.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+namespace {
+
+void writeToStderr(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+}
+
+InfoHandler& currentHandler() {
+    static InfoHandler handler = writeToStderr;
+    return handler;
+}
+
+} // namespace
+
+void showInfo(const std::string& text) { currentHandler()(text); }
+
+InfoHandler setInfoHandler(InfoHandler handler) {
+    if (!handler) handler = writeToStderr;
+    return std::exchange(currentHandler(), std::move(handler));
+}
+
+void haltProgram() {
+    std::fflush(nullptr);
+    // No destructors and no atexit handlers: the state that led here may
+    // be anything, and the user has already been told.
+    std::_Exit(EXIT_FAILURE);
+}
+
+void abortWithMessage(const std::string& text) {
+    showInfo(text);
+    haltProgram();
+}
+
+} // namespace platform

@@ -1,0 +1,5 @@
+# Packages every build needs; sourced by run.sh, test.sh and bench.sh.
+BUILD_PACKAGES=(cmake ninja-build g++ clang llvm libclang-rt-14-dev libgtest-dev libgmock-dev
+                libbenchmark-dev zlib1g-dev qt6-base-dev fp-utils)
+# Only for starting the program and looking at it.
+RUN_PACKAGES=(xchm fonts-dejavu-core)
