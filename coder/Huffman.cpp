@@ -1,0 +1,1 @@
+#include "coder/Huffman.h"
