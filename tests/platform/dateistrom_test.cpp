@@ -1,0 +1,83 @@
+#include "platform/Dateistrom.h"
+#include "platform/Fehler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+class DateistromTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("bitwerk-strom-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::filesystem::path dir_;
+};
+
+} // namespace
+
+TEST_F(DateistromTest, writtenBytesReadBackAndShortReadsFail) {
+    {
+        auto out = TFileStream::create(path("a.bin"));
+        out.writeBuffer("\x01\x02\x03\x00\xFF", 5);
+    }
+    auto in = TFileStream::openRead(path("a.bin"));
+    EXPECT_EQ(in.remaining(), 5);
+    char buf[8] = {};
+    in.readBuffer(buf, 3);
+    EXPECT_EQ(std::string(buf, 3), "\x01\x02\x03");
+    EXPECT_EQ(in.remaining(), 2);
+    EXPECT_THROW(in.readBuffer(buf, 3), EReadError);
+}
+
+TEST_F(DateistromTest, createEmptiesAnExistingFile) {
+    {
+        auto out = TFileStream::create(path("b.bin"));
+        out.writeBuffer("abcdef", 6);
+    }
+    { auto out = TFileStream::create(path("b.bin")); }
+    EXPECT_EQ(std::filesystem::file_size(path("b.bin")), 0u);
+}
+
+TEST_F(DateistromTest, openAndCreateFailuresNameTheFullPathAndTheCause) {
+    try {
+        TFileStream::openRead(path("fehlt.hfm"));
+        FAIL() << "no error";
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(std::string(e.what()), "Datei " + path("fehlt.hfm") +
+                                             " kann nicht geöffnet werden. Die Datei oder der "
+                                             "Ordner ist nicht vorhanden.");
+    }
+    try {
+        TFileStream::create(path("kein/ordner.hfm"));
+        FAIL() << "no error";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(std::string(e.what()), "Datei \"" + path("kein/ordner.hfm") +
+                                             "\" kann nicht erstellt werden. Die Datei oder der "
+                                             "Ordner ist nicht vorhanden.");
+    }
+    EXPECT_THROW(TFileStream::openRead(dir_.string()), EFOpenError);
+    EXPECT_THROW(TFileStream::create(dir_.string()), EFCreateError);
+}
+
+TEST_F(DateistromTest, aFullDeviceGivesAWriteError) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    auto out = TFileStream::create("/dev/full");
+    EXPECT_THROW(out.writeBuffer("x", 1), EWriteError);
+}
+
+TEST_F(DateistromTest, relativePathsAreShownAbsolute) {
+    const std::string cwd = std::filesystem::current_path().string();
+    EXPECT_EQ(fullPath("x.hfm"), cwd + "/x.hfm");
+    EXPECT_EQ(fullPath("/tmp/../tmp/y.hfm"), "/tmp/y.hfm");
+}
