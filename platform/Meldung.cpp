@@ -26,11 +26,29 @@ InfoHandler setInfoHandler(InfoHandler handler) {
     return std::exchange(currentHandler(), std::move(handler));
 }
 
-void haltProgram() {
+namespace {
+
+[[noreturn]] void exitAtOnce() {
     std::fflush(nullptr);
     // No destructors and no atexit handlers: the state that led here may
     // be anything, and the user has already been told.
     std::_Exit(EXIT_FAILURE);
+}
+
+HaltHandler& currentHalt() {
+    static HaltHandler halt = exitAtOnce;
+    return halt;
+}
+
+} // namespace
+
+HaltHandler setHaltHandler(HaltHandler handler) {
+    return std::exchange(currentHalt(), handler ? handler : exitAtOnce);
+}
+
+void haltProgram() {
+    currentHalt()();
+    exitAtOnce(); // a replacement that returns must not resume the caller
 }
 
 void abortWithMessage(const std::string& text) {

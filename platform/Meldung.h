@@ -22,6 +22,12 @@ InfoHandler setInfoHandler(InfoHandler handler);
 // Ends the program at once: streams are flushed, nothing else runs.
 [[noreturn]] void haltProgram();
 
+// Replaces how the program ends; a replacement must not return (it may
+// throw, which is what the fuzzers do to go on after an abort). nullptr
+// restores the default. Returns the previous one.
+using HaltHandler = void (*)();
+HaltHandler setHaltHandler(HaltHandler handler);
+
 // Shows the message and then ends the program; used by operations that a
 // class was obliged to provide and did not.
 [[noreturn]] void abortWithMessage(const std::string& text);

@@ -1,0 +1,57 @@
+// Small helpers shared by the fuzz targets.
+#pragma once
+
+#include "platform/Meldung.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fuzz {
+
+// A scratch file of this process, in memory where the system offers it.
+inline std::string scratchPath(const char* tag) {
+    const char* dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    return std::string(dir) + "/bitwerk-fuzz-" + tag + "-" + std::to_string(getpid());
+}
+
+inline void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+    std::fclose(f);
+}
+
+// Splits at the byte 0, so lines may hold every code from 1 to 255.
+inline std::vector<std::string> splitAtZero(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0) {
+            lines.emplace_back();
+        } else {
+            lines.back() += static_cast<char>(data[i]);
+        }
+    }
+    return lines;
+}
+
+// The library ends the program when a class lacks an operation that it
+// was obliged to provide; that is specified behaviour, not a finding, so
+// the fuzzers turn it into an exception and go on.
+struct Halted {};
+[[noreturn]] inline void throwHalted() { throw Halted{}; }
+inline void quietAborts() {
+    platform::setInfoHandler([](const std::string&) {});
+    platform::setHaltHandler(throwHalted);
+}
+
+[[noreturn]] inline void fail(const char* what) {
+    std::fprintf(stderr, "property violated: %s\n", what);
+    std::abort();
+}
+
+} // namespace fuzz
