@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +35,9 @@ const std::vector<TZeilen> kTexte = {
     {"abc"},
     {"aabbccdd"},
     {"tttttttte"},
-    {"Der Weg zur Huffman-Codierung", "", "führt über Häufigkeiten."},
-    {"Grüße aus Köln\tmit Tabulator", "Äpfel, Öl und Übermut: \xE4\xF6\xFC\xDF"},
-    {std::string(255, 'x') + "", "xy"},
+    {"Der Weg zur Huffman-Codierung", "", "f\xFChrt \xFC" "ber H\xE4ufigkeiten."},
+    {"Gr\xFC\xDF" "e aus K\xF6ln\tmit Tabulator", "\xC4pfel, \xD6l und \xDC" "bermut: \xE4\xF6\xFC\xDF"},
+    {std::string(200, 'x') + std::string(55, '\t'), "xy"},
 };
 
 } // namespace
@@ -68,6 +70,36 @@ int main(int argc, char** argv) {
                      std::string(1, static_cast<char>(preorder.size())) + preorder +
                          joinAtZero(ascii));
         }
+    }
+    // Tree files of the value kinds, for the tree loader and the filer.
+    auto node = [](std::unique_ptr<TBase> v, std::unique_ptr<TBinTreeNode> l = nullptr,
+                   std::unique_ptr<TBinTreeNode> r = nullptr) {
+        return std::make_unique<TBinTreeNode>(std::move(l), std::move(v), std::move(r));
+    };
+    std::vector<std::unique_ptr<TBinTree>> trees;
+    trees.push_back(std::make_unique<TBinTree>());
+    trees.back()->root = node(std::make_unique<TInteger>(300), node(std::make_unique<TBoolean>(true)));
+    trees.push_back(std::make_unique<TBinTree>());
+    trees.back()->root =
+        node(std::make_unique<TString>("Gr\xFC\xDF" "e"),
+             node(std::make_unique<TChar>('\xE9'), node(std::make_unique<TByte>(200)),
+                  node(std::make_unique<TWord>(65535))),
+             node(std::make_unique<TInt64>(4294967296LL), node(std::make_unique<TReal>(1.5, 0)),
+                  node(std::make_unique<TExtended>(-2.25L, 0),
+                       node(std::make_unique<TTBruch>(TBruch{1, -2})),
+                       node(std::make_unique<TLongint>(-70000)))));
+    trees.push_back(std::make_unique<TBinTree>());
+    trees.back()->root = node(std::make_unique<TString>(std::string(300, 'a')), nullptr,
+                              node(std::make_unique<TTColor>(0x00FF00)));
+    const std::string ops = {1, 3, 4, 5, 6, 7, 0, 2, 1, 3, 6, 6, 1, 4, 5, 0, 2, 3, 6, 6, 1, 1, 3, 6};
+    int t = 0;
+    for (const auto& tree : trees) {
+        ++t;
+        const fs::path file = root / "baum_laden" / ("baum" + std::to_string(t));
+        tree->save(file.string());
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        writeAll(root / "filer" / ("werte" + std::to_string(t)), bytes + ops);
     }
     return 0;
 }
