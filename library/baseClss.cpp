@@ -1,6 +1,10 @@
 #include "library/baseClss.h"
 
+#include "library/filer.h"
 #include "platform/Meldung.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <string>
 
@@ -43,15 +47,246 @@ bool sameClass(const TPersistent& a, const TPersistent& b) {
     return upperCase(a.className()) == upperCase(b.className());
 }
 
-void TBase::writeValue() { notOverridden("writeValue"); }
-void TBase::saveValue(TFilerWriter&) { notOverridden("saveValue"); }
-void TBase::loadValue(TFilerReader&) { notOverridden("loadValue"); }
-int TBase::compare(TBase&) { notOverridden("compare"); }
-std::unique_ptr<TBase> TBase::copy() { notOverridden("copy"); }
+void TBase::writeValue() {
+    notOverridden("writeValue");
+}
+void TBase::saveValue(TFilerWriter&) {
+    notOverridden("saveValue");
+}
+void TBase::loadValue(TFilerReader&) {
+    notOverridden("loadValue");
+}
+int TBase::compare(TBase&) {
+    notOverridden("compare");
+}
+std::unique_ptr<TBase> TBase::copy() {
+    notOverridden("copy");
+}
 void TBase::paintValue(platform::TCanvas&, std::int32_t, std::int32_t) {
     notOverridden("paintValue");
 }
 
+// ------------------------------------------------------------ value kinds
+
+DEFINE_BITWERK_CLASS(TChar, TBase)
+DEFINE_BITWERK_CLASS(TString, TBase)
+DEFINE_BITWERK_CLASS(TInteger, TBase)
+DEFINE_BITWERK_CLASS(TInt64, TBase)
+DEFINE_BITWERK_CLASS(TByte, TBase)
+DEFINE_BITWERK_CLASS(TWord, TBase)
+DEFINE_BITWERK_CLASS(TLongint, TBase)
+DEFINE_BITWERK_CLASS(TReal, TBase)
+DEFINE_BITWERK_CLASS(TExtended, TBase)
+DEFINE_BITWERK_CLASS(TBoolean, TBase)
+DEFINE_BITWERK_CLASS(TTColor, TBase)
+DEFINE_BITWERK_CLASS(TTBruch, TBase)
+
+namespace {
+
+// The other element as the receiver's kind, or nullptr when the class test
+// fails.
+template <class Kind> const Kind* sameKind(const Kind& self, TBase& other) {
+    if (!sameClass(self, other))
+        return nullptr;
+    return dynamic_cast<const Kind*>(&other);
+}
+
+template <class T> int order(const T& a, const T& b) {
+    if (a < b)
+        return kKleiner;
+    return a == b ? kGleich : kGroesser;
+}
+
+} // namespace
+
+void TChar::saveValue(TFilerWriter& writer) {
+    writer.putChar(value);
+}
+void TChar::loadValue(TFilerReader& reader) {
+    value = reader.fetchChar();
+}
+int TChar::compare(TBase& other) {
+    const TChar* b = sameKind(*this, other);
+    if (b == nullptr)
+        return kUnvergleichbar;
+    return order(static_cast<unsigned char>(value), static_cast<unsigned char>(b->getValue()));
+}
+std::unique_ptr<TBase> TChar::copy() {
+    return std::make_unique<TChar>(value);
+}
+void TChar::paintValue(platform::TCanvas& image, std::int32_t x, std::int32_t y) {
+    image.setFontName("MS SANS SERIF");
+    image.setFontSize(8);
+    image.setFontColor(platform::clBlack);
+    image.setFontStyle(platform::fsBold);
+    image.setPenColor(platform::clBlack);
+    image.textOut(x, y, std::string(1, value));
+}
+
+void TString::saveValue(TFilerWriter& writer) {
+    writer.putString(value);
+}
+void TString::loadValue(TFilerReader& reader) {
+    value = reader.fetchString();
+}
+int TString::compare(TBase& other) {
+    const TString* b = sameKind(*this, other);
+    if (b == nullptr)
+        return kUnvergleichbar;
+    // std::string compares its bytes as unsigned char: the code page order.
+    const int c = value.compare(b->getValue());
+    return c < 0 ? kKleiner : (c == 0 ? kGleich : kGroesser);
+}
+std::unique_ptr<TBase> TString::copy() {
+    return std::make_unique<TString>(value);
+}
+
+#define BITWERK_INTEGER_KIND_COMMON(Name)                                                          \
+    int Name::compare(TBase& other) {                                                              \
+        const Name* b = sameKind(*this, other);                                                    \
+        if (b == nullptr)                                                                          \
+            return kUnvergleichbar;                                                                \
+        return order(value, b->getValue());                                                        \
+    }                                                                                              \
+    std::unique_ptr<TBase> Name::copy() {                                                          \
+        return std::make_unique<Name>(value);                                                      \
+    }
+
+BITWERK_INTEGER_KIND_COMMON(TInteger)
+BITWERK_INTEGER_KIND_COMMON(TInt64)
+BITWERK_INTEGER_KIND_COMMON(TByte)
+BITWERK_INTEGER_KIND_COMMON(TWord)
+BITWERK_INTEGER_KIND_COMMON(TLongint)
+BITWERK_INTEGER_KIND_COMMON(TTColor)
+#undef BITWERK_INTEGER_KIND_COMMON
+
+void TInteger::saveValue(TFilerWriter& writer) {
+    writer.putInteger(value);
+}
+void TInteger::loadValue(TFilerReader& reader) {
+    value = reader.fetchInteger();
+}
+void TLongint::saveValue(TFilerWriter& writer) {
+    writer.putInteger(value);
+}
+void TLongint::loadValue(TFilerReader& reader) {
+    value = reader.fetchInteger();
+}
+void TTColor::saveValue(TFilerWriter& writer) {
+    writer.putInteger(value);
+}
+void TTColor::loadValue(TFilerReader& reader) {
+    value = reader.fetchInteger();
+}
+void TInt64::saveValue(TFilerWriter& writer) {
+    writer.putInt64(value);
+}
+void TInt64::loadValue(TFilerReader& reader) {
+    value = reader.fetchInt64();
+}
+// Out-of-range numbers keep their low bits.
+void TByte::saveValue(TFilerWriter& writer) {
+    writer.putInteger(value);
+}
+void TByte::loadValue(TFilerReader& reader) {
+    value = static_cast<std::uint8_t>(reader.fetchInteger());
+}
+void TWord::saveValue(TFilerWriter& writer) {
+    writer.putInteger(value);
+}
+void TWord::loadValue(TFilerReader& reader) {
+    value = static_cast<std::uint16_t>(reader.fetchInteger());
+}
+
+namespace {
+
+// The tolerance rule shared by TReal and TExtended.
+template <class F> int compareWithTolerance(F a, F b, F epsilon, F relative) {
+    if (epsilon == 0)
+        epsilon = std::max(std::min(std::fabs(a), std::fabs(b)) * relative, relative);
+    if (std::fabs(a - b) <= epsilon)
+        return kGleich;
+    return a >= b ? kGroesser : kKleiner;
+}
+
+} // namespace
+
+void TReal::saveValue(TFilerWriter& writer) {
+    writer.putFloat(static_cast<long double>(value));
+}
+void TReal::loadValue(TFilerReader& reader) {
+    value = static_cast<double>(reader.fetchFloat());
+}
+int TReal::compare(TBase& other) {
+    const TReal* b = sameKind(*this, other);
+    if (b == nullptr)
+        return kUnvergleichbar;
+    return compareWithTolerance(value, b->getValue(), epsilon, 1e-12);
+}
+std::unique_ptr<TBase> TReal::copy() {
+    return std::make_unique<TReal>(value, epsilon);
+}
+
+void TExtended::saveValue(TFilerWriter& writer) {
+    writer.putFloat(value);
+}
+void TExtended::loadValue(TFilerReader& reader) {
+    value = reader.fetchFloat();
+}
+int TExtended::compare(TBase& other) {
+    const TExtended* b = sameKind(*this, other);
+    if (b == nullptr)
+        return kUnvergleichbar;
+    return compareWithTolerance(value, b->getValue(), b->epsilon, 1e-16L);
+}
+std::unique_ptr<TBase> TExtended::copy() {
+    return std::make_unique<TExtended>(value, epsilon);
+}
+
+void TBoolean::saveValue(TFilerWriter& writer) {
+    writer.putBoolean(value);
+}
+void TBoolean::loadValue(TFilerReader& reader) {
+    value = reader.fetchBoolean();
+}
+int TBoolean::compare(TBase& other) {
+    const TBoolean* b = sameKind(*this, other);
+    if (b == nullptr)
+        return kUnvergleichbar;
+    return value == b->getValue() ? kGleich : kGroesser;
+}
+std::unique_ptr<TBase> TBoolean::copy() {
+    return std::make_unique<TBoolean>(value);
+}
+
+void TTBruch::saveValue(TFilerWriter& writer) {
+    writer.putInteger(value.numerator);
+    writer.putInteger(value.denominator);
+}
+void TTBruch::loadValue(TFilerReader& reader) {
+    value.numerator = reader.fetchInteger();
+    value.denominator = reader.fetchInteger();
+}
+int TTBruch::compare(TBase& other) {
+    const TTBruch* b = sameKind(*this, other);
+    if (b == nullptr)
+        return kUnvergleichbar;
+    // 64-bit products: 32-bit ones overflow and would reverse the order.
+    const std::int64_t p = std::int64_t{value.numerator} * b->value.denominator;
+    const std::int64_t q = std::int64_t{value.denominator} * b->value.numerator;
+    return order(p, q);
+}
+std::unique_ptr<TBase> TTBruch::copy() {
+    return std::make_unique<TTBruch>(value);
+}
+
 void registerBaseClss() {
-    registry::registerClass(TBase::staticClassInfo());
+    for (const TClassInfo* info :
+         {&TBase::staticClassInfo(), &TChar::staticClassInfo(), &TString::staticClassInfo(),
+          &TInteger::staticClassInfo(), &TInt64::staticClassInfo(), &TByte::staticClassInfo(),
+          &TWord::staticClassInfo(), &TLongint::staticClassInfo(), &TReal::staticClassInfo(),
+          &TExtended::staticClassInfo(), &TBoolean::staticClassInfo(), &TTColor::staticClassInfo(),
+          &TTBruch::staticClassInfo()}) {
+        registry::registerClass(*info);
+    }
 }

@@ -13,12 +13,15 @@ TListNode::~TListNode() {
     // Unlink the following cells one by one, so that a long chain is not
     // freed by recursion.
     auto following = std::move(nextNode);
-    while (following) following = std::move(following->nextNode);
+    while (following)
+        following = std::move(following->nextNode);
 }
 
 TListe::TListe() : head_(std::make_unique<TListNode>()), cursor_(head_.get()) {}
 
-TListe::~TListe() { clear(); }
+TListe::~TListe() {
+    clear();
+}
 
 void TListe::first() {
     cursor_ = head_.get();
@@ -30,7 +33,8 @@ TBase* TListe::getElement() const {
 }
 
 void TListe::next() {
-    if (atEnd()) return;
+    if (atEnd())
+        return;
     cursor_ = cursor_->nextNode.get();
     ++position_;
 }
@@ -47,22 +51,27 @@ void TListe::insert(std::unique_ptr<TBase>&& element) {
 }
 
 void TListe::remove() {
-    if (atEnd()) return;
+    if (atEnd())
+        return;
     auto cell = std::move(cursor_->nextNode);
     cursor_->nextNode = std::move(cell->nextNode);
     --length_;
 }
 
 void TListe::moveTo(std::int32_t index) {
-    if (index > length_) index = length_;
-    if (index < 0) index = 0;
+    if (index > length_)
+        index = length_;
+    if (index < 0)
+        index = 0;
     first();
-    for (std::int32_t i = 0; i < index; ++i) next();
+    for (std::int32_t i = 0; i < index; ++i)
+        next();
 }
 
 int TListe::compare(TBase& other) {
     auto* list = dynamic_cast<TListe*>(&other);
-    if (list == nullptr || !sameClass(*this, other)) return kUnvergleichbar;
+    if (list == nullptr || !sameClass(*this, other))
+        return kUnvergleichbar;
     TListe& b = *list;
     first();
     b.first();
@@ -75,7 +84,8 @@ int TListe::compare(TBase& other) {
             b.next();
         }
     }
-    if (!(atEnd() && b.atEnd())) result = kUnvergleichbar;
+    if (!(atEnd() && b.atEnd()))
+        result = kUnvergleichbar;
     return result;
 }
 
@@ -102,7 +112,8 @@ std::unique_ptr<TBase> TListe::copy() {
 
 void TListe::clear() {
     first();
-    while (!isEmpty()) remove();
+    while (!isEmpty())
+        remove();
 }
 
 void TSortListe::insertSorted(std::unique_ptr<TBase>&& element) {
@@ -115,7 +126,8 @@ void TSortListe::insertSorted(std::unique_ptr<TBase>&& element) {
         platform::showInfo(kMeldungSortierteListe);
         return;
     }
-    while (!atEnd() && getElement()->compare(*element) == kKleiner) next();
+    while (!atEnd() && getElement()->compare(*element) == kKleiner)
+        next();
     insert(std::move(element));
 }
 

@@ -15,17 +15,20 @@ std::vector<const TClassInfo*>& table() {
 }
 
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
+        if (lower(a[i]) != lower(b[i]))
+            return false;
     }
     return true;
 }
 
 const TClassInfo* lookUp(std::string_view name) {
     for (const TClassInfo* info : table()) {
-        if (equalIgnoringAsciiCase(info->name, name)) return info;
+        if (equalIgnoringAsciiCase(info->name, name))
+            return info;
     }
     return nullptr;
 }
@@ -34,9 +37,11 @@ const TClassInfo* lookUp(std::string_view name) {
 
 void registerClass(const TClassInfo& info) {
     // Ancestors first, so that the table lists them before their descendants.
-    if (info.parent != nullptr) registerClass(*info.parent);
+    if (info.parent != nullptr)
+        registerClass(*info.parent);
     for (const TClassInfo* entry : table()) {
-        if (entry == &info) return;
+        if (entry == &info)
+            return;
     }
     table().push_back(&info);
 }
@@ -56,13 +61,23 @@ void registerLibraryClasses() {
 const TClassInfo& findClass(std::string_view name) {
     registerLibraryClasses();
     const TClassInfo* info = lookUp(name);
-    if (info == nullptr) throw platform::EClassNotFound(std::string(name));
+    if (info == nullptr)
+        throw platform::EClassNotFound(std::string(name));
     return *info;
 }
 
 std::unique_ptr<TPersistent> createInstance(const TClassInfo& info) {
-    if (info.create == nullptr) throw platform::EClassNotFound(info.name);
+    if (info.create == nullptr)
+        throw platform::EClassNotFound(info.name);
     return info.create();
+}
+
+std::vector<std::string> registeredNames() {
+    registerLibraryClasses();
+    std::vector<std::string> names;
+    for (const TClassInfo* info : table())
+        names.emplace_back(info->name);
+    return names;
 }
 
 } // namespace registry

@@ -34,6 +34,26 @@ class TBinTreeNode : public TBase {
     // Number of nodes in the subtree, kept in 16 bits; 0 for nullptr.
     static std::uint16_t count(const TBinTreeNode* node);
 
+    // The recursions of the tree operations. They walk with explicit stacks,
+    // since a tree read from a file may be millions of levels deep; where a
+    // child's class may have its own form of a virtual operation, that form
+    // is called for the child.
+    // True when at every node the subtrees' depths differ by at most 1.
+    static bool balanced(const TBinTreeNode* node);
+    // Number of levels, 0 for nullptr; above 65535 it stays at 65535.
+    static std::uint16_t depth(const TBinTreeNode* node);
+    // The first element in preorder that compares 0 with the one sought.
+    TBase* lookUp(TBase& sought);
+    // writeValue of every element, left subtree, node, right subtree.
+    void write();
+    // Left and right exchanged at every node.
+    static void swap(TBinTreeNode* node);
+    // Draws the subtree in symmetric order; children stand levelStep lower
+    // and half the spacing to either side.
+    virtual void paint(platform::TCanvas& image, std::int32_t parentX, std::int32_t parentY,
+                       std::int32_t x, std::int32_t y, std::int32_t levelStep,
+                       std::int32_t lineOffset, std::int32_t spacing, bool elbow);
+
     std::unique_ptr<TBinTreeNode> left;
     std::unique_ptr<TBinTreeNode> right;
     std::unique_ptr<TBase> value;
@@ -48,7 +68,30 @@ class TBinTree : public TBase {
     TBinTree& operator=(const TBinTree&) = delete;
 
     bool empty() const { return root == nullptr; }
+    // A plain TBinTree with a deep copy of the nodes.
+    std::unique_ptr<TBase> copy() override;
+    std::unique_ptr<TBinTree> copyTree() { return static_unique_cast<TBinTree>(copy()); }
+    // Class test, then structure: 0 or 2.
+    int compare(TBase& other) override;
+    bool balanced() const { return TBinTreeNode::balanced(root.get()); }
+    std::uint16_t depth() const { return TBinTreeNode::depth(root.get()); }
     std::uint16_t count() const { return TBinTreeNode::count(root.get()); }
+    // The element stays in the tree; nullptr when nothing matches.
+    virtual TBase* lookUp(TBase& sought);
+    void write();
+    void paint(platform::TCanvas& image, std::int32_t x, std::int32_t y, std::int32_t levelStep,
+               std::int32_t lineOffset, std::int32_t spacing, bool elbow);
+    void swap() { TBinTreeNode::swap(root.get()); }
+    // Called by writePlanes after each level; a tree class that lists its
+    // levels provides it.
+    virtual void newPlane();
+    // writeValue of every element level by level, newPlane after each level.
+    void writePlanes();
+    // The tree file: node records in preorder. Errors carry their messages.
+    virtual void save(const std::string& fileName);
+    // Replaces the root once the first element is read; on an error the
+    // nodes read so far stay linked in.
+    virtual void load(const std::string& fileName);
 
     std::unique_ptr<TBinTreeNode> root;
 };

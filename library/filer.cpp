@@ -1,0 +1,334 @@
+#include "library/filer.h"
+
+#include "platform/Fehler.h"
+#include "platform/cp1252.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+constexpr int kExponentBias = 16383;
+constexpr int kExponentMax = 0x7FFF;
+
+// Nearest integer, ties to even; exact already where long double has the
+// 64-bit significand of the file format.
+long double roundToInteger(long double x) {
+    return std::nearbyint(x);
+}
+
+} // namespace
+
+TExtendedBytes extendedToBytes(long double value) {
+    TExtendedBytes bytes{};
+    std::uint16_t signExp = std::signbit(value) ? 0x8000 : 0;
+    std::uint64_t significand = 0;
+    const long double magnitude = std::fabs(value);
+    if (std::isnan(value)) {
+        signExp |= kExponentMax;
+        significand = 0xC000000000000000ull; // the quiet NaN pattern
+    } else if (std::isinf(value)) {
+        signExp |= kExponentMax;
+        significand = 0x8000000000000000ull;
+    } else if (magnitude != 0) {
+        int e = 0;
+        const long double m = std::frexp(magnitude, &e); // magnitude = m * 2^e, m in [0.5, 1)
+        int biased = e - 1 + kExponentBias;
+        long double scaled;
+        if (biased > 0) {
+            scaled = roundToInteger(std::ldexp(m, 64));
+        } else {
+            // Subnormal in the 80-bit format: exponent field 0, value =
+            // significand * 2^(1 - bias - 63).
+            scaled = roundToInteger(std::ldexp(magnitude, kExponentBias - 1 + 63));
+            biased = 0;
+        }
+        constexpr long double two64 = 18446744073709551616.0L;
+        if (scaled >= two64) { // rounding carried into a new bit
+            scaled = std::ldexp(scaled, -1);
+            ++biased;
+        }
+        significand = static_cast<std::uint64_t>(scaled);
+        if (biased == 0 && (significand >> 63) != 0)
+            biased = 1;
+        if (biased >= kExponentMax) { // beyond the format's range
+            biased = kExponentMax;
+            significand = 0x8000000000000000ull;
+        }
+        signExp |= static_cast<std::uint16_t>(biased);
+    }
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<std::uint8_t>(significand >> (8 * i));
+    bytes[8] = static_cast<std::uint8_t>(signExp);
+    bytes[9] = static_cast<std::uint8_t>(signExp >> 8);
+    return bytes;
+}
+
+long double bytesToExtended(const TExtendedBytes& bytes) {
+    std::uint64_t significand = 0;
+    for (int i = 0; i < 8; ++i)
+        significand |= std::uint64_t{bytes[i]} << (8 * i);
+    const auto signExp = static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8));
+    const bool negative = (signExp & 0x8000) != 0;
+    const int exponent = signExp & kExponentMax;
+    const bool integerBit = (significand >> 63) != 0;
+    long double magnitude;
+    if (exponent == kExponentMax) {
+        magnitude = (significand << 1) == 0 ? std::numeric_limits<long double>::infinity()
+                                            : std::numeric_limits<long double>::quiet_NaN();
+    } else if (exponent == 0) {
+        // Zero, subnormal, or pseudo-subnormal (integer bit set): all scale
+        // with the minimum exponent.
+        magnitude = std::ldexp(static_cast<long double>(significand), 1 - kExponentBias - 63);
+    } else if (!integerBit) {
+        // An "unnormal": the x87 refuses it as an invalid operand.
+        magnitude = std::numeric_limits<long double>::quiet_NaN();
+    } else {
+        magnitude =
+            std::ldexp(static_cast<long double>(significand), exponent - kExponentBias - 63);
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+// ---------------------------------------------------------------- writer
+
+TFilerWriter::~TFilerWriter() {
+    try {
+        flush();
+    } catch (...) {
+        // A destructor must not throw; save() flushes before releasing.
+    }
+}
+
+void TFilerWriter::flush() {
+    if (used_ == 0)
+        return;
+    const std::size_t n = std::exchange(used_, 0);
+    stream_.writeBuffer(buffer_.data(), n);
+}
+
+void TFilerWriter::writeBytes(const void* data, std::size_t n) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    while (n > 0) {
+        if (used_ == kBufferSize)
+            flush();
+        const std::size_t chunk = std::min(n, kBufferSize - used_);
+        std::memcpy(buffer_.data() + used_, p, chunk);
+        used_ += chunk;
+        p += chunk;
+        n -= chunk;
+    }
+}
+
+template <class T> void TFilerWriter::writeLittleEndian(T value) {
+    using U = std::make_unsigned_t<T>;
+    std::uint8_t bytes[sizeof(T)];
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(static_cast<U>(value) >> (8 * i));
+    }
+    writeBytes(bytes, sizeof(T));
+}
+
+void TFilerWriter::putString(const std::string& text) {
+    const std::string utf8 = platform::cp1252ToUtf8(text);
+    if (utf8 != text) {
+        writeTag(vaUTF8String);
+        writeLittleEndian(static_cast<std::int32_t>(utf8.size()));
+        writeBytes(utf8.data(), utf8.size());
+    } else if (text.size() <= 255) {
+        writeTag(vaString);
+        writeLittleEndian(static_cast<std::uint8_t>(text.size()));
+        writeBytes(text.data(), text.size());
+    } else {
+        writeTag(vaLString);
+        writeLittleEndian(static_cast<std::int32_t>(text.size()));
+        writeBytes(text.data(), text.size());
+    }
+}
+
+void TFilerWriter::putChar(char c) {
+    putString(std::string(1, c));
+}
+
+void TFilerWriter::putInteger(std::int32_t n) {
+    if (n >= -128 && n <= 127) {
+        writeTag(vaInt8);
+        writeLittleEndian(static_cast<std::int8_t>(n));
+    } else if (n >= -32768 && n <= 32767) {
+        writeTag(vaInt16);
+        writeLittleEndian(static_cast<std::int16_t>(n));
+    } else {
+        writeTag(vaInt32);
+        writeLittleEndian(n);
+    }
+}
+
+void TFilerWriter::putInt64(std::int64_t n) {
+    if (n >= std::numeric_limits<std::int32_t>::min() &&
+        n <= std::numeric_limits<std::int32_t>::max()) {
+        putInteger(static_cast<std::int32_t>(n));
+    } else {
+        writeTag(vaInt64);
+        writeLittleEndian(n);
+    }
+}
+
+void TFilerWriter::putFloat(long double x) {
+    writeTag(vaExtended);
+    const TExtendedBytes bytes = extendedToBytes(x);
+    writeBytes(bytes.data(), bytes.size());
+}
+
+void TFilerWriter::putBoolean(bool b) {
+    writeTag(b ? vaTrue : vaFalse);
+}
+
+// ---------------------------------------------------------------- reader
+
+std::uint64_t TFilerReader::bytesLeft() const {
+    const std::int64_t inStream = stream_.remaining();
+    if (inStream < 0)
+        return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(end_ - pos_) + static_cast<std::uint64_t>(inStream);
+}
+
+void TFilerReader::readBytes(void* data, std::size_t n) {
+    auto* p = static_cast<std::uint8_t*>(data);
+    while (n > 0) {
+        if (pos_ == end_) {
+            pos_ = 0;
+            end_ = stream_.read(buffer_.data(), kBufferSize);
+            if (end_ == 0)
+                throw platform::EReadError();
+        }
+        const std::size_t chunk = std::min(n, end_ - pos_);
+        std::memcpy(p, buffer_.data() + pos_, chunk);
+        pos_ += chunk;
+        p += chunk;
+        n -= chunk;
+    }
+}
+
+std::uint8_t TFilerReader::readByte() {
+    std::uint8_t b = 0;
+    readBytes(&b, 1);
+    return b;
+}
+
+std::uint8_t TFilerReader::peekTag() {
+    const std::uint8_t tag = readByte();
+    --pos_; // readByte left the byte in the buffer
+    return tag;
+}
+
+template <class T> T TFilerReader::readLittleEndian() {
+    using U = std::make_unsigned_t<T>;
+    std::uint8_t bytes[sizeof(T)];
+    readBytes(bytes, sizeof(T));
+    U value = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        value |= static_cast<U>(U{bytes[i]} << (8 * i));
+    return static_cast<T>(value);
+}
+
+std::string TFilerReader::readText(std::uint64_t n) {
+    // The stream is asked only when the buffer does not hold the text.
+    if (n > end_ - pos_ && n > bytesLeft())
+        throw platform::EReadError();
+    std::string text;
+    // Without a known size, grow with the data actually read.
+    constexpr std::uint64_t kChunk = 1 << 16;
+    while (n > 0) {
+        const auto chunk = static_cast<std::size_t>(std::min(n, kChunk));
+        const std::size_t at = text.size();
+        text.resize(at + chunk);
+        readBytes(text.data() + at, chunk);
+        n -= chunk;
+    }
+    return text;
+}
+
+std::string TFilerReader::fetchString() {
+    const std::uint8_t tag = peekTag();
+    if (tag == vaWString) {
+        readByte();
+        const auto count = readLittleEndian<std::uint32_t>();
+        const std::string raw = readText(std::uint64_t{count} * 2);
+        std::string text;
+        text.reserve(count);
+        for (std::size_t i = 0; i < raw.size(); i += 2) {
+            char32_t unit =
+                static_cast<unsigned char>(raw[i]) | (static_cast<unsigned char>(raw[i + 1]) << 8);
+            if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < raw.size()) {
+                const char32_t low = static_cast<unsigned char>(raw[i + 2]) |
+                                     (static_cast<unsigned char>(raw[i + 3]) << 8);
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    i += 2;
+                }
+            }
+            // Unpaired surrogates and beyond the code page: '?'.
+            const int byte =
+                (unit >= 0xD800 && unit <= 0xDFFF) ? -1 : platform::unicodeToCp1252(unit);
+            text.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+        }
+        return text;
+    }
+    if (tag == vaUTF8String) {
+        readByte();
+        const auto length = readLittleEndian<std::uint32_t>();
+        return platform::utf8ToCp1252(readText(length), '?');
+    }
+    readByte();
+    if (tag == vaString)
+        return readText(readByte());
+    if (tag == vaLString)
+        return readText(readLittleEndian<std::uint32_t>());
+    throw platform::EInvalidProperty();
+}
+
+char TFilerReader::fetchChar() {
+    const std::string text = fetchString();
+    if (text.size() != 1)
+        throw platform::EInvalidProperty();
+    return text[0];
+}
+
+std::int32_t TFilerReader::fetchInteger() {
+    switch (readByte()) {
+    case vaInt8:
+        return readLittleEndian<std::int8_t>();
+    case vaInt16:
+        return readLittleEndian<std::int16_t>();
+    case vaInt32:
+        return readLittleEndian<std::int32_t>();
+    default:
+        throw platform::EInvalidProperty();
+    }
+}
+
+std::int64_t TFilerReader::fetchInt64() {
+    if (peekTag() == vaInt64) {
+        readByte();
+        return readLittleEndian<std::int64_t>();
+    }
+    return fetchInteger();
+}
+
+long double TFilerReader::fetchFloat() {
+    if (peekTag() == vaExtended) {
+        readByte();
+        TExtendedBytes bytes{};
+        readBytes(bytes.data(), bytes.size());
+        return bytesToExtended(bytes);
+    }
+    return static_cast<long double>(fetchInt64());
+}
+
+bool TFilerReader::fetchBoolean() {
+    return readByte() == vaTrue;
+}
