@@ -21,7 +21,8 @@ TFehlerAnzeige& aktuelleAnzeige() {
 } // namespace
 
 TFehlerAnzeige setFehlerAnzeige(TFehlerAnzeige anzeige) {
-    if (!anzeige) anzeige = fehlerMeldungsbox;
+    if (!anzeige)
+        anzeige = fehlerMeldungsbox;
     return std::exchange(aktuelleAnzeige(), std::move(anzeige));
 }
 

@@ -11,6 +11,10 @@ void zeigeInformationsbox(const std::string& text) {
     box.exec();
 }
 
-TInformationsbox::TInformationsbox() { platform::setInfoHandler(zeigeInformationsbox); }
+TInformationsbox::TInformationsbox() {
+    platform::setInfoHandler(zeigeInformationsbox);
+}
 
-TInformationsbox::~TInformationsbox() { platform::setInfoHandler({}); }
+TInformationsbox::~TInformationsbox() {
+    platform::setInfoHandler({});
+}

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QScrollBar>
+#include <QSyntaxHighlighter>
 #include <QTextDocument>
 
 #include <array>
@@ -11,10 +12,12 @@
 namespace {
 
 QFont memoSchrift() {
-    // A fixed-width font keeps bit strings in columns; DejaVu Sans Mono also
-    // has the control pictures.
+    // A fixed-width font keeps bit strings in columns.
     QFont schrift(QStringLiteral("DejaVu Sans Mono"));
-    if (!QFontInfo(schrift).fixedPitch()) schrift = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(schrift).fixedPitch())
+        schrift = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // FreeMono has the control pictures that DejaVu Sans Mono lacks.
+    schrift.setFamilies({schrift.family(), QStringLiteral("FreeMono")});
     schrift.setPointSize(9);
     return schrift;
 }
@@ -50,13 +53,37 @@ const std::array<QChar, 256>& zeichenTabelle() {
     return tabelle;
 }
 
+// Control pictures are small in every font; a coloured cell behind each
+// one shows at a glance where a control byte stands.
+class TSteuerzeichenHervorhebung : public QSyntaxHighlighter {
+  public:
+    explicit TSteuerzeichenHervorhebung(QTextDocument* dokument) : QSyntaxHighlighter(dokument) {
+        format_.setBackground(QColor(255, 214, 150));
+        format_.setForeground(QColor(120, 40, 0));
+    }
+
+  protected:
+    void highlightBlock(const QString& text) override {
+        const QChar* zeichen = text.constData();
+        for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+            const char16_t code = zeichen[i].unicode();
+            if ((code >= 0x2400 && code <= 0x2421) || code == 0xFFFD)
+                setFormat(static_cast<int>(i), 1, format_);
+        }
+    }
+
+  private:
+    QTextCharFormat format_;
+};
+
 } // namespace
 
 QString sichtbareZeile(const std::string& zeile) {
     const auto& tabelle = zeichenTabelle();
     QString text(static_cast<qsizetype>(zeile.size()), Qt::Uninitialized);
     QChar* ziel = text.data();
-    for (unsigned char byte : zeile) *ziel++ = tabelle[byte];
+    for (unsigned char byte : zeile)
+        *ziel++ = tabelle[byte];
     return text;
 }
 
@@ -64,6 +91,7 @@ TAnzeigeMemo::TAnzeigeMemo(QWidget* parent) : QPlainTextEdit(parent) {
     einrichten(*this);
     setReadOnly(true);
     setUndoRedoEnabled(false);
+    new TSteuerzeichenHervorhebung(document());
     // Keep selecting and copying by keyboard possible in a read-only memo.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
@@ -71,13 +99,16 @@ TAnzeigeMemo::TAnzeigeMemo(QWidget* parent) : QPlainTextEdit(parent) {
 void TAnzeigeMemo::zeigeZeilen() {
     const auto& tabelle = zeichenTabelle();
     qsizetype laenge = 0;
-    for (const std::string& zeile : zeilen_) laenge += static_cast<qsizetype>(zeile.size()) + 1;
+    for (const std::string& zeile : zeilen_)
+        laenge += static_cast<qsizetype>(zeile.size()) + 1;
     // One string and one setPlainText: much faster than appending line by line.
     QString text(laenge > 0 ? laenge - 1 : 0, Qt::Uninitialized);
     QChar* ziel = text.data();
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
-        if (i > 0) *ziel++ = QLatin1Char('\n');
-        for (unsigned char byte : zeilen_[i]) *ziel++ = tabelle[byte];
+        if (i > 0)
+            *ziel++ = QLatin1Char('\n');
+        for (unsigned char byte : zeilen_[i])
+            *ziel++ = tabelle[byte];
     }
     setPlainText(text);
 }
@@ -87,7 +118,9 @@ void TAnzeigeMemo::Clear() {
     zeigeZeilen();
 }
 
-TEingabeMemo::TEingabeMemo(QWidget* parent) : QPlainTextEdit(parent) { einrichten(*this); }
+TEingabeMemo::TEingabeMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    einrichten(*this);
+}
 
 TEingabeMemo::Zeilen TEingabeMemo::Lines() const {
     Zeilen ergebnis;
@@ -102,8 +135,7 @@ TEingabeMemo::Zeilen TEingabeMemo::Lines() const {
             punkt = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
             ++i;
         }
-        if (punkt == QChar::ParagraphSeparator || punkt == QChar::LineSeparator ||
-            punkt == U'\n') {
+        if (punkt == QChar::ParagraphSeparator || punkt == QChar::LineSeparator || punkt == U'\n') {
             ergebnis.zeilen.push_back(std::move(zeile));
             zeile.clear();
             continue;
@@ -117,14 +149,16 @@ TEingabeMemo::Zeilen TEingabeMemo::Lines() const {
         zeile.push_back(static_cast<char>(byte));
     }
     ergebnis.zeilen.push_back(std::move(zeile));
-    if (ergebnis.zeilen.back().empty()) ergebnis.zeilen.pop_back();
+    if (ergebnis.zeilen.back().empty())
+        ergebnis.zeilen.pop_back();
     return ergebnis;
 }
 
 void TEingabeMemo::setLines(const TZeilen& zeilen) {
     QString text;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        if (i > 0) text += QLatin1Char('\n');
+        if (i > 0)
+            text += QLatin1Char('\n');
         text += QString::fromStdString(platform::cp1252ToUtf8(zeilen[i]));
     }
     setPlainText(text);

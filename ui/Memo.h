@@ -38,7 +38,8 @@ class TZeilenAnzeige {
   public:
     TZeilenAnzeige(std::initializer_list<TAnzeigeMemo*> memos) : memos_(memos) {}
     ~TZeilenAnzeige() {
-        for (TAnzeigeMemo* memo : memos_) memo->zeigeZeilen();
+        for (TAnzeigeMemo* memo : memos_)
+            memo->zeigeZeilen();
     }
     TZeilenAnzeige(const TZeilenAnzeige&) = delete;
     TZeilenAnzeige& operator=(const TZeilenAnzeige&) = delete;

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool desktopOeffner(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool desktopOeffner(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
 
 TUrlOeffner& aktuellerOeffner() {
     static TUrlOeffner oeffner = desktopOeffner;
@@ -16,8 +18,11 @@ TUrlOeffner& aktuellerOeffner() {
 } // namespace
 
 TUrlOeffner setUrlOeffner(TUrlOeffner oeffner) {
-    if (!oeffner) oeffner = desktopOeffner;
+    if (!oeffner)
+        oeffner = desktopOeffner;
     return std::exchange(aktuellerOeffner(), std::move(oeffner));
 }
 
-bool oeffneUrl(const QUrl& url) { return aktuellerOeffner()(url); }
+bool oeffneUrl(const QUrl& url) {
+    return aktuellerOeffner()(url);
+}

@@ -1,0 +1,207 @@
+// The frequency table, the About box and the help command.
+#include "tests/ui/UiTestUmgebung.h"
+
+#include "ui/StringGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// Runs the test body in another current folder and goes back afterwards.
+class ImOrdner {
+  public:
+    explicit ImOrdner(const QString& ordner) : alt_(QDir::currentPath()) {
+        QDir::setCurrent(ordner);
+    }
+    ~ImOrdner() { QDir::setCurrent(alt_); }
+
+  private:
+    QString alt_;
+};
+
+} // namespace
+
+TEST_F(FensterTest, frequencyGridsAfterAbc) {
+    codieren("abc abc\n\täöü");
+    f1->HufigkeitstabelleClick();
+    TForm2& f2 = *programm->Form2;
+    ASSERT_TRUE(f2.isVisible());
+    EXPECT_EQ(f2.windowTitle(), "Häufigkeitstabelle");
+
+    struct Bereich {
+        TStringGrid* grid;
+        int erster, letzter, spalten;
+    };
+    const Bereich bereiche[] = {
+        {f2.StringGrid1, 32, 64, 34}, {f2.StringGrid2, 65, 96, 33}, {f2.StringGrid3, 97, 127, 32}};
+    const Tkomprimierung& coder = *f1->komprimierung;
+    for (const Bereich& b : bereiche) {
+        SCOPED_TRACE(b.grid->objectName().toStdString());
+        ASSERT_EQ(b.grid->ColCount(), b.spalten);
+        ASSERT_EQ(b.grid->RowCount(), 3);
+        EXPECT_EQ(b.grid->Cells(0, 0), "");
+        EXPECT_EQ(b.grid->Cells(0, 1), "Häufigkeit");
+        EXPECT_EQ(b.grid->Cells(0, 2), "Code");
+        // One column per character of the range, the last one included.
+        EXPECT_EQ(b.spalten - 1, b.letzter - b.erster + 1);
+        for (int code = b.erster; code <= b.letzter; ++code) {
+            const int spalte = code - b.erster + 1;
+            EXPECT_EQ(b.grid->Cells(spalte, 1), QString::number(coder.haeufigkeit[code])) << code;
+            EXPECT_EQ(b.grid->Cells(spalte, 2), QString::fromStdString(coder.codierTabelle[code]))
+                << code;
+        }
+    }
+    // The characters of "abc abc": a 2, b 2, c 2, blank 1.
+    const std::pair<int, const char*> erwartet[] = {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}};
+    for (const auto& [spalte, kopf] : erwartet) {
+        EXPECT_EQ(f2.StringGrid3->Cells(spalte, 0), kopf);
+        EXPECT_EQ(f2.StringGrid3->Cells(spalte, 1), spalte < 4 ? "2" : "0");
+        EXPECT_EQ(f2.StringGrid3->Cells(spalte, 2).isEmpty(), spalte == 4);
+    }
+    EXPECT_EQ(f2.StringGrid1->Cells(1, 0), "Leerzeichen");
+    EXPECT_EQ(f2.StringGrid1->Cells(1, 1), "1");
+    EXPECT_EQ(f2.StringGrid1->Cells(2, 0), "!");
+    EXPECT_EQ(f2.StringGrid2->Cells(1, 0), "A");
+    EXPECT_EQ(f2.StringGrid3->Cells(31, 0), QStringLiteral("␡"));
+    // Tab and umlauts are coded but appear in no grid.
+    EXPECT_FALSE(coder.codierTabelle['\t'].empty());
+    EXPECT_FALSE(coder.codierTabelle[0xE4].empty());
+}
+
+TEST_F(FensterTest, frequencyGridsAreRefilledAtEveryShow) {
+    codieren("abc");
+    f1->HufigkeitstabelleClick();
+    TForm2& f2 = *programm->Form2;
+    f2.close();
+    codieren("xxy");
+    f1->HufigkeitstabelleClick();
+    EXPECT_EQ(f2.StringGrid3->Cells(1, 1), "0");
+    EXPECT_EQ(f2.StringGrid3->Cells(1, 2), "");
+    EXPECT_EQ(f2.StringGrid3->Cells(24, 1), "2"); // x
+    f2.close();
+
+    // Loading and clearing keep the counts of the last encoding.
+    f1->BitBtnMemoCodeLoeschenClick();
+    ASSERT_TRUE(f1->Hufigkeitstabelle->isEnabled());
+    f1->HufigkeitstabelleClick();
+    EXPECT_EQ(f2.StringGrid3->Cells(24, 1), "2");
+}
+
+TEST_F(FensterTest, frequencyTableHidesWhenAnotherWindowOfTheProgramIsActivated) {
+    codieren("abc");
+    TForm2& f2 = *programm->Form2;
+    f1->show();
+    f1->HufigkeitstabelleClick();
+    ASSERT_TRUE(f2.isVisible());
+    // Another application became active: no window of ours has the focus.
+    f2.aktivesFensterGewechselt(nullptr);
+    EXPECT_TRUE(f2.isVisible());
+    f2.aktivesFensterGewechselt(f2.windowHandle());
+    EXPECT_TRUE(f2.isVisible());
+
+    // A real activation of the main window.
+    QTRY_COMPARE(QGuiApplication::focusWindow(), f2.windowHandle());
+    f1->activateWindow();
+    QTRY_VERIFY(!f2.isVisible());
+    EXPECT_FALSE(f1->Hufigkeitstabelle->isEnabled() == false);
+
+    // Its close button hides it too.
+    f1->HufigkeitstabelleClick();
+    ASSERT_TRUE(f2.isVisible());
+    f2.BitBtnClose->click();
+    EXPECT_FALSE(f2.isVisible());
+}
+
+TEST_F(FensterTest, infoTwiceGivesOneAboutBoxAndChangesNothing) {
+    TAboutBox& box = *programm->AboutBox;
+    EXPECT_FALSE(box.isVisible());
+    f1->Info->trigger();
+    ASSERT_TRUE(box.isVisible());
+    box.move(10, 20);
+    f1->Info->trigger();
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.pos(), QPoint(10, 20));
+    int boxen = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        boxen += qobject_cast<TAboutBox*>(w) ? 1 : 0;
+    EXPECT_EQ(boxen, 1);
+    box.BitBtnSchliessen->click();
+    EXPECT_FALSE(box.isVisible());
+    // The About box does not hide when the main window becomes active.
+    f1->Info->trigger();
+    programm->Form2->aktivesFensterGewechselt(f1->windowHandle());
+    EXPECT_TRUE(box.isVisible());
+}
+
+TEST_F(FensterTest, aboutBoxLayoutTextsAndTabOrder) {
+    TAboutBox& box = *programm->AboutBox;
+    EXPECT_EQ(box.windowTitle(), "Info");
+    EXPECT_EQ(box.size(), QSize(503, 432));
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
+    EXPECT_EQ(box.ProductName->text(), "Bitwerk");
+    EXPECT_EQ(box.Version->text(), "Version 1.2");
+    EXPECT_EQ(box.Label1->text(), "Keine Garantie auf Fehlerfreiheit Benutzung auf eigenes Risiko");
+    EXPECT_EQ(box.BitBtnSchliessen->text(), "&Schließen");
+    EXPECT_EQ(box.Panel1->geometry(), QRect(8, 8, 401, 273));
+    EXPECT_EQ(box.ProgramIcon->pixmap().size(), QSize(200, 147));
+    for (QPushButton* knopf : {box.ButtonWebseite, box.ButtonMail, box.BitBtnSchliessen})
+        EXPECT_LE(knopf->fontMetrics().horizontalAdvance(knopf->text()) +
+                      (knopf->icon().isNull() ? 8 : 28),
+                  knopf->width())
+            << knopf->objectName().toStdString();
+    // The Tab key reaches the mail button and the close button only.
+    EXPECT_FALSE(box.ButtonWebseite->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(box.ButtonMail->focusPolicy() & Qt::TabFocus);
+    const auto naechsterTabStopp = [](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
+        return w;
+    };
+    EXPECT_EQ(naechsterTabStopp(box.ButtonMail), box.BitBtnSchliessen);
+    EXPECT_EQ(naechsterTabStopp(box.BitBtnSchliessen), box.ButtonMail);
+}
+
+TEST_F(FensterTest, webAndMailButtonsOpenTheirCaptions) {
+    TAboutBox& box = *programm->AboutBox;
+    box.ButtonWebseite->click();
+    box.ButtonMail->click();
+    box.ButtonWebseite->setText("anders.example.org");
+    box.ButtonWebseite->click();
+    ASSERT_EQ(urls.size(), 3u);
+    EXPECT_EQ(urls[0], QUrl("http://bitwerk.example.org"));
+    EXPECT_EQ(urls[1], QUrl("mailto:info@bitwerk.example.org"));
+    EXPECT_EQ(urls[2], QUrl("http://anders.example.org"));
+}
+
+TEST_F(FensterTest, hilfeLooksForTheFileInTheCurrentFolder) {
+    QTemporaryDir ordner;
+    const ImOrdner hier(ordner.path());
+    f1->Hilfe->trigger();
+    EXPECT_EQ(meldungen,
+              std::vector<std::string>{"Die Hilfedatei Huffman.chm ist nicht vorhanden"});
+    EXPECT_TRUE(urls.empty());
+
+    QFile datei(ordner.filePath("Huffman.chm"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    meldungen.clear();
+    f1->Hilfe->trigger();
+    EXPECT_TRUE(meldungen.empty());
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0], QUrl::fromLocalFile(QDir(ordner.path()).absoluteFilePath("Huffman.chm")));
+
+    // When the desktop cannot open it, the user is told.
+    oeffnenGelingt = false;
+    f1->Hilfe->trigger();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].rfind("Die Hilfedatei Huffman.chm kann nicht geöffnet werden", 0), 0u);
+}

@@ -1,0 +1,108 @@
+#include "ui/Haeufigkeit.h"
+
+#include "platform/cp1252.h"
+#include "ui/Main.h"
+#include "ui/Schrift.h"
+#include "ui/StringGrid.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QWindow>
+
+namespace {
+
+QString zeichenText(int code) {
+    // DEL has no glyph; its control picture shows the character instead.
+    if (code == 127)
+        return QString(QChar(static_cast<char16_t>(0x2421)));
+    return QString(
+        QChar(static_cast<char16_t>(platform::cp1252ToUnicode(static_cast<unsigned char>(code)))));
+}
+
+void fuelleSpalte(TStringGrid& grid, int spalte, int code, const Tkomprimierung& coder) {
+    grid.setCells(spalte, 0, code == 32 ? QStringLiteral("Leerzeichen") : zeichenText(code));
+    grid.setCells(spalte, 1, QString::number(coder.haeufigkeit[static_cast<std::size_t>(code)]));
+    grid.setCells(spalte, 2,
+                  QString::fromStdString(coder.codierTabelle[static_cast<std::size_t>(code)]));
+}
+
+void kopfSpalte(TStringGrid& grid) {
+    grid.setCells(0, 1, QStringLiteral("Häufigkeit"));
+    grid.setCells(0, 2, QStringLiteral("Code"));
+}
+
+QLabel* neuesEtikett(QWidget* eltern, const char* name, const char* text, QRect lage) {
+    auto* etikett = new QLabel(QString::fromUtf8(text), eltern);
+    etikett->setObjectName(QString::fromLatin1(name));
+    etikett->setGeometry(lage);
+    return etikett;
+}
+
+TStringGrid* neuesGrid(QWidget* eltern, const char* name, int spalten, QRect lage) {
+    auto* grid = new TStringGrid(spalten, 3, eltern);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setGeometry(lage);
+    return grid;
+}
+
+} // namespace
+
+TForm2::TForm2(TForm1* form1) : QWidget(nullptr, Qt::Window), form1_(form1) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Häufigkeitstabelle"));
+    setFont(fensterSchrift());
+    StringGrid1 = neuesGrid(this, "StringGrid1", 34, {16, 24, 617, 120});
+    BitBtnClose = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                  QStringLiteral("&Schließen"), this);
+    BitBtnClose->setObjectName(QStringLiteral("BitBtnClose"));
+    BitBtnClose->setGeometry(648, 24, 75, 25);
+    BitBtnClose->setAutoDefault(false);
+    StringGrid2 = neuesGrid(this, "StringGrid2", 33, {16, 168, 617, 120});
+    StringGrid3 = neuesGrid(this, "StringGrid3", 32, {16, 320, 617, 120});
+    Label1 = neuesEtikett(this, "Label1", "ASCII-Zeichen von 32 bis 64", {16, 8, 300, 13});
+    Label2 = neuesEtikett(this, "Label2", "ASCII-Zeichen von 65 bis 96", {16, 152, 300, 13});
+    Label3 = neuesEtikett(this, "Label3", "ASCII-Zeichen von 97 bis 127", {16, 304, 300, 13});
+    setTabOrder(StringGrid1, BitBtnClose);
+    setTabOrder(BitBtnClose, StringGrid2);
+    setTabOrder(StringGrid2, StringGrid3);
+
+    // A close button closes the window that holds it.
+    connect(BitBtnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm2::aktivesFensterGewechselt);
+    move(192, 107);
+    resize(753, 452);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm2::FormShow() {
+    const Tkomprimierung& coder = *form1_->komprimierung;
+    kopfSpalte(*StringGrid1);
+    fuelleSpalte(*StringGrid1, 1, 32, coder);
+    for (int code = 33; code <= 64; ++code)
+        fuelleSpalte(*StringGrid1, code - 31, code, coder);
+    kopfSpalte(*StringGrid2);
+    for (int code = 65; code <= 96; ++code)
+        fuelleSpalte(*StringGrid2, code - 64, code, coder);
+    kopfSpalte(*StringGrid3);
+    for (int code = 97; code <= 127; ++code)
+        fuelleSpalte(*StringGrid3, code - 96, code, coder);
+}
+
+void TForm2::FormDeactivate() {
+    close();
+}
+
+void TForm2::aktivesFensterGewechselt(QWindow* fenster) {
+    if (isVisible() && fenster != nullptr && fenster != windowHandle())
+        FormDeactivate();
+}

@@ -1,0 +1,90 @@
+// The main window: four memos, seven buttons, the ratio box and the menu
+// bar. Each button calls one operation of the coder in komprimierung.
+#pragma once
+
+#include "coder/Huffman.h"
+#include "ui/Dateidialog.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class TAnzeigeMemo;
+class TEingabeMemo;
+class TForm2;
+class TAboutBox;
+
+// The help file, looked up in the current folder.
+inline constexpr const char* kHilfeDatei = "Huffman.chm";
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The windows that the menu commands show; they outlive this window's use of them.
+    void setFenster(TForm2* form2, TAboutBox* aboutBox);
+    void setSaveDialog(std::unique_ptr<TDateiDialog> dialog) { SaveDialog = std::move(dialog); }
+    void setOpenDialog(std::unique_ptr<TDateiDialog> dialog) { OpenDialog = std::move(dialog); }
+
+    // The current coder; after construction it is never empty.
+    std::unique_ptr<Tkomprimierung> komprimierung;
+
+    QMenuBar* MainMenu = nullptr;
+    QAction* Hilfe = nullptr;
+    QAction* Hufigkeitstabelle = nullptr;
+    QAction* Info = nullptr;
+    QAction* Beenden = nullptr;
+    TEingabeMemo* MemoEingabe = nullptr;
+    QLabel* LabelEingabe = nullptr;
+    TAnzeigeMemo* MemoBinaerCode = nullptr;
+    QLabel* LabelBinaer = nullptr;
+    TAnzeigeMemo* MemoASCIICode = nullptr;
+    QLabel* LabelASCII = nullptr;
+    TAnzeigeMemo* MemoDecodierung = nullptr;
+    QLabel* LabelDecodierung = nullptr;
+    QLineEdit* EditGrad = nullptr;
+    QLabel* LabelGrad = nullptr;
+    QPushButton* BitBtnMemoEingabeLoeschen = nullptr;
+    QPushButton* BitBtnCodieren = nullptr;
+    QPushButton* BitBtnMemoCodeLoeschen = nullptr;
+    QPushButton* BitBtnDecodieren = nullptr;
+    QPushButton* BitBtnMemoDecodierungLoeschen = nullptr;
+    QPushButton* BitBtnSpeichern = nullptr;
+    QPushButton* BitBtnLaden = nullptr;
+    std::unique_ptr<TDateiDialog> SaveDialog;
+    std::unique_ptr<TDateiDialog> OpenDialog;
+
+    void FormCreate();
+    void FormShow();
+    void BitBtnMemoEingabeLoeschenClick();
+    void BitBtnCodierenClick();
+    void BitBtnMemoCodeLoeschenClick();
+    void BitBtnDecodierenClick();
+    void BitBtnMemoDecodierungLoeschenClick();
+    void BitBtnSpeichernClick();
+    void BitBtnLadenClick();
+    void HilfeClick();
+    void HufigkeitstabelleClick();
+    void InfoClick();
+    void BeendenClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createMenu();
+    void createControls();
+    void connectHandlers();
+    void setDecodierenSpeichernEnabled(bool aktiv);
+
+    TForm2* form2_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
+};

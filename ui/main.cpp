@@ -1,0 +1,19 @@
+// Bitwerk: a teaching tool for Huffman coding.
+#include "ui/Bilder.h"
+#include "ui/Meldungsbox.h"
+#include "ui/Programm.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Bitwerk"));
+    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setWindowIcon(bitwerkIcon());
+    // The main window ends the program; other open windows do not keep it alive.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const TInformationsbox informationen;
+    TProgramm programm;
+    programm.Form1->show();
+    return QApplication::exec();
+}
