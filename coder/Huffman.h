@@ -75,6 +75,10 @@ class Tkomprimierung {
     static std::string baumZuText(const TBinTreeNode* knoten);
     static std::unique_ptr<TBinTreeNode> textZuBaum(const std::string& text);
 
+    // The bit-string lines alone, from the present code table, for
+    // measuring that part of codieren; lines past 255 characters included.
+    void erzeugeBitZeilen(const TZeilen& eingabe, TZeilen& binaer) const;
+
     std::int32_t fehler = 0;
     std::array<std::uint32_t, 256> haeufigkeit{};
     TcodierTabelle codierTabelle;
