@@ -71,7 +71,7 @@ Tkomprimierung::~Tkomprimierung() {
 
 void Tkomprimierung::zaehleHaeufigkeiten(const TZeilen& eingabe) {
     // Four tables let consecutive equal characters count without waiting on
-    // each other; the sums are the same.
+    // each other; eight characters come with one load. The sums are the same.
     std::array<std::array<std::uint32_t, 256>, 4> teil{};
     for (std::size_t j = 0; j < eingabe.size(); ++j) {
         const std::string& zeile = eingabe[j];
@@ -80,11 +80,17 @@ void Tkomprimierung::zaehleHaeufigkeiten(const TZeilen& eingabe) {
         const auto* z = reinterpret_cast<const unsigned char*>(zeile.data());
         const std::size_t n = zeile.size();
         std::size_t i = 0;
-        for (; i + 4 <= n; i += 4) {
-            ++teil[0][z[i]];
-            ++teil[1][z[i + 1]];
-            ++teil[2][z[i + 2]];
-            ++teil[3][z[i + 3]];
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, z + i, 8);
+            ++teil[0][w & 0xFF];
+            ++teil[1][(w >> 8) & 0xFF];
+            ++teil[2][(w >> 16) & 0xFF];
+            ++teil[3][(w >> 24) & 0xFF];
+            ++teil[0][(w >> 32) & 0xFF];
+            ++teil[1][(w >> 40) & 0xFF];
+            ++teil[2][(w >> 48) & 0xFF];
+            ++teil[3][w >> 56];
         }
         for (; i < n; ++i)
             ++teil[0][z[i]];
@@ -273,40 +279,6 @@ struct KodierteZeile {
     bool zuSpaet = false; // a zero group stood where no position can name it
 };
 
-// One group of eight bits: a non-zero value goes to the packed line, the
-// number of a zero group to the positions line.
-inline char* gibGruppe(unsigned char wert, std::uint32_t nummer, char* ziel, KodierteZeile& aus) {
-    if (wert != 0) {
-        *ziel++ = static_cast<char>(wert);
-    } else if (nummer > kMaxZeile) {
-        aus.zuSpaet = true;
-    } else {
-        aus.positionen.push_back(static_cast<char>(nummer));
-    }
-    return ziel;
-}
-
-// Four groups of which at least one is zero; the rare case, kept out of the
-// loop so that the loop's state stays in registers.
-[[gnu::noinline]] char* gibVierMitNull(std::uint32_t w, std::uint32_t nummer, char* ziel,
-                                       KodierteZeile& aus) {
-    for (int i = 0; i < 4; ++i) {
-        ziel = gibGruppe(static_cast<unsigned char>(w >> (24 - 8 * i)), nummer + 1 + i, ziel, aus);
-    }
-    return ziel;
-}
-
-// The top k bytes of oben, of which at least one is zero; kept out of the
-// loop like gibVierMitNull.
-[[gnu::noinline]] char* gibMitNull(std::uint64_t oben, unsigned k, std::uint32_t nummer, char* ziel,
-                                   KodierteZeile& aus) {
-    for (unsigned j = 0; j < k; ++j) {
-        ziel =
-            gibGruppe(static_cast<unsigned char>(oben >> (56 - 8 * j)), nummer + 1 + j, ziel, aus);
-    }
-    return ziel;
-}
-
 // Encodes one line: its bit string, its packed line with the pad digit,
 // and its positions line, byte for byte as the step-by-step algorithm: bit
 // text, pad, groups of eight read most significant bit first. The codes go
@@ -335,8 +307,7 @@ void kodiereZeile(const CodeTafel& tafel, const TcodierTabelle& tabelle, const s
     char* b = bitAnfang;
     char* g = packAnfang;
     std::uint64_t akku = 0;
-    unsigned offen = 0;       // bits in akku not yet written out
-    std::uint32_t nummer = 0; // groups written so far
+    unsigned offen = 0; // bits in akku not yet written out
     // Adds a code of at most 32 bits; each 32 bits leave as four groups.
     auto schiebe = [&](std::uint32_t wert, unsigned len) {
         akku = (akku << len) | wert;
@@ -344,48 +315,34 @@ void kodiereZeile(const CodeTafel& tafel, const TcodierTabelle& tabelle, const s
         if (offen >= 32) {
             offen -= 32;
             const auto w = static_cast<std::uint32_t>(akku >> offen);
-            if (((w - 0x01010101u) & ~w & 0x80808080u) == 0) { // no zero byte
-                const std::uint32_t be =
-                    std::endian::native == std::endian::little ? __builtin_bswap32(w) : w;
-                std::memcpy(g, &be, 4);
-                g += 4;
-            } else {
-                g = gibVierMitNull(w, nummer, g, aus);
-            }
-            nummer += 4;
+            const std::uint32_t be =
+                std::endian::native == std::endian::little ? __builtin_bswap32(w) : w;
+            std::memcpy(g, &be, 4);
+            g += 4;
         }
     };
-    // Two simple passes keep each one's state in registers: the bit text
-    // with fixed-size copies, then the packing.
+    // All groups go out first, zero groups included; they are taken out in a
+    // pass of their own below, since lines with a zero group are rare.
     if (Breite != 0) {
+        // One pass: the bit text with fixed-size copies, and the packing
+        // without branches on the bit count: after each code, the whole bytes
+        // in the accumulator (at most four) are stored at once as eight bytes,
+        // of which offen / 8 count. Fewer than 8 bits stay behind.
         for (std::size_t i = 0; i < n; ++i) {
-            std::memcpy(b, tafel.text[z[i]].data(), Breite);
-            b += tafel.laenge[z[i]];
-        }
-        // Without branches on the bit count: after each code, the whole
-        // bytes in the accumulator (at most four) are stored at once as eight
-        // bytes, of which k count. Fewer than 8 bits stay behind.
-        auto packe = [&](std::uint64_t e) {
+            const unsigned char c = z[i];
+            const std::uint64_t e = tafel.eintrag[c];
             const auto len = static_cast<unsigned>(e >> 32);
+            std::memcpy(b, tafel.text[c].data(), Breite);
+            b += len;
             akku = (akku << len) | static_cast<std::uint32_t>(e);
-            offen += len; // 1 <= offen < 8 + 32
-            const unsigned k = offen >> 3;
+            offen += len;                                    // 1 <= offen < 8 + 32
             const std::uint64_t oben = akku << (64 - offen); // the offen bits, left-aligned
             const std::uint64_t be =
                 std::endian::native == std::endian::little ? __builtin_bswap64(oben) : oben;
             std::memcpy(g, &be, 8);
-            // A zero among the k bytes: the rare path writes them one by one.
-            const std::uint64_t geprueft = oben | (~std::uint64_t{0} >> (8 * k));
-            if ((geprueft - 0x0101010101010101u) & ~geprueft & 0x8080808080808080u) {
-                g = gibMitNull(oben, k, nummer, g, aus);
-            } else {
-                g += k;
-            }
-            nummer += k;
+            g += offen >> 3;
             offen &= 7;
-        };
-        for (std::size_t i = 0; i < n; ++i)
-            packe(tafel.eintrag[z[i]]);
+        }
     } else {
         for (std::size_t i = 0; i < n; ++i) {
             const unsigned char c = z[i];
@@ -405,12 +362,28 @@ void kodiereZeile(const CodeTafel& tafel, const TcodierTabelle& tabelle, const s
     // The last groups, the last one padded with zeros.
     while (offen >= 8) {
         offen -= 8;
-        g = gibGruppe(static_cast<unsigned char>(akku >> offen), ++nummer, g, aus);
+        *g++ = static_cast<char>(akku >> offen);
     }
     unsigned pad = 0;
     if (offen > 0) {
         pad = 8 - offen;
-        g = gibGruppe(static_cast<unsigned char>(akku << pad), ++nummer, g, aus);
+        *g++ = static_cast<char>(akku << pad);
+    }
+    const auto gruppen = static_cast<std::size_t>(g - packAnfang);
+    // Zero groups leave the packed line; their numbers go to the positions
+    // line, where a number above 255 has no place.
+    if (std::memchr(packAnfang, 0, gruppen) != nullptr) {
+        char* ziel = packAnfang;
+        for (std::size_t j = 0; j < gruppen; ++j) {
+            if (packAnfang[j] != 0) {
+                *ziel++ = packAnfang[j];
+            } else if (j + 1 > kMaxZeile) {
+                aus.zuSpaet = true;
+            } else {
+                aus.positionen.push_back(static_cast<char>(j + 1));
+            }
+        }
+        g = ziel;
     }
     *g++ = static_cast<char>('0' + pad);
     const auto bitZahl = static_cast<std::size_t>(b - bitAnfang);

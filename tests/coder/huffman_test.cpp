@@ -377,4 +377,11 @@ TEST(Element, copyAndCompare) {
     EXPECT_EQ(a.compare(c), kGleich);
 }
 
+TEST(ElementDeathTest, compareKeepsTheAbortingBaseForm) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TbaumElement a('a', 1), b('b', 2);
+    EXPECT_DEATH(a.compare(b), "TBase.compare wurde nicht überschrieben - das Programm wird "
+                               "daher abgebrochen");
+}
+
 } // namespace

@@ -1,0 +1,226 @@
+#include "texte.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+// Common German words, most frequent first; umlauts and ß in code page 1252.
+const char* const kWoerter[] = {
+    "der",
+    "die",
+    "und",
+    "in",
+    "den",
+    "von",
+    "zu",
+    "das",
+    "mit",
+    "sich",
+    "des",
+    "auf",
+    "f\xfcr",
+    "ist",
+    "im",
+    "dem",
+    "nicht",
+    "ein",
+    "eine",
+    "als",
+    "auch",
+    "es",
+    "an",
+    "werden",
+    "aus",
+    "er",
+    "hat",
+    "da\xdf",
+    "sie",
+    "nach",
+    "wird",
+    "bei",
+    "einer",
+    "um",
+    "am",
+    "sind",
+    "noch",
+    "wie",
+    "einem",
+    "\xfc"
+    "ber",
+    "einen",
+    "so",
+    "zum",
+    "war",
+    "haben",
+    "nur",
+    "oder",
+    "aber",
+    "vor",
+    "zur",
+    "bis",
+    "mehr",
+    "durch",
+    "man",
+    "sein",
+    "wurde",
+    "sei",
+    "Jahr",
+    "Zeit",
+    "Stadt",
+    "Menschen",
+    "gro\xdf",
+    "neue",
+    "k\xf6nnen",
+    "m\xfcssen",
+    "Stra\xdf"
+    "e",
+    "sch\xf6n",
+    "W\xe4lder",
+    "B\xe4ume",
+    "Br\xfc"
+    "cke",
+    "Gr\xfc\xdf"
+    "e",
+    "\xc4rger",
+    "\xd6"
+    "ffnung",
+    "\xdc"
+    "bung",
+    "Kinder",
+    "Wasser",
+    "Arbeit",
+    "Regierung",
+    "Unternehmen",
+    "Geschichte",
+    "Entwicklung",
+    "Gesellschaft",
+    "M\xe4"
+    "dchen",
+    "H\xe4user",
+    "Gew\xe4sser",
+    "K\xf6nig",
+    "H\xfcgel",
+    "sp\xe4ter",
+    "w\xe4hrend",
+    "zur\xfc"
+    "ck",
+    "heute",
+    "immer",
+    "wieder",
+    "zwischen",
+    "dieser",
+    "diese",
+    "seine",
+    "ihre",
+    "unter",
+    "gegen",
+    "Ende",
+    "Teil",
+    "Land",
+};
+
+} // namespace
+
+TZeilen deutscherText(std::size_t bytes, unsigned seed) {
+    constexpr std::size_t anzahl = sizeof(kWoerter) / sizeof(kWoerter[0]);
+    std::vector<double> gewicht(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i)
+        gewicht[i] = 1.0 / static_cast<double>(i + 3);
+    std::mt19937 rng(seed);
+    std::discrete_distribution<std::size_t> wort(gewicht.begin(), gewicht.end());
+    std::uniform_int_distribution<int> breite(40, 255);
+    std::uniform_int_distribution<int> satzLaenge(4, 18);
+
+    TZeilen zeilen;
+    std::size_t summe = 0;
+    std::string zeile;
+    std::size_t max = static_cast<std::size_t>(breite(rng));
+    int imSatz = 0;
+    int satz = satzLaenge(rng);
+    while (summe < bytes) {
+        std::string w = kWoerter[wort(rng)];
+        if (imSatz == 0)
+            w[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
+        if (++imSatz == satz) {
+            w += rng() % 4 == 0 ? "," : ".";
+            if (w.back() == '.') {
+                imSatz = 0;
+                satz = satzLaenge(rng);
+            }
+        }
+        if (!zeile.empty() && zeile.size() + 1 + w.size() > max) {
+            summe += zeile.size();
+            zeilen.push_back(std::move(zeile));
+            zeile.clear();
+            max = static_cast<std::size_t>(breite(rng));
+        }
+        if (!zeile.empty())
+            zeile += ' ';
+        zeile += w;
+    }
+    return zeilen;
+}
+
+TZeilen lizenzText(std::size_t bytes) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> dateien;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/usr/share/common-licenses", ec)) {
+        if (e.is_regular_file())
+            dateien.push_back(e.path().string());
+    }
+    std::sort(dateien.begin(), dateien.end());
+    TZeilen vorlage;
+    for (const std::string& d : dateien) {
+        std::ifstream in(d, std::ios::binary);
+        std::string zeile;
+        while (std::getline(in, zeile)) {
+            if (!zeile.empty() && zeile.back() == '\r')
+                zeile.pop_back();
+            zeile.erase(std::remove(zeile.begin(), zeile.end(), '\0'), zeile.end());
+            while (zeile.size() > 255) {
+                vorlage.push_back(zeile.substr(0, 255));
+                zeile.erase(0, 255);
+            }
+            vorlage.push_back(zeile);
+        }
+    }
+    TZeilen zeilen;
+    if (vorlage.empty())
+        return zeilen;
+    std::size_t summe = 0;
+    while (summe < bytes) {
+        for (const std::string& z : vorlage) {
+            zeilen.push_back(z);
+            summe += z.size();
+            if (summe >= bytes)
+                break;
+        }
+    }
+    return zeilen;
+}
+
+std::size_t groesse(const TZeilen& zeilen) {
+    std::size_t n = 0;
+    for (const std::string& z : zeilen)
+        n += z.size();
+    return n;
+}
+
+std::string verbunden(const TZeilen& zeilen) {
+    std::string s;
+    s.reserve(groesse(zeilen) + zeilen.size());
+    for (const std::string& z : zeilen) {
+        s += z;
+        s += '\n';
+    }
+    return s;
+}
+
+} // namespace bench

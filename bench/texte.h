@@ -1,0 +1,25 @@
+// The texts the benchmarks run on: about n bytes in lines of at most 255
+// characters, code page 1252.
+#pragma once
+
+#include "coder/Huffman.h"
+
+#include <cstddef>
+#include <string>
+
+namespace bench {
+
+// German-like prose with umlauts and ß: words drawn with a falling
+// frequency, sentences, lines wrapped at widths of 40 to 255. Fixed seed.
+TZeilen deutscherText(std::size_t bytes, unsigned seed = 1);
+
+// The licence texts in /usr/share/common-licenses, repeated; longer lines
+// are cut at 255. Empty when the folder is missing.
+TZeilen lizenzText(std::size_t bytes);
+
+std::size_t groesse(const TZeilen& zeilen);
+
+// The lines joined with line feeds, as one file would hold them.
+std::string verbunden(const TZeilen& zeilen);
+
+} // namespace bench

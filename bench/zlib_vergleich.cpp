@@ -1,0 +1,222 @@
+// codieren, decodieren and the bit-string output side by side with zlib's
+// Huffman-only deflate, inflate and memcpy, on the same text in one run.
+// Rounds are interleaved; each figure is the median of the rounds. The
+// ratios come last.
+#include "texte.h"
+
+#include "coder/Huffman.h"
+
+#include <malloc.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+struct Messung {
+    const char* name;
+    std::function<void()> vorher; // not timed
+    std::function<void()> lauf;   // timed
+    std::function<void()> nachher;
+    std::vector<double> ms;
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+[[noreturn]] void scheitere(const char* was) {
+    std::fprintf(stderr, "Fehler: %s\n", was);
+    std::exit(1);
+}
+
+struct Ergebnis {
+    std::string text;
+    double codieren, deflate, decodieren, inflate, bits, kopie;
+};
+
+Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool kalt) {
+    const std::size_t n = bench::groesse(eingabe);
+    const std::string roh = bench::verbunden(eingabe);
+
+    // One encoding up front: its tree, packed lines and bit strings serve
+    // the decoding rounds and the copy of the same size.
+    // The packed lines are copied in one piece before the first results are
+    // freed, so that no holes between them slow down the later rounds.
+    Tkomprimierung referenz;
+    TZeilen refAscii;
+    std::size_t bitBytes = 0;
+    {
+        TZeilen binaer, ascii;
+        referenz.codieren(eingabe, binaer, ascii);
+        if (referenz.fehler != 0)
+            scheitere("codieren gab fehler != 0");
+        bitBytes = bench::groesse(binaer);
+        refAscii = ascii;
+    }
+
+    std::vector<unsigned char> gepackt(compressBound(static_cast<uLong>(roh.size())) + 1024);
+    std::size_t gepacktGroesse = 0;
+    std::vector<unsigned char> entpackt(roh.size());
+    std::vector<char> quelle(bitBytes, '1'), ziel(bitBytes);
+
+    std::unique_ptr<Tkomprimierung> k;
+    TZeilen binaer, ascii, aus;
+
+    auto deflateLauf = [&] {
+        z_stream s{};
+        if (deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_HUFFMAN_ONLY) != Z_OK) {
+            scheitere("deflateInit2");
+        }
+        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(roh.data()));
+        s.avail_in = static_cast<uInt>(roh.size());
+        s.next_out = gepackt.data();
+        s.avail_out = static_cast<uInt>(gepackt.size());
+        if (deflate(&s, Z_FINISH) != Z_STREAM_END)
+            scheitere("deflate");
+        gepacktGroesse = s.total_out;
+        deflateEnd(&s);
+    };
+    deflateLauf();
+
+    std::vector<Messung> m;
+    m.push_back({"codieren",
+                 [&] { k = std::make_unique<Tkomprimierung>(); },
+                 [&] { k->codieren(eingabe, binaer, ascii); },
+                 [&] {
+                     if (k->fehler != 0)
+                         scheitere("codieren");
+                     binaer = TZeilen();
+                     ascii = TZeilen();
+                     k.reset();
+                 },
+                 {}});
+    m.push_back({"zlib deflate Z_HUFFMAN_ONLY", [] {}, deflateLauf, [] {}, {}});
+    m.push_back({"decodieren",
+                 [] {},
+                 [&] { referenz.decodieren(refAscii, aus); },
+                 [&] {
+                     if (aus != eingabe)
+                         scheitere("decodieren gab den Text nicht zurück");
+                     aus = TZeilen();
+                 },
+                 {}});
+    m.push_back({"zlib inflate",
+                 [] {},
+                 [&] {
+                     z_stream s{};
+                     if (inflateInit2(&s, 15) != Z_OK)
+                         scheitere("inflateInit2");
+                     s.next_in = gepackt.data();
+                     s.avail_in = static_cast<uInt>(gepacktGroesse);
+                     s.next_out = entpackt.data();
+                     s.avail_out = static_cast<uInt>(entpackt.size());
+                     if (inflate(&s, Z_FINISH) != Z_STREAM_END)
+                         scheitere("inflate");
+                     inflateEnd(&s);
+                 },
+                 [&] {
+                     if (std::memcmp(entpackt.data(), roh.data(), roh.size()) != 0) {
+                         scheitere("inflate gab den Text nicht zurück");
+                     }
+                 },
+                 {}});
+    m.push_back({"Bitketten allein",
+                 [] {},
+                 [&] { referenz.erzeugeBitZeilen(eingabe, binaer); },
+                 [&] { binaer = TZeilen(); },
+                 {}});
+    m.push_back({"memcpy gleicher Groesse",
+                 [] {},
+                 [&] { std::memcpy(ziel.data(), quelle.data(), bitBytes); },
+                 [&] {
+                     if (ziel[bitBytes / 2] != '1')
+                         scheitere("memcpy");
+                 },
+                 {}});
+
+    for (int r = 0; r < runden; ++r) {
+        for (Messung& x : m) {
+            x.vorher();
+            const auto t0 = Uhr::now();
+            x.lauf();
+            const auto t1 = Uhr::now();
+            x.nachher();
+            // No step pays for the garbage of the step before: the results
+            // just freed are sorted into the allocator's bins here, untimed.
+            // "kalt" also hands their memory back to the system, so that each
+            // step pays for the fresh pages it writes; otherwise the process
+            // keeps what the allocator keeps, as a running program would.
+            if (kalt) {
+                malloc_trim(0);
+            } else {
+                std::free(std::malloc(1 << 20));
+            }
+            x.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        }
+    }
+
+    const double mb = static_cast<double>(n) / 1e6;
+    std::printf("\n== %s: %.2f MB in %zu Zeilen (zlib: %.2f MB mit Zeilenenden), %d Runden, "
+                "Speicher %s ==\n",
+                name, mb, eingabe.size(), static_cast<double>(roh.size()) / 1e6, runden,
+                kalt ? "kalt" : "warm");
+    std::printf("   Bitketten %.2f MB, gepackt (deflate) %.2f MB, Komprimierungsgrad %d %%\n",
+                static_cast<double>(bitBytes) / 1e6, static_cast<double>(gepacktGroesse) / 1e6,
+                referenz.getKomprimierungsgrad());
+    for (const Messung& x : m) {
+        const double med = median(x.ms);
+        std::printf("   %-30s Median %8.2f ms  %8.1f MB/s Eingabe\n", x.name, med, mb / med * 1e3);
+    }
+    return {name,
+            median(m[0].ms),
+            median(m[1].ms),
+            median(m[2].ms),
+            median(m[3].ms),
+            median(m[4].ms),
+            median(m[5].ms)};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // zlib_vergleich [RUNDEN] [kalt]
+    const int runden = argc > 1 ? std::max(11, std::atoi(argv[1])) : 11;
+    const bool kalt = argc > 2 && std::strcmp(argv[2], "kalt") == 0;
+    const std::size_t bytes = 10u << 20;
+    std::vector<Ergebnis> ergebnisse;
+    {
+        // Copied in one piece, away from the generator's temporaries.
+        const TZeilen deutsch = bench::deutscherText(bytes);
+        const TZeilen text = deutsch;
+        ergebnisse.push_back(vergleiche("Deutscher Text", text, runden, kalt));
+    }
+    {
+        const TZeilen lizenzen = bench::lizenzText(bytes);
+        const TZeilen text = lizenzen;
+        if (!text.empty()) {
+            ergebnisse.push_back(
+                vergleiche("Lizenztexte (/usr/share/common-licenses)", text, runden, kalt));
+        }
+    }
+    std::printf("\n== Verhältnisse (Median, >1 heißt schneller als zlib; Speicher %s) ==\n",
+                kalt ? "kalt" : "warm");
+    for (const Ergebnis& e : ergebnisse) {
+        std::printf("%s: codieren/deflate %.2fx (Ziel 2.5x), decodieren/inflate %.2fx (Ziel 1.2x), "
+                    "Bitketten/memcpy %.2fx\n",
+                    e.text.c_str(), e.deflate / e.codieren, e.inflate / e.decodieren,
+                    e.kopie / e.bits);
+    }
+    return 0;
+}
