@@ -237,159 +237,140 @@ std::string Tkomprimierung::zahlZuBinaer(int wert) {
 
 namespace {
 
-// Each character's code ready for copying: as '0'/'1' text padded to a
-// fixed width, and as bits for the packer. Codes longer than kKurz bits
-// (only from very skewed counts) go through the packer in pieces.
+// Each character's code as bits with its length, ready for the packer.
+// Codes longer than kKurz bits (only from very skewed counts) go in bit by
+// bit.
 struct CodeTafel {
     static constexpr unsigned kKurz = 32;
-    std::array<std::array<char, kKurz>, 256> text{};
-    std::array<std::uint32_t, 256> wert{};
-    std::array<std::uint16_t, 256> laenge{};
-    std::array<std::uint64_t, 256> eintrag{}; // wert | laenge << 32, one load for both
+    std::array<std::uint64_t, 256> eintrag{}; // code bits | length << 32
     std::size_t maxLaenge = 0;
-    bool alleKurz = true;
+    // When no code is longer than 16 bits: the codes of two characters in
+    // one entry, indexed by the first character | the second << 8, so that
+    // the packer takes two characters a step.
+    std::vector<std::uint64_t> paare;
 
     explicit CodeTafel(const TcodierTabelle& tabelle) {
         for (int c = 0; c < 256; ++c) {
             const std::string& code = tabelle[c];
-            laenge[c] = static_cast<std::uint16_t>(code.size());
-            eintrag[c] = std::uint64_t{laenge[c]} << 32;
             maxLaenge = std::max(maxLaenge, code.size());
-            if (code.size() > kKurz) {
-                alleKurz = false;
+            if (code.size() > kKurz)
                 continue;
-            }
-            std::memcpy(text[c].data(), code.data(), code.size());
-            std::uint32_t w = 0;
+            std::uint64_t w = 0;
             for (const char b : code)
                 w = (w << 1) | (b == '1' ? 1u : 0u);
-            wert[c] = w;
-            eintrag[c] |= w;
+            eintrag[c] = w | (std::uint64_t{code.size()} << 32);
+        }
+        if (maxLaenge <= 16) {
+            paare.resize(256 * 256);
+            for (unsigned b = 0; b < 256; ++b) {
+                const auto lb = static_cast<unsigned>(eintrag[b] >> 32);
+                const std::uint64_t wb = eintrag[b] & 0xFFFFFFFFu;
+                for (unsigned a = 0; a < 256; ++a) {
+                    const std::uint64_t wa = eintrag[a] & 0xFFFFFFFFu;
+                    const std::uint64_t la = eintrag[a] >> 32;
+                    paare[a | (b << 8)] = ((wa << lb) | wb) | ((la + lb) << 32);
+                }
+            }
         }
     }
 };
 
-struct KodierteZeile {
-    std::string bits;
-    std::string gepackt;
-    std::string positionen;
-    std::size_t gruppen = 0;
-    std::vector<char> bitPuffer;
-    std::vector<char> packPuffer;
-    bool zuSpaet = false; // a zero group stood where no position can name it
+// Bits of the accumulator not yet stored, and where the next group goes.
+struct Packer {
+    unsigned char* g;
+    std::uint64_t akku = 0;
+    unsigned offen = 0; // 0..7 between steps
+
+    // Adds a code of up to 32 bits (bits | length << 32). The whole bytes
+    // then in the accumulator (at most five) are stored at once as eight
+    // bytes, of which offen / 8 count, so the step has no branch on the
+    // bit count.
+    void schiebe(std::uint64_t e) {
+        const auto len = static_cast<unsigned>(e >> 32);
+        akku = (akku << len) | (e & 0xFFFFFFFFu);
+        offen += len;
+        // The offen bits, left-aligned; two shifts, so that no shift is by 64.
+        const std::uint64_t oben = (akku << 1) << (63 - offen);
+        const std::uint64_t be =
+            std::endian::native == std::endian::little ? __builtin_bswap64(oben) : oben;
+        std::memcpy(g, &be, 8);
+        g += offen >> 3;
+        offen &= 7;
+    }
 };
 
-// Encodes one line: its bit string, its packed line with the pad digit,
-// and its positions line, byte for byte as the step-by-step algorithm: bit
-// text, pad, groups of eight read most significant bit first. The codes go
-// into a 64-bit accumulator instead of a text that is read back, and zero
-// groups are taken out as the groups leave it. aus.zuSpaet tells that a
-// zero group fell at a position above 255.
-// Breite: every code fits a fixed copy of 16 or 32 characters; 0 when some
-// code is longer than 32 bits, which only very skewed counts give.
-template <unsigned Breite>
-void kodiereZeile(const CodeTafel& tafel, const TcodierTabelle& tabelle, const std::string& zeile,
-                  KodierteZeile& aus) {
+struct GepackteZeile {
+    std::size_t gruppen = 0; // groups of the padded bit string, zero groups included
+    std::size_t bits = 0;    // length of the bit string without pad
+    unsigned pad = 0;
+};
+
+// Packs a line into its groups, most significant bit first, exactly as the
+// padded bit string would give them, without writing that string first.
+// puffer receives the groups, zero groups included, and room for the
+// eight-byte stores behind them.
+GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, const std::string& zeile,
+                    std::vector<unsigned char>& puffer) {
     const auto* z = reinterpret_cast<const unsigned char*>(zeile.data());
     const std::size_t n = zeile.size();
-    // The bits and groups are written into reused buffers first, so that each
-    // output line is then allocated once at its exact size (short packed
-    // lines need no allocation at all).
-    const std::size_t hoechstens = n * tafel.maxLaenge + CodeTafel::kKurz;
-    if (aus.bitPuffer.size() < hoechstens)
-        aus.bitPuffer.resize(hoechstens);
-    if (aus.packPuffer.size() < hoechstens / 8 + 16)
-        aus.packPuffer.resize(hoechstens / 8 + 16);
-    aus.positionen.clear();
-    aus.zuSpaet = false;
-    char* const bitAnfang = aus.bitPuffer.data();
-    char* const packAnfang = aus.packPuffer.data();
-    char* b = bitAnfang;
-    char* g = packAnfang;
-    std::uint64_t akku = 0;
-    unsigned offen = 0; // bits in akku not yet written out
-    // Adds a code of at most 32 bits; each 32 bits leave as four groups.
-    auto schiebe = [&](std::uint32_t wert, unsigned len) {
-        akku = (akku << len) | wert;
-        offen += len;
-        if (offen >= 32) {
-            offen -= 32;
-            const auto w = static_cast<std::uint32_t>(akku >> offen);
-            const std::uint32_t be =
-                std::endian::native == std::endian::little ? __builtin_bswap32(w) : w;
-            std::memcpy(g, &be, 4);
-            g += 4;
-        }
-    };
-    // All groups go out first, zero groups included; they are taken out in a
-    // pass of their own below, since lines with a zero group are rare.
-    if (Breite != 0) {
-        // One pass: the bit text with fixed-size copies, and the packing
-        // without branches on the bit count: after each code, the whole bytes
-        // in the accumulator (at most four) are stored at once as eight bytes,
-        // of which offen / 8 count. Fewer than 8 bits stay behind.
-        for (std::size_t i = 0; i < n; ++i) {
-            const unsigned char c = z[i];
-            const std::uint64_t e = tafel.eintrag[c];
-            const auto len = static_cast<unsigned>(e >> 32);
-            std::memcpy(b, tafel.text[c].data(), Breite);
-            b += len;
-            akku = (akku << len) | static_cast<std::uint32_t>(e);
-            offen += len;                                    // 1 <= offen < 8 + 32
-            const std::uint64_t oben = akku << (64 - offen); // the offen bits, left-aligned
-            const std::uint64_t be =
-                std::endian::native == std::endian::little ? __builtin_bswap64(oben) : oben;
-            std::memcpy(g, &be, 8);
-            g += offen >> 3;
-            offen &= 7;
-        }
+    const std::size_t noetig = (n * tafel.maxLaenge) / 8 + 16;
+    if (puffer.size() < noetig)
+        puffer.resize(noetig);
+    Packer p{puffer.data()};
+    std::size_t i = 0;
+    if (!tafel.paare.empty()) {
+        for (; i + 2 <= n; i += 2)
+            p.schiebe(tafel.paare[z[i] | (static_cast<unsigned>(z[i + 1]) << 8)]);
+        if (i < n)
+            p.schiebe(tafel.eintrag[z[i]]);
     } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            const unsigned char c = z[i];
-            const unsigned len = tafel.laenge[c];
-            if (len <= CodeTafel::kKurz) {
-                std::memcpy(b, tafel.text[c].data(), CodeTafel::kKurz);
-                schiebe(tafel.wert[c], len);
+        for (; i < n; ++i) {
+            const std::string& code = tabelle[z[i]];
+            if (code.size() <= CodeTafel::kKurz) {
+                p.schiebe(tafel.eintrag[z[i]]);
             } else {
-                const std::string& code = tabelle[c];
-                std::memcpy(b, code.data(), len);
-                for (const char bit : code)
-                    schiebe(bit == '1' ? 1u : 0u, 1);
-            }
-            b += len;
-        }
-    }
-    // The last groups, the last one padded with zeros.
-    while (offen >= 8) {
-        offen -= 8;
-        *g++ = static_cast<char>(akku >> offen);
-    }
-    unsigned pad = 0;
-    if (offen > 0) {
-        pad = 8 - offen;
-        *g++ = static_cast<char>(akku << pad);
-    }
-    const auto gruppen = static_cast<std::size_t>(g - packAnfang);
-    // Zero groups leave the packed line; their numbers go to the positions
-    // line, where a number above 255 has no place.
-    if (std::memchr(packAnfang, 0, gruppen) != nullptr) {
-        char* ziel = packAnfang;
-        for (std::size_t j = 0; j < gruppen; ++j) {
-            if (packAnfang[j] != 0) {
-                *ziel++ = packAnfang[j];
-            } else if (j + 1 > kMaxZeile) {
-                aus.zuSpaet = true;
-            } else {
-                aus.positionen.push_back(static_cast<char>(j + 1));
+                for (const char b : code)
+                    p.schiebe((b == '1' ? 1u : 0u) | (std::uint64_t{1} << 32));
             }
         }
-        g = ziel;
     }
-    *g++ = static_cast<char>('0' + pad);
-    const auto bitZahl = static_cast<std::size_t>(b - bitAnfang);
-    aus.bits.assign(bitAnfang, bitZahl);
-    aus.gepackt.assign(packAnfang, static_cast<std::size_t>(g - packAnfang));
-    aus.gruppen = (bitZahl + 7) / 8;
+    GepackteZeile ergebnis;
+    ergebnis.gruppen = static_cast<std::size_t>(p.g - puffer.data());
+    ergebnis.bits = ergebnis.gruppen * 8 + p.offen;
+    if (p.offen > 0) {
+        // The last group, filled up with zeros.
+        ergebnis.pad = 8 - p.offen;
+        *p.g = static_cast<unsigned char>(p.akku << ergebnis.pad);
+        ++ergebnis.gruppen;
+    }
+    return ergebnis;
+}
+
+// The '0'/'1' text of every byte value, most significant bit first, as the
+// eight characters lie in memory.
+const std::array<std::uint64_t, 256>& bitTexte() {
+    static const std::array<std::uint64_t, 256> tafel = [] {
+        std::array<std::uint64_t, 256> t{};
+        for (unsigned v = 0; v < 256; ++v) {
+            char text[8];
+            for (unsigned k = 0; k < 8; ++k)
+                text[k] = (v >> (7 - k)) & 1 ? '1' : '0';
+            std::memcpy(&t[v], text, 8);
+        }
+        return t;
+    }();
+    return tafel;
+}
+
+// The bit string of a line, read back from its groups.
+std::string bitText(const unsigned char* gruppen, const GepackteZeile& z) {
+    const auto& texte = bitTexte();
+    std::string s(z.gruppen * 8, '\0');
+    char* p = s.data();
+    for (std::size_t j = 0; j < z.gruppen; ++j)
+        std::memcpy(p + 8 * j, &texte[gruppen[j]], 8);
+    s.resize(z.bits); // the pad is no part of it
+    return s;
 }
 
 } // namespace
@@ -409,7 +390,8 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
     const CodeTafel tafel(codierTabelle);
     binaer.reserve(eingabe.size());
     ascii.reserve(2 * eingabe.size());
-    KodierteZeile aus;
+    std::vector<unsigned char> puffer;
+    std::string positionen;
     for (std::size_t i = 0; i < eingabe.size(); ++i) {
         const std::string& zeile = eingabe[i];
         if (i + 4 < eingabe.size())
@@ -418,26 +400,36 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
             fehler = kZeileZuLang;
             return;
         }
-        if (tafel.maxLaenge <= 16) {
-            kodiereZeile<16>(tafel, codierTabelle, zeile, aus);
-        } else if (tafel.alleKurz) {
-            kodiereZeile<32>(tafel, codierTabelle, zeile, aus);
-        } else {
-            kodiereZeile<0>(tafel, codierTabelle, zeile, aus);
+        const GepackteZeile z = packe(tafel, codierTabelle, zeile, puffer);
+        unsigned char* const gruppen = puffer.data();
+        // Zero groups leave the packed line; their numbers go to the
+        // positions line, where a number above 255 has no place. Lines with
+        // a zero group are rare, so they get a pass of their own.
+        positionen.clear();
+        std::size_t gepackt = z.gruppen;
+        if (std::memchr(gruppen, 0, z.gruppen) != nullptr) {
+            for (std::size_t j = 0; j < z.gruppen; ++j) {
+                if (gruppen[j] == 0) {
+                    if (j + 1 > kMaxZeile) {
+                        // Nothing of this line is output and it adds to no counter.
+                        fehler = kZuVieleGruppen;
+                        return;
+                    }
+                    positionen.push_back(static_cast<char>(j + 1));
+                }
+            }
         }
-        if (aus.zuSpaet) {
-            // Nothing of this line is output and it adds to no counter.
-            fehler = kZuVieleGruppen;
-            return;
+        binaer.push_back(bitText(gruppen, z));
+        if (!positionen.empty()) {
+            gepackt = static_cast<std::size_t>(
+                std::remove(gruppen, gruppen + z.gruppen, static_cast<unsigned char>(0)) -
+                gruppen);
         }
+        gruppen[gepackt] = static_cast<unsigned char>('0' + z.pad);
+        ascii.emplace_back(reinterpret_cast<const char*>(gruppen), gepackt + 1);
+        ascii.push_back(positionen);
         zeichenAnzahl += static_cast<std::int32_t>(zeile.size());
-        byteAnzahl += static_cast<std::int32_t>(aus.gruppen);
-        binaer.push_back(std::move(aus.bits));
-        ascii.push_back(std::move(aus.gepackt));
-        ascii.push_back(std::move(aus.positionen));
-        aus.bits = std::string();
-        aus.gepackt = std::string();
-        aus.positionen = std::string();
+        byteAnzahl += static_cast<std::int32_t>(z.gruppen);
     }
 }
 
@@ -445,23 +437,10 @@ void Tkomprimierung::erzeugeBitZeilen(const TZeilen& eingabe, TZeilen& binaer) c
     const CodeTafel tafel(codierTabelle);
     binaer.clear();
     binaer.reserve(eingabe.size());
-    std::vector<char> puffer;
+    std::vector<unsigned char> puffer;
     for (const std::string& zeile : eingabe) {
-        const std::size_t hoechstens = zeile.size() * tafel.maxLaenge + CodeTafel::kKurz;
-        if (puffer.size() < hoechstens)
-            puffer.resize(hoechstens);
-        char* b = puffer.data();
-        for (const char ch : zeile) {
-            const auto c = static_cast<unsigned char>(ch);
-            const unsigned len = tafel.laenge[c];
-            if (len <= CodeTafel::kKurz) {
-                std::memcpy(b, tafel.text[c].data(), CodeTafel::kKurz);
-            } else {
-                std::memcpy(b, codierTabelle[c].data(), len);
-            }
-            b += len;
-        }
-        binaer.emplace_back(puffer.data(), static_cast<std::size_t>(b - puffer.data()));
+        const GepackteZeile z = packe(tafel, codierTabelle, zeile, puffer);
+        binaer.push_back(bitText(puffer.data(), z));
     }
 }
 
