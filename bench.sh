@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the benchmarks (Release, without the
-# window) in build-bench/ and runs them: Google Benchmark at 1 MB and 10 MB,
-# the side-by-side comparison with zlib, and the peak memory of encoding
-# 10 MB under /usr/bin/time -v.
+# Installs what is missing, builds the benchmarks (Release) in build-bench/
+# and runs them: Google Benchmark at 1 MB and 10 MB, the peak memory of
+# encoding 10 MB under /usr/bin/time -v, the side-by-side comparison with
+# zlib, and "Codieren" and "Decodieren" of 1 MB in the window (offscreen).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 scripts/deps.sh "${BUILD_PACKAGES[@]}" time
 
-# -O2: g++ 12 reports a false -Wrestrict at -O3 in std::string code.
 export CXX="${CXX:-g++}"
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-      -DBITWERK_BENCH=ON -DBITWERK_UI=OFF -DBUILD_TESTING=OFF
-cmake --build build-bench -j 2 --target coder_bench zlib_vergleich speicher_codieren
+      -DBITWERK_BENCH=ON -DBITWERK_UI=ON -DBUILD_TESTING=OFF
+cmake --build build-bench -j 2 --target coder_bench zlib_vergleich speicher_codieren ui_bench
 
 echo "== codieren und decodieren, 1 MB gegen 10 MB =="
 build-bench/bench/coder_bench --benchmark_min_time=0.5
@@ -29,3 +27,7 @@ for speicher in kalt warm; do
     echo "== Vergleich mit zlib, Speicher $speicher (Median aus ${BITWERK_RUNDEN:-11} verschränkten Runden) =="
     build-bench/bench/zlib_vergleich "${BITWERK_RUNDEN:-11}" "$speicher"
 done
+
+echo
+echo "== Fenster: Codieren und Decodieren von 1 MB (offscreen) =="
+QT_QPA_PLATFORM=offscreen build-bench/bench/ui/ui_bench

@@ -3,24 +3,37 @@
 #include "platform/cp1252.h"
 
 #include <cerrno>
+#include <initializer_list>
+#include <string_view>
 
 namespace platform {
+namespace {
+
+// Joins the pieces of a message. Built up with append, since g++ 12 warns
+// falsely about chained + of strings at -O3.
+std::string verbinde(std::initializer_list<std::string_view> teile) {
+    std::string text;
+    for (std::string_view t : teile) text.append(t);
+    return text;
+}
+
+} // namespace
 
 EReadError::EReadError() : EPlatformError("Stream-Lesefehler") {}
 
 EWriteError::EWriteError() : EPlatformError("Stream-Schreibfehler") {}
 
 EFCreateError::EFCreateError(const std::string& fullPath, const std::string& cause)
-    : EPlatformError("Datei \"" + fullPath + "\" kann nicht erstellt werden. " + cause) {}
+    : EPlatformError(verbinde({"Datei \"", fullPath, "\" kann nicht erstellt werden. ", cause})) {}
 
 EFOpenError::EFOpenError(const std::string& fullPath, const std::string& cause)
-    : EPlatformError("Datei " + fullPath + " kann nicht geöffnet werden. " + cause) {}
+    : EPlatformError(verbinde({"Datei ", fullPath, " kann nicht geöffnet werden. ", cause})) {}
 
 EConvertError::EConvertError(const std::string& cp1252Text)
-    : EPlatformError("'" + cp1252ToUtf8(cp1252Text) + "' ist kein gültiger Integerwert") {}
+    : EPlatformError(verbinde({"'", cp1252ToUtf8(cp1252Text), "' ist kein gültiger Integerwert"})) {}
 
 EClassNotFound::EClassNotFound(const std::string& name)
-    : EPlatformError("Klasse " + cp1252ToUtf8(name) + " nicht gefunden") {}
+    : EPlatformError(verbinde({"Klasse ", cp1252ToUtf8(name), " nicht gefunden"})) {}
 
 EInvalidProperty::EInvalidProperty() : EPlatformError("Ungültiger Eigenschaftswert") {}
 
@@ -52,7 +65,7 @@ std::string systemErrorText(int errorNumber) {
     case EIO:
         return "Ein-/Ausgabefehler auf dem Datenträger.";
     default:
-        return "Unbekannter Systemfehler (" + std::to_string(errorNumber) + ").";
+        return verbinde({"Unbekannter Systemfehler (", std::to_string(errorNumber), ")."});
     }
 }
 
