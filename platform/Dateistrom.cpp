@@ -20,7 +20,9 @@ std::string fullPath(const std::string& path) {
 TFileStream TFileStream::create(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw EFCreateError(fullPath(path), systemErrorText(errno));
-    return TFileStream(fd);
+    TFileStream stream(fd);
+    stream.writing_ = true;
+    return stream;
 }
 
 TFileStream TFileStream::openRead(const std::string& path) {
@@ -35,23 +37,28 @@ TFileStream TFileStream::openRead(const std::string& path) {
     return TFileStream(fd);
 }
 
-TFileStream::TFileStream(TFileStream&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+TFileStream::TFileStream(TFileStream&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), writing_(other.writing_) {}
 
 TFileStream& TFileStream::operator=(TFileStream&& other) noexcept {
     if (this != &other) {
-        close();
+        if (fd_ >= 0) ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
+        writing_ = other.writing_;
     }
     return *this;
 }
 
-TFileStream::~TFileStream() { close(); }
+TFileStream::~TFileStream() {
+    if (fd_ >= 0) ::close(fd_); // an error here has nowhere to go
+}
 
 void TFileStream::close() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
+    if (fd_ < 0) return;
+    const int fd = std::exchange(fd_, -1);
+    // Some file systems report a failed write only when the file is closed;
+    // that must not pass for success.
+    if (::close(fd) != 0 && errno != EINTR && writing_) throw EWriteError();
 }
 
 std::size_t TFileStream::read(void* buffer, std::size_t n) {

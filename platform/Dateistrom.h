@@ -35,11 +35,14 @@ class TFileStream {
     // known size (a pipe or a device).
     std::int64_t remaining() const;
 
+    // Closes the file. A file written to fails with EWriteError when the
+    // system reports an error on closing.
     void close();
 
   private:
     explicit TFileStream(int fd) : fd_(fd) {}
     int fd_ = -1;
+    bool writing_ = false;
 };
 
 // The absolute form of a path, for error messages.
