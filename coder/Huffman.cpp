@@ -249,7 +249,11 @@ struct CodeTafel {
     // the packer takes two characters a step.
     std::vector<std::uint64_t> paare;
 
-    explicit CodeTafel(const TcodierTabelle& tabelle) {
+    // Building the pair table costs about as much as packing a few
+    // thousand characters, so short texts go without it.
+    static constexpr std::size_t kPaareAb = 4096;
+
+    CodeTafel(const TcodierTabelle& tabelle, std::size_t zeichen) {
         for (int c = 0; c < 256; ++c) {
             const std::string& code = tabelle[c];
             maxLaenge = std::max(maxLaenge, code.size());
@@ -260,7 +264,7 @@ struct CodeTafel {
                 w = (w << 1) | (b == '1' ? 1u : 0u);
             eintrag[c] = w | (std::uint64_t{code.size()} << 32);
         }
-        if (maxLaenge <= 16) {
+        if (maxLaenge <= 16 && zeichen >= kPaareAb) {
             paare.resize(256 * 256);
             for (unsigned b = 0; b < 256; ++b) {
                 const auto lb = static_cast<unsigned>(eintrag[b] >> 32);
@@ -387,7 +391,10 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
     erzeugeBaum();
     erzeugeCodierTabelle();
 
-    const CodeTafel tafel(codierTabelle);
+    std::size_t zeichen = 0;
+    for (const std::uint32_t h : haeufigkeit)
+        zeichen += h;
+    const CodeTafel tafel(codierTabelle, zeichen);
     binaer.reserve(eingabe.size());
     ascii.reserve(2 * eingabe.size());
     std::vector<unsigned char> puffer;
@@ -434,7 +441,10 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
 }
 
 void Tkomprimierung::erzeugeBitZeilen(const TZeilen& eingabe, TZeilen& binaer) const {
-    const CodeTafel tafel(codierTabelle);
+    std::size_t zeichen = 0;
+    for (const std::string& zeile : eingabe)
+        zeichen += zeile.size();
+    const CodeTafel tafel(codierTabelle, zeichen);
     binaer.clear();
     binaer.reserve(eingabe.size());
     std::vector<unsigned char> puffer;
