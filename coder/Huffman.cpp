@@ -429,8 +429,7 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
         binaer.push_back(bitText(gruppen, z));
         if (!positionen.empty()) {
             gepackt = static_cast<std::size_t>(
-                std::remove(gruppen, gruppen + z.gruppen, static_cast<unsigned char>(0)) -
-                gruppen);
+                std::remove(gruppen, gruppen + z.gruppen, static_cast<unsigned char>(0)) - gruppen);
         }
         gruppen[gepackt] = static_cast<unsigned char>('0' + z.pad);
         ascii.emplace_back(reinterpret_cast<const char*>(gruppen), gepackt + 1);

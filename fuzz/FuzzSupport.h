@@ -21,8 +21,10 @@ inline std::string scratchPath(const char* tag) {
 
 inline void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+    if (f == nullptr)
+        std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, f) != size)
+        std::abort();
     std::fclose(f);
 }
 
@@ -43,7 +45,9 @@ inline std::vector<std::string> splitAtZero(const std::uint8_t* data, std::size_
 // was obliged to provide; that is specified behaviour, not a finding, so
 // the fuzzers turn it into an exception and go on.
 struct Halted {};
-[[noreturn]] inline void throwHalted() { throw Halted{}; }
+[[noreturn]] inline void throwHalted() {
+    throw Halted{};
+}
 inline void quietAborts() {
     platform::setInfoHandler([](const std::string&) {});
     platform::setHaltHandler(throwHalted);

@@ -36,13 +36,17 @@ class TWritable : public TBase {
 
 void wrapElements(TBinTreeNode* root) {
     std::vector<TBinTreeNode*> stack;
-    if (root) stack.push_back(root);
+    if (root)
+        stack.push_back(root);
     while (!stack.empty()) {
         TBinTreeNode* n = stack.back();
         stack.pop_back();
-        if (n->value) n->value = std::make_unique<TWritable>(std::move(n->value));
-        if (n->left) stack.push_back(n->left.get());
-        if (n->right) stack.push_back(n->right.get());
+        if (n->value)
+            n->value = std::make_unique<TWritable>(std::move(n->value));
+        if (n->left)
+            stack.push_back(n->left.get());
+        if (n->right)
+            stack.push_back(n->right.get());
     }
 }
 
@@ -67,14 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         again.load(savedPath);
         auto copy1 = static_unique_cast<TBinTree>(tree.copy());
         auto copy2 = static_unique_cast<TBinTree>(again.copy());
-        if (tree.count() != again.count()) fuzz::fail("save and load disagree on the node count");
+        if (tree.count() != again.count())
+            fuzz::fail("save and load disagree on the node count");
         (void)copy1->compare(*copy2);
         (void)tree.compare(*copy1);
         (void)tree.depth();
         (void)tree.balanced();
         wrapElements(tree.root.get());
         tree.writePlanes();
-        if (tree.planes != tree.depth()) fuzz::fail("one new plane per level");
+        if (tree.planes != tree.depth())
+            fuzz::fail("one new plane per level");
     } catch (const platform::EPlatformError&) {
     } catch (const fuzz::Halted&) {
     }

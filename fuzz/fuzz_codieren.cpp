@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TZeilen ascii;
     k.codieren(eingabe, binaer, ascii);
     if (k.fehler != Tkomprimierung::kOk) {
-        if (k.fehler < 0 || k.fehler > 3) fuzz::fail("unknown state");
+        if (k.fehler < 0 || k.fehler > 3)
+            fuzz::fail("unknown state");
         return 0;
     }
     if (binaer.size() != eingabe.size() || ascii.size() != 2 * eingabe.size()) {
@@ -20,23 +21,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t i = 0; i < eingabe.size(); ++i) {
         std::string bits;
-        for (char c : eingabe[i]) bits += k.codierTabelle[static_cast<unsigned char>(c)];
-        if (bits != binaer[i]) fuzz::fail("bit string differs from the code table");
+        for (char c : eingabe[i])
+            bits += k.codierTabelle[static_cast<unsigned char>(c)];
+        if (bits != binaer[i])
+            fuzz::fail("bit string differs from the code table");
     }
 
     TZeilen direkt;
     k.decodieren(ascii, direkt);
-    if (direkt != eingabe) fuzz::fail("decoding with the same tree");
+    if (direkt != eingabe)
+        fuzz::fail("decoding with the same tree");
 
     // A leaf for code 1 cannot be told from an inner node in the code file.
-    if (k.haeufigkeit[1] != 0) return 0;
+    if (k.haeufigkeit[1] != 0)
+        return 0;
     k.speichern(ascii, path);
     Tkomprimierung geladen;
     TZeilen gelesen;
     geladen.laden(gelesen, path);
-    if (gelesen != ascii) fuzz::fail("packed lines through the code file");
+    if (gelesen != ascii)
+        fuzz::fail("packed lines through the code file");
     TZeilen ueberDatei;
     geladen.decodieren(gelesen, ueberDatei);
-    if (ueberDatei != eingabe) fuzz::fail("decoding through the code file");
+    if (ueberDatei != eingabe)
+        fuzz::fail("decoding through the code file");
     return 0;
 }

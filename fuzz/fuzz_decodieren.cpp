@@ -6,9 +6,11 @@
 #include "platform/Fehler.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     std::size_t textLength = data[0];
-    if (textLength > size - 1) textLength = size - 1;
+    if (textLength > size - 1)
+        textLength = size - 1;
     const std::string preorder(reinterpret_cast<const char*>(data + 1), textLength);
     const TZeilen ascii = fuzz::splitAtZero(data + 1 + textLength, size - 1 - textLength);
 

@@ -22,13 +22,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         for (std::uint8_t op : ops) {
             switch (op % 7) {
-            case 0: (void)reader.peekTag(); break;
-            case 1: (void)reader.fetchString(); break;
-            case 2: (void)reader.fetchChar(); break;
-            case 3: (void)reader.fetchInteger(); break;
-            case 4: (void)reader.fetchInt64(); break;
-            case 5: (void)reader.fetchFloat(); break;
-            default: (void)reader.fetchBoolean(); break;
+            case 0:
+                (void)reader.peekTag();
+                break;
+            case 1:
+                (void)reader.fetchString();
+                break;
+            case 2:
+                (void)reader.fetchChar();
+                break;
+            case 3:
+                (void)reader.fetchInteger();
+                break;
+            case 4:
+                (void)reader.fetchInt64();
+                break;
+            case 5:
+                (void)reader.fetchFloat();
+                break;
+            default:
+                (void)reader.fetchBoolean();
+                break;
             }
         }
     } catch (const platform::EPlatformError&) {

@@ -25,7 +25,8 @@ void writeAll(const fs::path& p, const std::string& bytes) {
 std::string joinAtZero(const TZeilen& lines) {
     std::string s;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i) s += '\0';
+        if (i)
+            s += '\0';
         s += lines[i];
     }
     return s;
@@ -35,8 +36,13 @@ const std::vector<TZeilen> kTexte = {
     {"abc"},
     {"aabbccdd"},
     {"tttttttte"},
-    {"Der Weg zur Huffman-Codierung", "", "f\xFChrt \xFC" "ber H\xE4ufigkeiten."},
-    {"Gr\xFC\xDF" "e aus K\xF6ln\tmit Tabulator", "\xC4pfel, \xD6l und \xDC" "bermut: \xE4\xF6\xFC\xDF"},
+    {"Der Weg zur Huffman-Codierung", "",
+     "f\xFChrt \xFC"
+     "ber H\xE4ufigkeiten."},
+    {"Gr\xFC\xDF"
+     "e aus K\xF6ln\tmit Tabulator",
+     "\xC4pfel, \xD6l und \xDC"
+     "bermut: \xE4\xF6\xFC\xDF"},
     {std::string(200, 'x') + std::string(55, '\t'), "xy"},
 };
 
@@ -60,7 +66,8 @@ int main(int argc, char** argv) {
         TZeilen ascii;
         k.codieren(text, binaer, ascii);
         writeAll(root / "codieren" / ("text" + std::to_string(n)), joinAtZero(text));
-        if (k.fehler != Tkomprimierung::kOk) continue;
+        if (k.fehler != Tkomprimierung::kOk)
+            continue;
         const fs::path hfm = root / "laden" / ("code" + std::to_string(n) + ".hfm");
         k.speichern(ascii, hfm.string());
         // decodieren: one length byte, the preorder text, the packed lines.
@@ -78,10 +85,12 @@ int main(int argc, char** argv) {
     };
     std::vector<std::unique_ptr<TBinTree>> trees;
     trees.push_back(std::make_unique<TBinTree>());
-    trees.back()->root = node(std::make_unique<TInteger>(300), node(std::make_unique<TBoolean>(true)));
+    trees.back()->root =
+        node(std::make_unique<TInteger>(300), node(std::make_unique<TBoolean>(true)));
     trees.push_back(std::make_unique<TBinTree>());
     trees.back()->root =
-        node(std::make_unique<TString>("Gr\xFC\xDF" "e"),
+        node(std::make_unique<TString>("Gr\xFC\xDF"
+                                       "e"),
              node(std::make_unique<TChar>('\xE9'), node(std::make_unique<TByte>(200)),
                   node(std::make_unique<TWord>(65535))),
              node(std::make_unique<TInt64>(4294967296LL), node(std::make_unique<TReal>(1.5, 0)),
@@ -91,14 +100,16 @@ int main(int argc, char** argv) {
     trees.push_back(std::make_unique<TBinTree>());
     trees.back()->root = node(std::make_unique<TString>(std::string(300, 'a')), nullptr,
                               node(std::make_unique<TTColor>(0x00FF00)));
-    const std::string ops = {1, 3, 4, 5, 6, 7, 0, 2, 1, 3, 6, 6, 1, 4, 5, 0, 2, 3, 6, 6, 1, 1, 3, 6};
+    const std::string ops = {1, 3, 4, 5, 6, 7, 0, 2, 1, 3, 6, 6,
+                             1, 4, 5, 0, 2, 3, 6, 6, 1, 1, 3, 6};
     int t = 0;
     for (const auto& tree : trees) {
         ++t;
         const fs::path file = root / "baum_laden" / ("baum" + std::to_string(t));
         tree->save(file.string());
         std::ifstream in(file, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
         writeAll(root / "filer" / ("werte" + std::to_string(t)), bytes + ops);
     }
     return 0;

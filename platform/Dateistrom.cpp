@@ -19,7 +19,8 @@ std::string fullPath(const std::string& path) {
 
 TFileStream TFileStream::create(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw EFCreateError(fullPath(path), systemErrorText(errno));
+    if (fd < 0)
+        throw EFCreateError(fullPath(path), systemErrorText(errno));
     TFileStream stream(fd);
     stream.writing_ = true;
     return stream;
@@ -27,7 +28,8 @@ TFileStream TFileStream::create(const std::string& path) {
 
 TFileStream TFileStream::openRead(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EFOpenError(fullPath(path), systemErrorText(errno));
+    if (fd < 0)
+        throw EFOpenError(fullPath(path), systemErrorText(errno));
     // A folder opens on Linux, but is no file to read.
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -42,7 +44,8 @@ TFileStream::TFileStream(TFileStream&& other) noexcept
 
 TFileStream& TFileStream::operator=(TFileStream&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         writing_ = other.writing_;
     }
@@ -50,15 +53,18 @@ TFileStream& TFileStream::operator=(TFileStream&& other) noexcept {
 }
 
 TFileStream::~TFileStream() {
-    if (fd_ >= 0) ::close(fd_); // an error here has nowhere to go
+    if (fd_ >= 0)
+        ::close(fd_); // an error here has nowhere to go
 }
 
 void TFileStream::close() {
-    if (fd_ < 0) return;
+    if (fd_ < 0)
+        return;
     const int fd = std::exchange(fd_, -1);
     // Some file systems report a failed write only when the file is closed;
     // that must not pass for success.
-    if (::close(fd) != 0 && errno != EINTR && writing_) throw EWriteError();
+    if (::close(fd) != 0 && errno != EINTR && writing_)
+        throw EWriteError();
 }
 
 std::size_t TFileStream::read(void* buffer, std::size_t n) {
@@ -66,15 +72,18 @@ std::size_t TFileStream::read(void* buffer, std::size_t n) {
     std::size_t got = 0;
     while (got < n && fd_ >= 0) {
         const ssize_t r = ::read(fd_, p + got, n - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
         got += static_cast<std::size_t>(r);
     }
     return got;
 }
 
 void TFileStream::readBuffer(void* buffer, std::size_t n) {
-    if (read(buffer, n) != n) throw EReadError();
+    if (read(buffer, n) != n)
+        throw EReadError();
 }
 
 std::size_t TFileStream::write(const void* buffer, std::size_t n) {
@@ -82,22 +91,27 @@ std::size_t TFileStream::write(const void* buffer, std::size_t n) {
     std::size_t done = 0;
     while (done < n && fd_ >= 0) {
         const ssize_t w = ::write(fd_, p + done, n - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) break;
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            break;
         done += static_cast<std::size_t>(w);
     }
     return done;
 }
 
 void TFileStream::writeBuffer(const void* buffer, std::size_t n) {
-    if (write(buffer, n) != n) throw EWriteError();
+    if (write(buffer, n) != n)
+        throw EWriteError();
 }
 
 std::int64_t TFileStream::remaining() const {
     struct stat st {};
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
     const off_t pos = ::lseek(fd_, 0, SEEK_CUR);
-    if (pos < 0) return -1;
+    if (pos < 0)
+        return -1;
     return st.st_size > pos ? static_cast<std::int64_t>(st.st_size - pos) : 0;
 }
 

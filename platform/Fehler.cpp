@@ -13,7 +13,8 @@ namespace {
 // falsely about chained + of strings at -O3.
 std::string verbinde(std::initializer_list<std::string_view> teile) {
     std::string text;
-    for (std::string_view t : teile) text.append(t);
+    for (std::string_view t : teile)
+        text.append(t);
     return text;
 }
 
@@ -30,7 +31,8 @@ EFOpenError::EFOpenError(const std::string& fullPath, const std::string& cause)
     : EPlatformError(verbinde({"Datei ", fullPath, " kann nicht geöffnet werden. ", cause})) {}
 
 EConvertError::EConvertError(const std::string& cp1252Text)
-    : EPlatformError(verbinde({"'", cp1252ToUtf8(cp1252Text), "' ist kein gültiger Integerwert"})) {}
+    : EPlatformError(verbinde({"'", cp1252ToUtf8(cp1252Text), "' ist kein gültiger Integerwert"})) {
+}
 
 EClassNotFound::EClassNotFound(const std::string& name)
     : EPlatformError(verbinde({"Klasse ", cp1252ToUtf8(name), " nicht gefunden"})) {}

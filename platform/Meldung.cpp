@@ -19,10 +19,13 @@ InfoHandler& currentHandler() {
 
 } // namespace
 
-void showInfo(const std::string& text) { currentHandler()(text); }
+void showInfo(const std::string& text) {
+    currentHandler()(text);
+}
 
 InfoHandler setInfoHandler(InfoHandler handler) {
-    if (!handler) handler = writeToStderr;
+    if (!handler)
+        handler = writeToStderr;
     return std::exchange(currentHandler(), std::move(handler));
 }
 

@@ -17,7 +17,8 @@ constexpr std::array<char32_t, 32> kHighControls = {
 } // namespace
 
 char32_t cp1252ToUnicode(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kHighControls[byte - 0x80];
     return byte;
 }
 
@@ -26,7 +27,8 @@ int unicodeToCp1252(char32_t codePoint) {
         return static_cast<int>(codePoint);
     }
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == codePoint) return static_cast<int>(0x80 + i);
+        if (kHighControls[i] == codePoint)
+            return static_cast<int>(0x80 + i);
     }
     return -1;
 }
@@ -52,7 +54,8 @@ void appendUtf8(std::string& out, char32_t cp) {
 std::string cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(c)));
+    for (char c : text)
+        appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(c)));
     return out;
 }
 

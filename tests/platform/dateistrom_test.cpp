@@ -71,7 +71,8 @@ TEST_F(DateistromTest, openAndCreateFailuresNameTheFullPathAndTheCause) {
 }
 
 TEST_F(DateistromTest, aFullDeviceGivesAWriteError) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
     auto out = TFileStream::create("/dev/full");
     EXPECT_THROW(out.writeBuffer("x", 1), EWriteError);
 }

@@ -13,7 +13,8 @@ TEST(Fehler, textsAreTheGermanPlatformTexts) {
     EXPECT_STREQ(EClassNotFound("TFoo").what(), "Klasse TFoo nicht gefunden");
     EXPECT_STREQ(EFCreateError("/a/b.hfm", "Zugriff verweigert.").what(),
                  "Datei \"/a/b.hfm\" kann nicht erstellt werden. Zugriff verweigert.");
-    EXPECT_STREQ(EFOpenError("/a/b.hfm", "X").what(), "Datei /a/b.hfm kann nicht geöffnet werden. X");
+    EXPECT_STREQ(EFOpenError("/a/b.hfm", "X").what(),
+                 "Datei /a/b.hfm kann nicht geöffnet werden. X");
 }
 
 TEST(Fehler, convertErrorShowsTheCodePageCharacterInUtf8) {
