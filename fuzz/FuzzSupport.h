@@ -42,7 +42,7 @@ inline std::vector<std::string> splitAtZero(const std::uint8_t* data, std::size_
 }
 
 // The library ends the program when a class lacks an operation that it
-// was obliged to provide; that is specified behaviour, not a finding, so
+// was obliged to provide; that is intended behaviour, not a finding, so
 // the fuzzers turn it into an exception and go on.
 struct Halted {};
 [[noreturn]] inline void throwHalted() {

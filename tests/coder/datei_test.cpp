@@ -3,6 +3,8 @@
 #include "coder/Huffman.h"
 #include "platform/Fehler.h"
 
+#include "testHilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -19,13 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytes(std::initializer_list<int> codes) {
-    std::string s;
-    for (int c : codes)
-        s.push_back(static_cast<char>(c));
-    return s;
-}
 
 std::string le16(std::uint16_t v) {
     return bytes({v & 0xFF, v >> 8});

@@ -5,6 +5,8 @@
 #include "coder/Huffman.h"
 #include "platform/Fehler.h"
 
+#include "testHilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,13 +14,6 @@
 #include <string>
 
 namespace {
-
-std::string bytes(std::initializer_list<int> codes) {
-    std::string s;
-    for (int c : codes)
-        s.push_back(static_cast<char>(c));
-    return s;
-}
 
 // A coder whose tree is rebuilt from a preorder text, as laden does.
 void setzeBaum(Tkomprimierung& k, const std::string& preorder) {

@@ -2,19 +2,14 @@
 // ratio and the result states.
 #include "coder/Huffman.h"
 
+#include "testHilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string bytes(std::initializer_list<int> codes) {
-    std::string s;
-    for (int c : codes)
-        s.push_back(static_cast<char>(c));
-    return s;
-}
 
 // Checks the shape that erzeugeBaum promises: inner nodes hold code 1 and
 // two children whose frequencies add up to theirs; leaves hold their count.

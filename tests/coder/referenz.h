@@ -23,7 +23,8 @@ struct Kodiert {
     std::int32_t byteAnzahl = 0;
 };
 
-// Encodes the lines with a ready code table (steps 5.1 to 5.7).
+// Encodes the lines with a ready code table, one character and one group
+// at a time.
 Kodiert codiereZeilen(const TcodierTabelle& tabelle, const TZeilen& eingabe);
 
 // Decodes one pair of lines by walking the tree bit by bit. The pad

@@ -22,15 +22,6 @@ void fill(TListe& list, std::initializer_list<int> numbers) {
     }
 }
 
-// Counts the elements alive, to prove that the list frees each one once.
-struct TCounted : TBase {
-    static inline int alive = 0;
-    TCounted() { ++alive; }
-    ~TCounted() override { --alive; }
-    const char* className() const override { return "TCounted"; }
-    std::unique_ptr<TBase> copy() override { return std::make_unique<TCounted>(); }
-};
-
 TEST(TListe, newListIsEmptyAndAtEndAndToleratesNextAndRemove) {
     TListe list;
     EXPECT_TRUE(list.isEmpty());

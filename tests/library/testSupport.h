@@ -39,6 +39,16 @@ class TTempDir {
 std::vector<std::uint8_t> readFileBytes(const std::string& path);
 void writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
+// Counts the elements alive, to prove that containers free each one once.
+struct TCounted : TBase {
+    static inline int alive = 0;
+    TCounted() { ++alive; }
+    ~TCounted() override { --alive; }
+    const char* className() const override { return "TCounted"; }
+    std::unique_ptr<TBase> copy() override { return std::make_unique<TCounted>(); }
+    int compare(TBase&) override { return kGleich; }
+};
+
 // Every writeValue call appends its number here.
 extern std::vector<int> gWriteLog;
 

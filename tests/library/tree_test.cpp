@@ -10,16 +10,6 @@ std::unique_ptr<TBase> character(int c) {
     return std::make_unique<TChar>(static_cast<char>(c));
 }
 
-// Counts the elements alive, to prove that each is freed once.
-struct TCounted : TBase {
-    static inline int alive = 0;
-    TCounted() { ++alive; }
-    ~TCounted() override { --alive; }
-    const char* className() const override { return "TCounted"; }
-    std::unique_ptr<TBase> copy() override { return std::make_unique<TCounted>(); }
-    int compare(TBase&) override { return kGleich; }
-};
-
 std::unique_ptr<TBase> counted(int) {
     return std::make_unique<TCounted>();
 }
