@@ -141,7 +141,15 @@ std::unique_ptr<TBase> TString::copy() {
     return std::make_unique<TString>(value);
 }
 
-#define BITWERK_INTEGER_KIND_COMMON(Name)                                                          \
+// The integer kinds differ only in width and in which integer form they
+// write; a number out of a kind's range keeps its low bits when read.
+#define BITWERK_INTEGER_KIND_COMMON(Name, put, fetch)                                              \
+    void Name::saveValue(TFilerWriter& writer) {                                                   \
+        writer.put(value);                                                                         \
+    }                                                                                              \
+    void Name::loadValue(TFilerReader& reader) {                                                   \
+        value = static_cast<ValueType>(reader.fetch());                                            \
+    }                                                                                              \
     int Name::compare(TBase& other) {                                                              \
         const Name* b = sameKind(*this, other);                                                    \
         if (b == nullptr)                                                                          \
@@ -152,51 +160,13 @@ std::unique_ptr<TBase> TString::copy() {
         return std::make_unique<Name>(value);                                                      \
     }
 
-BITWERK_INTEGER_KIND_COMMON(TInteger)
-BITWERK_INTEGER_KIND_COMMON(TInt64)
-BITWERK_INTEGER_KIND_COMMON(TByte)
-BITWERK_INTEGER_KIND_COMMON(TWord)
-BITWERK_INTEGER_KIND_COMMON(TLongint)
-BITWERK_INTEGER_KIND_COMMON(TTColor)
+BITWERK_INTEGER_KIND_COMMON(TInteger, putInteger, fetchInteger)
+BITWERK_INTEGER_KIND_COMMON(TInt64, putInt64, fetchInt64)
+BITWERK_INTEGER_KIND_COMMON(TByte, putInteger, fetchInteger)
+BITWERK_INTEGER_KIND_COMMON(TWord, putInteger, fetchInteger)
+BITWERK_INTEGER_KIND_COMMON(TLongint, putInteger, fetchInteger)
+BITWERK_INTEGER_KIND_COMMON(TTColor, putInteger, fetchInteger)
 #undef BITWERK_INTEGER_KIND_COMMON
-
-void TInteger::saveValue(TFilerWriter& writer) {
-    writer.putInteger(value);
-}
-void TInteger::loadValue(TFilerReader& reader) {
-    value = reader.fetchInteger();
-}
-void TLongint::saveValue(TFilerWriter& writer) {
-    writer.putInteger(value);
-}
-void TLongint::loadValue(TFilerReader& reader) {
-    value = reader.fetchInteger();
-}
-void TTColor::saveValue(TFilerWriter& writer) {
-    writer.putInteger(value);
-}
-void TTColor::loadValue(TFilerReader& reader) {
-    value = reader.fetchInteger();
-}
-void TInt64::saveValue(TFilerWriter& writer) {
-    writer.putInt64(value);
-}
-void TInt64::loadValue(TFilerReader& reader) {
-    value = reader.fetchInt64();
-}
-// Out-of-range numbers keep their low bits.
-void TByte::saveValue(TFilerWriter& writer) {
-    writer.putInteger(value);
-}
-void TByte::loadValue(TFilerReader& reader) {
-    value = static_cast<std::uint8_t>(reader.fetchInteger());
-}
-void TWord::saveValue(TFilerWriter& writer) {
-    writer.putInteger(value);
-}
-void TWord::loadValue(TFilerReader& reader) {
-    value = static_cast<std::uint16_t>(reader.fetchInteger());
-}
 
 namespace {
 
