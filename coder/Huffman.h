@@ -2,20 +2,19 @@
 // code table, encoding of lines into bit strings and packed lines, the
 // compression ratio, decoding, and the code file (.hfm).
 //
-// Text is 8-bit code page 1252; a line list is a std::vector<std::string>.
+// Text is 8-bit code page 1252; a line list is a TZeilen.
 #pragma once
 
 #include "library/baseClss.h"
 #include "library/listClss.h"
 #include "library/treeclss.h"
+#include "platform/Zeilen.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-using TZeilen = std::vector<std::string>;
 
 // The element of every node of a Huffman tree.
 class TbaumElement : public TBase {
