@@ -6,6 +6,5 @@ source scripts/packages.sh
 scripts/deps.sh "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++
 cmake --build build -j "$(nproc)" --target bitwerk
-# The help file is looked up in the current folder, so start the program where it lies.
-cd build/ui
-exec ./bitwerk
+# The program finds its help file beside itself.
+exec build/ui/bitwerk "$@"

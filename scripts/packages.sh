@@ -3,6 +3,14 @@ BUILD_PACKAGES=(cmake ninja-build g++ clang llvm libclang-rt-14-dev libgtest-dev
                 libbenchmark-dev zlib1g-dev qt6-base-dev fp-utils
                 # Fonts for the windows: the window tests measure captions, and
                 # FreeFont draws the control pictures of packed bytes.
-                fonts-dejavu-core fonts-liberation fonts-freefont-ttf)
-# Only for starting the program and looking at it.
-RUN_PACKAGES=(xchm)
+                fonts-dejavu-core fonts-liberation fonts-freefont-ttf
+                # Qt's German texts, which the tests check.
+                qt6-translations-l10n
+                # The icon's PNG sizes are rendered from its SVG.
+                qt6-svg-dev
+                # The installation check: desktop entry, AppStream data and
+                # the Debian package with its library dependencies.
+                desktop-file-utils appstream dpkg-dev)
+# Only for starting the program and looking at it: the desktop opener and a
+# viewer for the help file.
+RUN_PACKAGES=(xdg-utils xchm)

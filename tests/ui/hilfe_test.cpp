@@ -1,0 +1,328 @@
+// The help command: where it finds the help file, when it hands the file to
+// the desktop, and the own help window with its contents and history.
+#include "ui/Desktop.h"
+#include "ui/Hilfe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+QApplication& anwendung() {
+    static int argc = 1;
+    static char name[] = "hilfe_test";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: Qt's clean-up at exit would run after the statics it needs.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Records what the help command asks of the desktop.
+class TMerkDesktop : public TDesktop {
+  public:
+    void zeigeInfo(QWidget*, const QString& text) override { meldungen.push_back(text); }
+    void zeigeFehler(QWidget*, const QString& text) override { meldungen.push_back(text); }
+    bool oeffne(const QUrl& ziel) override {
+        geoeffnet.push_back(ziel);
+        return oeffnenGelingt;
+    }
+    std::optional<QString> speichernUnter(QWidget*, const TDateiArt&) override { return {}; }
+    std::optional<QString> oeffnen(QWidget*, const TDateiArt&) override { return {}; }
+    QString hilfeDatei() const override { return QStringLiteral("Huffman.chm"); }
+
+    std::vector<QString> meldungen;
+    std::vector<QUrl> geoeffnet;
+    bool oeffnenGelingt = true;
+};
+
+void legeAn(const QString& pfad, const QByteArray& inhalt = "ITSF") {
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(inhalt);
+}
+
+void klicke(QPushButton* knopf) {
+    ASSERT_NE(knopf, nullptr);
+    ASSERT_TRUE(knopf->isEnabled()) << knopf->objectName().toStdString();
+    QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+QString seite(const THilfefenster& fenster) {
+    return fenster.BrowserSeite->source().adjusted(QUrl::RemoveFragment).fileName();
+}
+
+// Three folders standing for the current folder, the program's folder and
+// the data folder.
+class HilfeOrte : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(wurzel.isValid());
+        for (const char* name : {"aktuell", "programm", "daten"}) {
+            ASSERT_TRUE(QDir(wurzel.path()).mkdir(QString::fromLatin1(name)));
+            ordner << wurzel.filePath(QString::fromLatin1(name));
+        }
+        vorher = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(ordner[0]));
+    }
+    void TearDown() override { QDir::setCurrent(vorher); }
+
+    // The current folder is named by the bare file name, as the command does.
+    QStringList suchliste() const { return {QString(), ordner[1], ordner[2]}; }
+
+    QApplication& app = anwendung();
+    QTemporaryDir wurzel;
+    QStringList ordner;
+    QString vorher;
+};
+
+TEST_F(HilfeOrte, currentFolderBeforeProgramFolderBeforeDataFolder) {
+    struct Fall {
+        std::set<int> mitDatei;
+        int erwartet; // index into ordner, -1 for none
+    };
+    const std::vector<Fall> faelle = {
+        {{0, 1, 2}, 0}, {{1, 2}, 1}, {{0, 2}, 0}, {{2}, 2}, {{1}, 1}, {{}, -1},
+    };
+    for (const Fall& fall : faelle) {
+        for (int i = 0; i < 3; ++i) {
+            const QString pfad = QDir(ordner[i]).filePath(QStringLiteral("Huffman.chm"));
+            QFile::remove(pfad);
+            if (fall.mitDatei.count(i))
+                legeAn(pfad);
+        }
+        const auto gefunden = findeHilfeDatei(QStringLiteral("Huffman.chm"), suchliste());
+        if (fall.erwartet < 0) {
+            EXPECT_FALSE(gefunden);
+        } else {
+            ASSERT_TRUE(gefunden);
+            EXPECT_EQ(*gefunden,
+                      QDir(ordner[fall.erwartet]).filePath(QStringLiteral("Huffman.chm")));
+        }
+    }
+}
+
+TEST_F(HilfeOrte, aFolderOfTheHelpFilesNameIsNoHelpFile) {
+    ASSERT_TRUE(QDir(ordner[0]).mkdir(QStringLiteral("Huffman.chm")));
+    legeAn(QDir(ordner[2]).filePath(QStringLiteral("Huffman.chm")));
+    EXPECT_EQ(findeHilfeDatei(QStringLiteral("Huffman.chm"), suchliste()),
+              QDir(ordner[2]).filePath(QStringLiteral("Huffman.chm")));
+}
+
+TEST_F(HilfeOrte, defaultFoldersAreCurrentThenProgramThenInstalledData) {
+    const QStringList liste = hilfeOrdner();
+    ASSERT_GE(liste.size(), 3);
+    EXPECT_TRUE(liste[0].isEmpty());
+    EXPECT_EQ(liste[1], QCoreApplication::applicationDirPath());
+    for (qsizetype i = 2; i < liste.size(); ++i)
+        EXPECT_TRUE(liste[i].endsWith(QStringLiteral("/share/bitwerk"))) << liste[i].toStdString();
+}
+
+TEST_F(HilfeOrte, desktopEntryCountsOnlyWithItsProgram) {
+    struct Fall {
+        const char* inhalt;
+        bool startbar;
+    };
+    const std::vector<Fall> faelle = {
+        {"[Desktop Entry]\nType=Application\nExec=sh %f\n", true},
+        {"[Desktop Entry]\nExec=\"/bin/sh\" -c true\n", true},
+        {"[Desktop Entry]\nExec=gibt-es-nicht-chm %f\n", false},
+        {"[Desktop Entry]\nTryExec=gibt-es-nicht-chm\nExec=sh %f\n", false},
+        {"[Desktop Entry]\nName=ohne Exec\n", false},
+        {"[Desktop Action neu]\nExec=sh\n[Desktop Entry]\nExec=gibt-es-nicht-chm\n", false},
+    };
+    for (const Fall& fall : faelle) {
+        const QString pfad = QDir(ordner[0]).filePath(QStringLiteral("betrachter.desktop"));
+        QFile::remove(pfad);
+        legeAn(pfad, fall.inhalt);
+        EXPECT_EQ(desktopEintragStartbar(pfad), fall.startbar) << fall.inhalt;
+    }
+    EXPECT_FALSE(desktopEintragStartbar(QDir(ordner[0]).filePath(QStringLiteral("fehlt.desktop"))));
+}
+
+class HilfeBefehl : public HilfeOrte {
+  protected:
+    THilfeUmgebung umgebung(bool zeigtChm) {
+        return {suchliste(), [this, zeigtChm] {
+                    ++chmGefragt;
+                    return zeigtChm;
+                }};
+    }
+    TMerkDesktop desktop;
+    THilfefenster fenster;
+    int chmGefragt = 0;
+};
+
+TEST_F(HilfeBefehl, aViewerForChmGetsTheFoundFile) {
+    const QString pfad = QDir(ordner[1]).filePath(QStringLiteral("Huffman.chm"));
+    legeAn(pfad);
+    EXPECT_EQ(zeigeHilfe(desktop, fenster, umgebung(true)), THilfeWeg::ChmProgramm);
+    ASSERT_EQ(desktop.geoeffnet.size(), 1u);
+    EXPECT_EQ(desktop.geoeffnet[0], QUrl::fromLocalFile(pfad));
+    EXPECT_FALSE(fenster.isVisible());
+    EXPECT_TRUE(desktop.meldungen.empty());
+}
+
+TEST_F(HilfeBefehl, withoutViewerTheOwnWindowShowsTheHelp) {
+    legeAn(QDir(ordner[0]).filePath(QStringLiteral("Huffman.chm")));
+    EXPECT_EQ(zeigeHilfe(desktop, fenster, umgebung(false)), THilfeWeg::EigenesFenster);
+    EXPECT_EQ(chmGefragt, 1);
+    EXPECT_TRUE(desktop.geoeffnet.empty());
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_TRUE(desktop.meldungen.empty());
+}
+
+TEST_F(HilfeBefehl, aViewerThatRefusesLeavesTheOwnWindow) {
+    legeAn(QDir(ordner[2]).filePath(QStringLiteral("Huffman.chm")));
+    desktop.oeffnenGelingt = false;
+    EXPECT_EQ(zeigeHilfe(desktop, fenster, umgebung(true)), THilfeWeg::EigenesFenster);
+    EXPECT_EQ(desktop.geoeffnet.size(), 1u);
+    EXPECT_TRUE(fenster.isVisible());
+}
+
+TEST_F(HilfeBefehl, withoutHelpFileTheOwnWindowShowsTheHelp) {
+    EXPECT_EQ(zeigeHilfe(desktop, fenster, umgebung(true)), THilfeWeg::EigenesFenster);
+    EXPECT_TRUE(desktop.geoeffnet.empty());
+    EXPECT_TRUE(fenster.isVisible());
+}
+
+TEST_F(HilfeBefehl, secondCommandKeepsOneWindowAndItsPage) {
+    zeigeHilfe(desktop, fenster, umgebung(false));
+    fenster.BrowserSeite->setSource(QUrl(QStringLiteral("qrc:/hilfe/codedatei.html")));
+    zeigeHilfe(desktop, fenster, umgebung(false));
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_EQ(seite(fenster), QStringLiteral("codedatei.html"));
+    int fensterZahl = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        fensterZahl += w->objectName() == QStringLiteral("FormHilfe") ? 1 : 0;
+    EXPECT_EQ(fensterZahl, 1);
+}
+
+class HilfeFenster : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fenster.zeige();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        inhalt = fenster.findChild<QListWidget*>(QStringLiteral("ListInhalt"));
+        browser = fenster.findChild<QTextBrowser*>(QStringLiteral("BrowserSeite"));
+        zurueck = fenster.findChild<QPushButton*>(QStringLiteral("ButtonZurueck"));
+        vor = fenster.findChild<QPushButton*>(QStringLiteral("ButtonVor"));
+        ASSERT_TRUE(inhalt && browser && zurueck && vor);
+    }
+    void waehle(int zeile) {
+        QListWidgetItem* eintrag = inhalt->item(zeile);
+        ASSERT_NE(eintrag, nullptr);
+        QTest::mouseClick(inhalt->viewport(), Qt::LeftButton, {},
+                          inhalt->visualItemRect(eintrag).center());
+    }
+    // The href of every link on the shown page.
+    QStringList verweise() const {
+        QStringList liste;
+        for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor())
+                    liste << it.fragment().charFormat().anchorHref();
+        liste.removeDuplicates();
+        return liste;
+    }
+
+    QApplication& app = anwendung();
+    THilfefenster fenster;
+    QListWidget* inhalt = nullptr;
+    QTextBrowser* browser = nullptr;
+    QPushButton* zurueck = nullptr;
+    QPushButton* vor = nullptr;
+};
+
+TEST_F(HilfeFenster, isNamedAndTitledAsHelp) {
+    EXPECT_EQ(fenster.objectName(), QStringLiteral("FormHilfe"));
+    EXPECT_TRUE(fenster.windowTitle().contains(QStringLiteral("Hilfe")));
+    EXPECT_EQ(zurueck->text(), QStringLiteral("Zurück"));
+    EXPECT_EQ(vor->text(), QStringLiteral("Vor"));
+    EXPECT_EQ(seite(fenster), QStringLiteral("index.html"));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Huffman-Codierung")));
+}
+
+TEST_F(HilfeFenster, contentsListTheHelpFilesPagesAndNavigate) {
+    const std::vector<std::pair<QString, QString>> erwartet = {
+        {QStringLiteral("Überblick"), QStringLiteral("index.html")},
+        {QStringLiteral("Bedienung"), QStringLiteral("bedienung.html")},
+        {QStringLiteral("Das Verfahren"), QStringLiteral("verfahren.html")},
+        {QStringLiteral("Die Codedatei"), QStringLiteral("codedatei.html")},
+    };
+    ASSERT_EQ(inhalt->count(), static_cast<int>(erwartet.size()));
+    for (int i = static_cast<int>(erwartet.size()) - 1; i >= 0; --i) {
+        EXPECT_EQ(inhalt->item(i)->text(), erwartet[static_cast<std::size_t>(i)].first);
+        waehle(i);
+        EXPECT_EQ(seite(fenster), erwartet[static_cast<std::size_t>(i)].second);
+        EXPECT_FALSE(browser->toPlainText().isEmpty());
+        EXPECT_EQ(inhalt->currentRow(), i);
+    }
+}
+
+TEST_F(HilfeFenster, backAndForwardWalkTheHistory) {
+    EXPECT_FALSE(zurueck->isEnabled());
+    EXPECT_FALSE(vor->isEnabled());
+    waehle(1);
+    waehle(3);
+    ASSERT_EQ(seite(fenster), QStringLiteral("codedatei.html"));
+    klicke(zurueck);
+    EXPECT_EQ(seite(fenster), QStringLiteral("bedienung.html"));
+    EXPECT_EQ(inhalt->currentRow(), 1);
+    klicke(zurueck);
+    EXPECT_EQ(seite(fenster), QStringLiteral("index.html"));
+    EXPECT_FALSE(zurueck->isEnabled());
+    klicke(vor);
+    klicke(vor);
+    EXPECT_EQ(seite(fenster), QStringLiteral("codedatei.html"));
+    EXPECT_FALSE(vor->isEnabled());
+}
+
+TEST_F(HilfeFenster, everyLinkOfEveryPageLeadsToAPage) {
+    int geprueft = 0;
+    for (int i = 0; i < inhalt->count(); ++i) {
+        waehle(i);
+        const QUrl hier = browser->source();
+        for (const QString& href : verweise()) {
+            const QUrl ziel = hier.resolved(QUrl(href));
+            ASSERT_EQ(ziel.scheme(), QStringLiteral("qrc")) << href.toStdString();
+            EXPECT_TRUE(QFile::exists(u':' + ziel.path())) << href.toStdString();
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 10);
+}
+
+TEST_F(HilfeFenster, clickingALinkOpensItsPage) {
+    // The overview links to the operating page; find that link on screen.
+    const QTextDocument* dokument = browser->document();
+    QTextCursor ziel;
+    for (QTextBlock b = dokument->begin(); b.isValid() && ziel.isNull(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorHref() == QStringLiteral("bedienung.html") &&
+                !b.text().startsWith(QStringLiteral("Überblick"))) {
+                ziel = QTextCursor(browser->document());
+                ziel.setPosition(it.fragment().position() + 1);
+                break;
+            }
+    ASSERT_FALSE(ziel.isNull());
+    browser->setTextCursor(ziel);
+    browser->ensureCursorVisible();
+    const QPoint punkt = browser->cursorRect(ziel).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, punkt);
+    EXPECT_EQ(seite(fenster), QStringLiteral("bedienung.html"));
+    EXPECT_TRUE(zurueck->isEnabled());
+}
+
+} // namespace

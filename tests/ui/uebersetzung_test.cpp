@@ -1,0 +1,65 @@
+// Qt's own texts appear in German once the program has loaded them.
+#include "ui/Uebersetzung.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QApplication& anwendung() {
+    static int argc = 1;
+    static char name[] = "uebersetzung_test";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: Qt's clean-up at exit would run after the statics it needs.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+QString ohneKuerzel(QString text) {
+    return text.remove(u'&');
+}
+
+class Uebersetzung : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(ladeDeutscheTexte(anwendung())); }
+};
+
+TEST_F(Uebersetzung, saveDialogCancelsWithAbbrechen) {
+    QFileDialog dialog(nullptr, QString(), QString(), QStringLiteral("Huffman (*.hfm)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.show();
+    const auto* knoepfe = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_NE(knoepfe, nullptr);
+    ASSERT_NE(knoepfe->button(QDialogButtonBox::Cancel), nullptr);
+    EXPECT_EQ(ohneKuerzel(knoepfe->button(QDialogButtonBox::Cancel)->text()),
+              QStringLiteral("Abbrechen"));
+    EXPECT_EQ(ohneKuerzel(knoepfe->button(QDialogButtonBox::Save)->text()),
+              QStringLiteral("Speichern"));
+}
+
+TEST_F(Uebersetzung, memoContextMenuOffersKopieren) {
+    QPlainTextEdit memo;
+    memo.setPlainText(QStringLiteral("abc"));
+    memo.selectAll();
+    const std::unique_ptr<QMenu> menue(memo.createStandardContextMenu());
+    QStringList texte;
+    for (const QAction* aktion : menue->actions())
+        texte << ohneKuerzel(aktion->text()).section(u'\t', 0, 0);
+    for (const char* erwartet : {"Kopieren", "Einfügen", "Alles auswählen"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(erwartet)))
+            << erwartet << " fehlt in: " << texte.join(u'|').toStdString();
+}
+
+TEST_F(Uebersetzung, localeIsGerman) {
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+// The help command: the help file in the desktop's CHM viewer when the
+// desktop has one, otherwise the same pages in a window of our own.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QListWidget;
+class QPushButton;
+class QTextBrowser;
+class TDesktop;
+
+// The folders searched for the help file, in this order: the current folder
+// (an empty entry: the bare name), the program's folder and the installed
+// data folders. Read at the moment of the command.
+QStringList hilfeOrdner();
+
+// The absolute path of the file `name` in the first folder that holds it.
+std::optional<QString> findeHilfeDatei(const QString& name, const QStringList& ordner);
+
+// True when the desktop entry file `pfad` starts a program that exists.
+bool desktopEintragStartbar(const QString& pfad);
+
+// True when xdg-open exists and the desktop's default program for CHM files
+// is installed. Only then does handing the file to the desktop show it.
+bool desktopZeigtChm();
+
+// The help pages, compiled into the program: contents at the side, the page
+// with working links, "Zurück" and "Vor".
+class THilfefenster : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit THilfefenster(QWidget* parent = nullptr);
+
+    // Shows the window, or brings it to the front when it is open already.
+    void zeige();
+
+    QListWidget* ListInhalt = nullptr;
+    QTextBrowser* BrowserSeite = nullptr;
+    QPushButton* ButtonZurueck = nullptr;
+    QPushButton* ButtonVor = nullptr;
+    QPushButton* ButtonSchliessen = nullptr;
+
+  private:
+    void fuelleInhalt();
+    void markiereSeite(const QUrl& seite);
+};
+
+enum class THilfeWeg { ChmProgramm, EigenesFenster };
+
+// Where the help command looks and how it asks the desktop; tests replace both.
+struct THilfeUmgebung {
+    QStringList ordner = hilfeOrdner();
+    std::function<bool()> zeigtChm = desktopZeigtChm;
+};
+
+// The help command. The help file, when found, goes to the desktop's CHM
+// viewer; without a file, without a viewer or when the desktop refuses it,
+// the own window shows the same pages.
+THilfeWeg zeigeHilfe(TDesktop& desktop, THilfefenster& eigenesFenster,
+                     const THilfeUmgebung& umgebung = {});
