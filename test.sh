@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-#   1. the whole suite built with g++,
+#   1. the whole suite built with g++, and the installation with its
+#      desktop files and the Debian package,
 #   2. the whole suite again built with clang++ under AddressSanitizer,
 #      UndefinedBehaviorSanitizer and LeakSanitizer,
 #   3. every fuzzer for a bounded time on seeds that the program wrote.
@@ -18,6 +19,7 @@ echo "== 1. Build and tests (g++) =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
+scripts/pruefe_installation.sh build
 
 echo "== 2. Tests under ASan, UBSan and LSan (clang++) =="
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \

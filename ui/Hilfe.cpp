@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextStream>
 #include <QVBoxLayout>
 
@@ -194,6 +195,10 @@ THilfefenster::THilfefenster(QWidget* parent) : QWidget(parent, Qt::Window) {
             BrowserSeite->setSource(ziel);
     });
 
+    // The page's own style sheet link is not followed by the browser.
+    QFile stil(QStringLiteral(":/hilfe/hilfe.css"));
+    if (stil.open(QIODevice::ReadOnly))
+        BrowserSeite->document()->setDefaultStyleSheet(QString::fromLatin1(stil.readAll()));
     fuelleInhalt();
     BrowserSeite->setSource(QUrl(kStartseite));
 }
