@@ -186,14 +186,19 @@ THilfefenster::THilfefenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(BrowserSeite, &QTextBrowser::backwardAvailable, ButtonZurueck, &QWidget::setEnabled);
     connect(BrowserSeite, &QTextBrowser::forwardAvailable, ButtonVor, &QWidget::setEnabled);
     connect(BrowserSeite, &QTextBrowser::sourceChanged, this, &THilfefenster::markiereSeite);
-    connect(ListInhalt, &QListWidget::itemActivated, this, [this](QListWidgetItem* eintrag) {
-        BrowserSeite->setSource(eintrag->data(Qt::UserRole).toUrl());
-    });
-    connect(ListInhalt, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
+    // A click, the arrow keys or Enter; several of them may come for one
+    // choice, and the history should still get one entry.
+    const auto oeffneEintrag = [this](QListWidgetItem* eintrag) {
+        if (eintrag == nullptr)
+            return;
         const QUrl ziel = eintrag->data(Qt::UserRole).toUrl();
         if (BrowserSeite->source().adjusted(QUrl::RemoveFragment) != ziel)
             BrowserSeite->setSource(ziel);
-    });
+    };
+    connect(ListInhalt, &QListWidget::itemActivated, this, oeffneEintrag);
+    connect(ListInhalt, &QListWidget::itemClicked, this, oeffneEintrag);
+    connect(ListInhalt, &QListWidget::currentItemChanged, this,
+            [oeffneEintrag](QListWidgetItem* eintrag) { oeffneEintrag(eintrag); });
 
     // The page's own style sheet link is not followed by the browser.
     QFile stil(QStringLiteral(":/hilfe/hilfe.css"));

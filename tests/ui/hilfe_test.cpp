@@ -289,6 +289,20 @@ TEST_F(HilfeFenster, backAndForwardWalkTheHistory) {
     EXPECT_FALSE(vor->isEnabled());
 }
 
+TEST_F(HilfeFenster, arrowKeysInTheContentsOpenPagesWithOneHistoryEntryEach) {
+    inhalt->setFocus();
+    QTest::keyClick(inhalt, Qt::Key_Down);
+    EXPECT_EQ(seite(fenster), QStringLiteral("bedienung.html"));
+    QTest::keyClick(inhalt, Qt::Key_Down);
+    QTest::keyClick(inhalt, Qt::Key_Return);
+    EXPECT_EQ(seite(fenster), QStringLiteral("verfahren.html"));
+    klicke(zurueck);
+    EXPECT_EQ(seite(fenster), QStringLiteral("bedienung.html"));
+    klicke(zurueck);
+    EXPECT_EQ(seite(fenster), QStringLiteral("index.html"));
+    EXPECT_FALSE(zurueck->isEnabled());
+}
+
 TEST_F(HilfeFenster, everyLinkOfEveryPageLeadsToAPage) {
     int geprueft = 0;
     for (int i = 0; i < inhalt->count(); ++i) {
