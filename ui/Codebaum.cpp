@@ -55,7 +55,10 @@ const QColor kHervor(0xd9, 0x48, 0x0f);
 constexpr int kIndexSchluessel = 0;
 
 QFont baumSchrift(double punkte, bool fett) {
-    QFont schrift(QStringLiteral("DejaVu Sans"));
+    // FreeSans has the control pictures that DejaVu Sans lacks.
+    QFont schrift;
+    schrift.setFamilies(
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("FreeSans"), QStringLiteral("FreeSerif")});
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
     return schrift;
@@ -116,6 +119,10 @@ QString zeichenText(const TBinTreeNode& knoten) {
 unsigned int haeufigkeitVon(const TBinTreeNode& knoten) {
     const auto* element = dynamic_cast<const TbaumElement*>(knoten.getValue());
     return element != nullptr ? element->getHaeufigKeit() : 0;
+}
+
+bool istSteuerbild(const QString& text) {
+    return text.size() == 1 && text[0].unicode() >= 0x2400 && text[0].unicode() <= 0x2421;
 }
 
 enum class Bildformat { Png, Svg, Pdf };
@@ -216,9 +223,9 @@ void FormCodebaum::aktualisieren() {
     // A tree read from a code file holds no frequencies: its root has 0.
     haeufigkeiten_ = haeufigkeitVon(*wurzel) != 0;
 
-    const QFont zahlSchrift = baumSchrift(10, false);
+    const QFont zahlSchrift = baumSchrift(11, false);
     const QFont zeichenSchrift = baumSchrift(17, true);
-    const QFont bitSchrift = baumSchrift(11, true);
+    const QFont bitSchrift = baumSchrift(13, true);
     const QPen kantenStift(kKante, 2);
     formen_.resize(lage_.knoten.size(), nullptr);
     kanten_.resize(lage_.knoten.size(), nullptr);
@@ -248,7 +255,10 @@ void FormCodebaum::aktualisieren() {
             item->setCursor(Qt::PointingHandCursor);
             item->setToolTip(QStringLiteral("Klicken zeigt das Codewort"));
             auto* zeichen = new QGraphicsSimpleTextItem(zeichenText(*k.knoten), item);
-            zeichen->setFont(zeichenSchrift);
+            // Control pictures exist only in regular fonts.
+            QFont schrift = zeichenSchrift;
+            schrift.setBold(!istSteuerbild(zeichen->text()));
+            zeichen->setFont(schrift);
             zeichen->setBrush(kTinte);
             if (haeufigkeiten_) {
                 zentriereText(zeichen, QPointF(0, -9));

@@ -79,8 +79,6 @@ void FormCodetabelle::erzeugeSteuerelemente() {
     TabelleCodes->setAlternatingRowColors(true);
     TabelleCodes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TabelleCodes->horizontalHeader()->setStretchLastSection(true);
-    QFont zeichenSchrift = schrift;
-    zeichenSchrift.setPointSizeF(schrift.pointSizeF() + 2);
 
     LabelHinweis = new QLabel(this);
     LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
@@ -149,6 +147,11 @@ void FormCodetabelle::aktualisieren() {
     QFont zeichenSchrift = TabelleCodes->font();
     zeichenSchrift.setPointSizeF(zeichenSchrift.pointSizeF() + 2);
     zeichenSchrift.setBold(true);
+    // FreeSans has the control pictures that DejaVu Sans lacks.
+    zeichenSchrift.setFamilies(
+        {zeichenSchrift.family(), QStringLiteral("FreeSans"), QStringLiteral("FreeSerif")});
+    QFont codeSchrift(QStringLiteral("DejaVu Sans Mono"));
+    codeSchrift.setPointSizeF(TabelleCodes->font().pointSizeF());
     for (std::size_t i = 0; i < tabelle_.zeilen.size(); ++i) {
         const TCodeZeile& z = tabelle_.zeilen[i];
         const std::vector<std::string> texte = zeilenTexte(z, bekannt);
@@ -162,9 +165,14 @@ void FormCodetabelle::aktualisieren() {
             auto* zelle =
                 new TCodeZelle(qt(texte[static_cast<std::size_t>(s)]), schluessel[s], z.zeichen);
             if (s == kZeichen) {
-                zelle->setFont(zeichenSchrift);
+                // Control pictures exist only in regular fonts.
+                QFont schrift = zeichenSchrift;
+                schrift.setBold(z.zeichen >= 32 && z.zeichen != 127);
+                zelle->setFont(schrift);
                 zelle->setTextAlignment(Qt::AlignCenter);
-            } else if (s != kCodewort) {
+            } else if (s == kCodewort) {
+                zelle->setFont(codeSchrift);
+            } else {
                 zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             TabelleCodes->setItem(static_cast<int>(i), s, zelle);
