@@ -1,13 +1,13 @@
 # Packages every build needs; sourced by run.sh, test.sh and bench.sh.
 BUILD_PACKAGES=(cmake ninja-build g++ clang llvm libclang-rt-14-dev libgtest-dev libgmock-dev
                 libbenchmark-dev zlib1g-dev qt6-base-dev fp-utils
+                # SVG: the code tree picture and the icon sizes rendered from the icon.
+                qt6-svg-dev
                 # Fonts for the windows: the window tests measure captions, and
                 # FreeFont draws the control pictures of packed bytes.
                 fonts-dejavu-core fonts-liberation fonts-freefont-ttf
                 # Qt's German texts, which the tests check.
                 qt6-translations-l10n
-                # The icon's PNG sizes are rendered from its SVG.
-                qt6-svg-dev
                 # The installation check: desktop entry, AppStream data and
                 # the Debian package with its library dependencies.
                 desktop-file-utils appstream dpkg-dev)

@@ -1,0 +1,216 @@
+// The code tree window, driven through its controls.
+#include "ui/Codebaum.h"
+#include "tests/ui/LehrTestDesktop.h"
+
+#include "platform/cp1252.h"
+
+#include <QFile>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CodebaumTest : public ::testing::Test {
+  protected:
+    void SetUp() override { lehrTestAnwendung(); }
+
+    void zeige() {
+        fenster = std::make_unique<FormCodebaum>(&desktop, [this] { return coder.get(); });
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+    template <typename T> T* finde(const char* name) {
+        T* w = fenster->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QStringList szenenTexte() {
+        QStringList texte;
+        for (QGraphicsItem* item : fenster->AnsichtBaum->scene()->items()) {
+            if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                texte << t->text();
+        }
+        texte.sort();
+        return texte;
+    }
+    void klickeKnoten(std::size_t index) {
+        QGraphicsView* ansicht = fenster->AnsichtBaum;
+        ansicht->centerOn(fenster->knotenPosition(index));
+        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {},
+                          ansicht->mapFromScene(fenster->knotenPosition(index)));
+    }
+    std::size_t blattIndex(unsigned char zeichen) {
+        const TBaumLage& lage = fenster->lage();
+        for (std::size_t i = 0; i < lage.knoten.size(); ++i) {
+            const auto* e = static_cast<const TbaumElement*>(lage.knoten[i].knoten->getValue());
+            if (lage.knoten[i].blatt && e->getZeichen() == zeichen)
+                return i;
+        }
+        ADD_FAILURE() << "no leaf " << int(zeichen);
+        return 0;
+    }
+
+    TLehrTestDesktop desktop;
+    std::unique_ptr<Tkomprimierung> coder;
+    std::unique_ptr<FormCodebaum> fenster;
+};
+
+} // namespace
+
+TEST_F(CodebaumTest, drawsNodesFrequenciesAndEdgeBits) {
+    coder = codiert({"ab c"});
+    zeige();
+    EXPECT_EQ(fenster->windowTitle(), "Codebaum");
+    EXPECT_EQ(fenster->objectName(), "FormCodebaum");
+    EXPECT_FALSE(fenster->isModal());
+    // Counts a, b, c, blank 1 each: leaves with character and count, the
+    // inner nodes 2, 2 and 4, and one "0" and one "1" under each inner node.
+    QStringList erwartet{"␣", "a", "b", "c", "1", "1", "1", "1", "2",
+                         "2", "4", "0", "0", "0", "1", "1", "1"};
+    erwartet.sort();
+    EXPECT_EQ(szenenTexte(), erwartet);
+}
+
+TEST_F(CodebaumTest, treeFromCodeFileShowsOnlyCharacters) {
+    QTemporaryDir ordner;
+    coder = geladen({"abc"}, ordner.filePath("abc.hfm").toStdString());
+    zeige();
+    QStringList erwartet{"a", "b", "c", "0", "0", "1", "1"};
+    erwartet.sort();
+    EXPECT_EQ(szenenTexte(), erwartet);
+    EXPECT_TRUE(finde<QLabel>("LabelCode")->text().contains("keine Häufigkeiten"));
+}
+
+TEST_F(CodebaumTest, rereadsTheCoderAtEveryShowAndWhenTold) {
+    coder = codiert({"ab"});
+    zeige();
+    EXPECT_EQ(fenster->lage().blaetter, 2);
+    coder = codiert({"abcd"});
+    fenster->aktualisieren();
+    EXPECT_EQ(fenster->lage().blaetter, 4);
+    fenster->hide();
+    coder = codiert({"abcdefgh"});
+    fenster->show();
+    EXPECT_EQ(fenster->lage().blaetter, 8);
+    coder = std::make_unique<Tkomprimierung>();
+    fenster->aktualisieren();
+    EXPECT_TRUE(fenster->lage().knoten.empty());
+    EXPECT_FALSE(finde<QPushButton>("ButtonBildSpeichern")->isEnabled());
+}
+
+TEST_F(CodebaumTest, clickingALeafShowsItsCodeAndHighlightsItsPath) {
+    coder = codiert({"abc"});
+    zeige();
+    // c has the code 10.
+    const std::size_t c = blattIndex('c');
+    klickeKnoten(c);
+    EXPECT_EQ(finde<QLabel>("LabelCode")->text(), "Zeichen „c“ (Code 99): Codewort 10 (2 Bit)");
+    // The path is root, inner node, c: exactly those shapes are highlighted.
+    int hervorgehoben = 0;
+    for (QGraphicsItem* item : fenster->AnsichtBaum->scene()->items()) {
+        if (auto* form = dynamic_cast<QGraphicsPathItem*>(item))
+            hervorgehoben += form->pen().width() == 4;
+    }
+    EXPECT_EQ(hervorgehoben, 3);
+    klickeKnoten(blattIndex('a'));
+    EXPECT_EQ(finde<QLabel>("LabelCode")->text(), "Zeichen „a“ (Code 97): Codewort 0 (1 Bit)");
+    // Clicking an inner node changes nothing.
+    klickeKnoten(0);
+    EXPECT_TRUE(finde<QLabel>("LabelCode")->text().contains("Codewort 0 "));
+}
+
+TEST_F(CodebaumTest, zoomButtonsWheelAndFit) {
+    TZeilen text;
+    std::string zeile;
+    for (int c = 33; c < 255; ++c)
+        zeile += static_cast<char>(c);
+    coder = codiert({zeile});
+    zeige();
+    auto* plus = finde<QPushButton>("ButtonVergroessern");
+    auto* minus = finde<QPushButton>("ButtonVerkleinern");
+    auto* einpassen = finde<QPushButton>("ButtonEinpassen");
+    EXPECT_EQ(minus->text(), "−");
+
+    const double start = fenster->zoom();
+    QTest::mouseClick(plus, Qt::LeftButton);
+    EXPECT_NEAR(fenster->zoom(), start * 1.25, 1e-9);
+    QTest::mouseClick(minus, Qt::LeftButton);
+    QTest::mouseClick(minus, Qt::LeftButton);
+    EXPECT_NEAR(fenster->zoom(), start / 1.25, 1e-9);
+
+    QWidget* viewport = fenster->AnsichtBaum->viewport();
+    const QPointF mitte = QRectF(viewport->rect()).center();
+    for (const auto& [tasten, erwartet] :
+         {std::pair{Qt::ControlModifier, 1.25}, std::pair{Qt::NoModifier, 1.0}}) {
+        const double vorher = fenster->zoom();
+        QWheelEvent rad(mitte, viewport->mapToGlobal(mitte), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        tasten, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &rad);
+        EXPECT_NEAR(fenster->zoom(), vorher * erwartet, 1e-9);
+    }
+
+    for (int i = 0; i < 5; ++i)
+        QTest::mouseClick(plus, Qt::LeftButton);
+    QTest::mouseClick(einpassen, Qt::LeftButton);
+    const QRectF sichtbar =
+        fenster->AnsichtBaum->mapToScene(viewport->rect()).boundingRect().adjusted(-1, -1, 1, 1);
+    EXPECT_TRUE(sichtbar.contains(fenster->AnsichtBaum->sceneRect()));
+}
+
+TEST_F(CodebaumTest, savesPngSvgAndPdf) {
+    coder = codiert({platform::utf8ToCp1252("Größere Übungen für Bäcker")});
+    zeige();
+    QTemporaryDir ordner;
+    struct Fall {
+        const char* name;
+        QByteArray anfang;
+    };
+    const Fall faelle[] = {{"baum.png", "\x89PNG\r\n\x1a\n"},
+                           {"baum.svg", "<?xml"},
+                           {"baum.pdf", "%PDF-"},
+                           {"ohne_endung", "\x89PNG"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        desktop.speicherAntwort = ordner.filePath(QString::fromLatin1(f.name));
+        QTest::mouseClick(finde<QPushButton>("ButtonBildSpeichern"), Qt::LeftButton);
+        QString pfad = *desktop.speicherAntwort;
+        if (!pfad.contains('.'))
+            pfad += ".png";
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = datei.readAll();
+        EXPECT_TRUE(inhalt.startsWith(f.anfang)) << inhalt.left(16).toStdString();
+        if (QString::fromLatin1(f.name).endsWith(".svg")) {
+            EXPECT_TRUE(inhalt.contains("<svg"));
+        }
+        if (QString::fromLatin1(f.name).endsWith(".pdf")) {
+            // One page.
+            EXPECT_EQ(inhalt.count("/Type /Page") - inhalt.count("/Type /Pages"), 1);
+        }
+    }
+    EXPECT_TRUE(desktop.fehler.empty());
+    ASSERT_FALSE(desktop.arten.empty());
+    EXPECT_EQ(desktop.arten[0].endung, "png");
+}
+
+TEST_F(CodebaumTest, writeErrorAndCancelReachTheUser) {
+    coder = codiert({"abc"});
+    zeige();
+    desktop.speicherAntwort = QStringLiteral("/nonexistent-folder/baum.png");
+    QTest::mouseClick(finde<QPushButton>("ButtonBildSpeichern"), Qt::LeftButton);
+    ASSERT_EQ(desktop.fehler.size(), 1u);
+    EXPECT_EQ(desktop.fehler[0],
+              "Das Bild konnte nicht in die Datei „/nonexistent-folder/baum.png“ geschrieben "
+              "werden.");
+    desktop.speicherAntwort.reset();
+    QTest::mouseClick(finde<QPushButton>("ButtonBildSpeichern"), Qt::LeftButton);
+    EXPECT_EQ(desktop.fehler.size(), 1u);
+}

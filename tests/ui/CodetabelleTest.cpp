@@ -1,0 +1,157 @@
+// The code table window, driven through its controls.
+#include "ui/Codetabelle.h"
+#include "platform/cp1252.h"
+#include "teaching/Csv.h"
+#include "tests/ui/LehrTestDesktop.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CodetabelleTest : public ::testing::Test {
+  protected:
+    void SetUp() override { lehrTestAnwendung(); }
+
+    void zeige() {
+        fenster = std::make_unique<FormCodetabelle>(&desktop, [this] { return coder.get(); });
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        tabelle = fenster->findChild<QTableWidget*>("TabelleCodes");
+        ASSERT_NE(tabelle, nullptr);
+    }
+    QString feld(const char* name) {
+        auto* f = fenster->findChild<QLineEdit*>(QString::fromLatin1(name));
+        EXPECT_NE(f, nullptr) << name;
+        if (f == nullptr)
+            return {};
+        EXPECT_TRUE(f->isReadOnly()) << name;
+        return f->text();
+    }
+    QStringList spalte(int s) {
+        QStringList texte;
+        for (int z = 0; z < tabelle->rowCount(); ++z)
+            texte << tabelle->item(z, s)->text();
+        return texte;
+    }
+    void klickeKopf(int s) {
+        QHeaderView* kopf = tabelle->horizontalHeader();
+        const QPoint p(kopf->sectionViewportPosition(s) + kopf->sectionSize(s) / 2,
+                       kopf->height() / 2);
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, p);
+    }
+
+    TLehrTestDesktop desktop;
+    std::unique_ptr<Tkomprimierung> coder;
+    std::unique_ptr<FormCodetabelle> fenster;
+    QTableWidget* tabelle = nullptr;
+};
+
+} // namespace
+
+TEST_F(CodetabelleTest, figuresOfAbc) {
+    coder = codiert({"abc"});
+    zeige();
+    EXPECT_EQ(fenster->windowTitle(), "Codetabelle");
+    EXPECT_EQ(fenster->objectName(), "FormCodetabelle");
+    EXPECT_EQ(feld("EditEntropie"), "1,585");
+    EXPECT_EQ(feld("EditMittlereLaenge"), "1,667");
+    EXPECT_EQ(feld("EditEffizienz"), "95,1 %");
+    EXPECT_EQ(feld("EditRedundanz"), "0,082");
+    EXPECT_EQ(feld("EditAnzahlZeichen"), "3");
+    EXPECT_EQ(feld("EditVerschiedeneZeichen"), "3");
+    EXPECT_EQ(feld("EditBitsFest"), "6");
+    EXPECT_EQ(feld("EditBitsAscii"), "24");
+    EXPECT_EQ(feld("EditBitsHuffman"), "5");
+    EXPECT_EQ(feld("EditKomprimierungsgrad"), "200 %");
+    EXPECT_FALSE(fenster->findChild<QLabel*>("LabelHinweis")->isVisible());
+    EXPECT_TRUE(
+        fenster->findChild<QLabel*>("LabelKomprimierungsgrad")->text().contains("Positionszeilen"));
+}
+
+TEST_F(CodetabelleTest, rowsStartByFrequencyAndSortNumerically) {
+    // Counts: e 5; tab, blank, ä 2 each; a, d 1 each (codes 9, 32, 97, 100, 101, 228).
+    coder = codiert({platform::utf8ToCp1252("e\täe\tde ä"), "ea e"});
+    zeige();
+    ASSERT_EQ(tabelle->rowCount(), 6);
+    ASSERT_EQ(tabelle->columnCount(), 7);
+    QStringList titel;
+    for (int s = 0; s < 7; ++s)
+        titel << tabelle->horizontalHeaderItem(s)->text();
+    EXPECT_EQ(titel, (QStringList{"Zeichen", "Code", "Häufigkeit", "relative Häufigkeit p",
+                                  "Codewort", "Codewortlänge l", "Anteil p·l"}));
+    EXPECT_EQ(spalte(0), (QStringList{"e", "␉", "␣", "ä", "a", "d"}));
+    EXPECT_EQ(spalte(2), (QStringList{"5", "2", "2", "2", "1", "1"}));
+    for (int z = 0; z < 6; ++z) {
+        const int code = tabelle->item(z, 1)->text().toInt();
+        EXPECT_EQ(tabelle->item(z, 4)->text().toStdString(), coder->codierTabelle[code]);
+    }
+    EXPECT_EQ(tabelle->item(0, 3)->text(), "0,3846");
+
+    // Code column: numbers as numbers (9 before 32 before 100), then back.
+    klickeKopf(1);
+    EXPECT_EQ(spalte(1), (QStringList{"9", "32", "97", "100", "101", "228"}));
+    klickeKopf(1);
+    EXPECT_EQ(spalte(1), (QStringList{"228", "101", "100", "97", "32", "9"}));
+    // Frequency ascending: ties keep ascending codes.
+    klickeKopf(2);
+    klickeKopf(2);
+    const Qt::SortOrder richtung = tabelle->horizontalHeader()->sortIndicatorOrder();
+    EXPECT_EQ(spalte(1), richtung == Qt::AscendingOrder
+                             ? (QStringList{"97", "100", "9", "32", "228", "101"})
+                             : (QStringList{"101", "9", "32", "228", "97", "100"}));
+}
+
+TEST_F(CodetabelleTest, csvSaveWritesTheModelsBytes) {
+    coder = codiert({"Fischers; \"Fritz\"", "fischt\tfrische Fische"});
+    zeige();
+    QTemporaryDir ordner;
+    desktop.speicherAntwort = ordner.filePath("tabelle.csv");
+    QTest::mouseClick(fenster->findChild<QPushButton*>("ButtonCsvSpeichern"), Qt::LeftButton);
+    ASSERT_EQ(desktop.arten.size(), 1u);
+    EXPECT_EQ(desktop.arten[0].endung, "csv");
+    QFile datei(*desktop.speicherAntwort);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll().toStdString(), csvText(codeTabelle(*coder)));
+    EXPECT_TRUE(desktop.fehler.empty());
+
+    desktop.speicherAntwort = QStringLiteral("/nonexistent-folder/tabelle.csv");
+    QTest::mouseClick(fenster->findChild<QPushButton*>("ButtonCsvSpeichern"), Qt::LeftButton);
+    ASSERT_EQ(desktop.fehler.size(), 1u);
+    EXPECT_EQ(desktop.fehler[0], "Die Tabelle konnte nicht in die Datei "
+                                 "„/nonexistent-folder/tabelle.csv“ geschrieben werden.");
+}
+
+TEST_F(CodetabelleTest, afterLoadingShowsCodesAndSaysCountsAreNotStored) {
+    QTemporaryDir ordner;
+    coder = geladen({"abc"}, ordner.filePath("abc.hfm").toStdString());
+    zeige();
+    EXPECT_EQ(spalte(0), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(spalte(2), (QStringList{"", "", ""}));
+    EXPECT_EQ(spalte(4), (QStringList{"0", "11", "10"}));
+    EXPECT_EQ(spalte(5), (QStringList{"1", "2", "2"}));
+    auto* hinweis = fenster->findChild<QLabel*>("LabelHinweis");
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains("Codedatei speichert keine Häufigkeiten"));
+    EXPECT_EQ(feld("EditEntropie"), "–");
+    EXPECT_EQ(feld("EditVerschiedeneZeichen"), "3");
+}
+
+TEST_F(CodetabelleTest, refilledAtEveryShow) {
+    coder = codiert({"abc"});
+    zeige();
+    EXPECT_EQ(tabelle->rowCount(), 3);
+    fenster->hide();
+    coder = codiert({"aabbccdd"});
+    fenster->show();
+    EXPECT_EQ(tabelle->rowCount(), 4);
+    EXPECT_EQ(feld("EditRedundanz"), "0,000");
+    EXPECT_EQ(feld("EditEffizienz"), "100,0 %");
+}

@@ -1,0 +1,69 @@
+// Encodes a German paragraph and saves pictures of the code tree and the
+// code table windows for the documentation.
+// Usage: ui_lehr_bildschirmfotos ZIELORDNER
+#include "coder/Huffman.h"
+#include "platform/cp1252.h"
+#include "ui/Codebaum.h"
+#include "ui/Codetabelle.h"
+#include "ui/Desktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+class TStillerDesktop : public TDesktop {
+  public:
+    void zeigeInfo(QWidget*, const QString&) override {}
+    void zeigeFehler(QWidget*, const QString&) override {}
+    bool oeffne(const QUrl&) override { return false; }
+    std::optional<QString> speichernUnter(QWidget*, const TDateiArt&) override { return {}; }
+    std::optional<QString> oeffnen(QWidget*, const TDateiArt&) override { return {}; }
+    QString hilfeDatei() const override { return {}; }
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    Tkomprimierung coder;
+    TZeilen eingabe;
+    for (const char* zeile :
+         {"Übermäßig große Bäume?\tNein: Häufige Zeichen", "erhalten kurze Codes, seltene lange."})
+        eingabe.push_back(platform::utf8ToCp1252(zeile));
+    TZeilen binaer, ascii;
+    coder.codieren(eingabe, binaer, ascii);
+    TStillerDesktop desktop;
+    auto liefere = [&coder] { return &coder; };
+
+    FormCodebaum baum(&desktop, liefere);
+    baum.resize(1280, 720);
+    baum.show();
+    if (!QTest::qWaitForWindowExposed(&baum))
+        return 1;
+    // Show a highlighted path, as a student would after a click.
+    const TBaumLage& lage = baum.lage();
+    for (std::size_t i = 0; i < lage.knoten.size(); ++i) {
+        const auto* e = static_cast<const TbaumElement*>(lage.knoten[i].knoten->getValue());
+        if (lage.knoten[i].blatt && e->getZeichen() == 0xE4) {
+            QGraphicsView* v = baum.AnsichtBaum;
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                              v->mapFromScene(baum.knotenPosition(i)));
+        }
+    }
+    QTest::qWait(200);
+    baum.grab().save(ziel.filePath(QStringLiteral("codebaum.png")));
+
+    FormCodetabelle tabelle(&desktop, liefere);
+    tabelle.resize(900, 860);
+    tabelle.show();
+    if (!QTest::qWaitForWindowExposed(&tabelle))
+        return 1;
+    QTest::qWait(200);
+    tabelle.grab().save(ziel.filePath(QStringLiteral("codetabelle.png")));
+    return 0;
+}

@@ -1,0 +1,66 @@
+// The code tree window: the coder's current tree with the root on top, inner
+// nodes with their frequency, leaves with their character and frequency,
+// edges labelled with their bit. A click on a leaf shows its path and code.
+#pragma once
+
+#include "teaching/Baumlage.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QGraphicsEllipseItem;
+class QGraphicsLineItem;
+class QGraphicsPathItem;
+class QGraphicsScene;
+class QGraphicsView;
+class QLabel;
+class QPushButton;
+class TDesktop;
+class Tkomprimierung;
+
+class FormCodebaum : public QWidget {
+    Q_OBJECT
+  public:
+    FormCodebaum(TDesktop* desktop, std::function<const Tkomprimierung*()> coder,
+                 QWidget* parent = nullptr);
+    ~FormCodebaum() override;
+
+    // Draws the coder's tree anew; the main window calls it after every
+    // "Codieren" and "Laden" while the window is open.
+    void aktualisieren();
+
+    QGraphicsView* AnsichtBaum = nullptr;
+    QPushButton* ButtonVergroessern = nullptr;
+    QPushButton* ButtonVerkleinern = nullptr;
+    QPushButton* ButtonEinpassen = nullptr;
+    QPushButton* ButtonBildSpeichern = nullptr;
+    QLabel* LabelCode = nullptr;
+
+    // Scene position of the node with this index of the current layout, for
+    // tests that click a leaf.
+    QPointF knotenPosition(std::size_t index) const;
+    const TBaumLage& lage() const { return lage_; }
+    double zoom() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void erzeugeSteuerelemente();
+    void zoomen(double faktor);
+    void einpassen();
+    void bildSpeichern();
+    void blattGewaehlt(int index);
+    void hebePfadHervor(int index);
+
+    TDesktop* desktop_;
+    std::function<const Tkomprimierung*()> coder_;
+    QGraphicsScene* szene_ = nullptr;
+    TBaumLage lage_;
+    bool haeufigkeiten_ = false;
+    // Per node: its shape and the edge from its parent (nullptr at the root).
+    std::vector<QGraphicsPathItem*> formen_;
+    std::vector<QGraphicsLineItem*> kanten_;
+};

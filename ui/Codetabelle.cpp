@@ -1,0 +1,211 @@
+#include "ui/Codetabelle.h"
+
+#include "coder/Huffman.h"
+#include "teaching/Csv.h"
+#include "ui/Desktop.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <variant>
+
+namespace {
+
+enum Spalte { kZeichen, kCode, kHaeufigkeit, kRelativ, kCodewort, kLaenge, kAnteil, kSpalten };
+
+// A cell that sorts by its own key, numbers as numbers, and among equal keys
+// by ascending character code whichever way the column is sorted.
+class TCodeZelle : public QTableWidgetItem {
+  public:
+    TCodeZelle(const QString& text, std::variant<double, QString> schluessel, int zeichen)
+        : QTableWidgetItem(text), schluessel_(std::move(schluessel)), zeichen_(zeichen) {
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    bool operator<(const QTableWidgetItem& anderes) const override {
+        const auto& b = static_cast<const TCodeZelle&>(anderes);
+        if (schluessel_ != b.schluessel_)
+            return schluessel_ < b.schluessel_;
+        const bool absteigend =
+            tableWidget() != nullptr &&
+            tableWidget()->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder;
+        return absteigend ? zeichen_ > b.zeichen_ : zeichen_ < b.zeichen_;
+    }
+
+  private:
+    std::variant<double, QString> schluessel_;
+    int zeichen_;
+};
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+FormCodetabelle::FormCodetabelle(TDesktop* desktop, std::function<const Tkomprimierung*()> coder,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window), desktop_(desktop), coder_(std::move(coder)) {
+    setObjectName(QStringLiteral("FormCodetabelle"));
+    setWindowTitle(QStringLiteral("Codetabelle"));
+    erzeugeSteuerelemente();
+    resize(820, 720);
+}
+
+FormCodetabelle::~FormCodetabelle() = default;
+
+void FormCodetabelle::erzeugeSteuerelemente() {
+    QFont schrift = font();
+    schrift.setPointSizeF(std::max(10.0, schrift.pointSizeF()));
+    setFont(schrift);
+
+    TabelleCodes = new QTableWidget(0, kSpalten, this);
+    TabelleCodes->setObjectName(QStringLiteral("TabelleCodes"));
+    QStringList titel;
+    for (const std::string& t : spaltenTitel())
+        titel << qt(t);
+    TabelleCodes->setHorizontalHeaderLabels(titel);
+    TabelleCodes->verticalHeader()->hide();
+    TabelleCodes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TabelleCodes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TabelleCodes->setAlternatingRowColors(true);
+    TabelleCodes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TabelleCodes->horizontalHeader()->setStretchLastSection(true);
+
+    LabelHinweis = new QLabel(this);
+    LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
+    LabelHinweis->setWordWrap(true);
+    LabelHinweis->setStyleSheet(QStringLiteral("QLabel { color: #8a3b00; font-weight: bold; }"));
+    LabelHinweis->hide();
+
+    auto* raster = new QGridLayout;
+    int zeile = 0;
+    for (const TKennzahl& k : kennzahlen(TCodeTabelle{})) {
+        auto* feld = new QLineEdit(this);
+        const std::string name = "Edit" + k.schluessel;
+        feld->setObjectName(qt(name));
+        feld->setReadOnly(true);
+        feld->setAlignment(Qt::AlignRight);
+        feld->setMaximumWidth(160);
+        auto* bezeichnung = new QLabel(qt(k.bezeichnung), this);
+        bezeichnung->setBuddy(feld);
+        // Two columns of label and field.
+        const int spalte = (zeile % 2) * 2;
+        raster->addWidget(bezeichnung, zeile / 2, spalte);
+        raster->addWidget(feld, zeile / 2, spalte + 1);
+        felder[name] = feld;
+        bezeichnungen_[k.schluessel] = bezeichnung;
+        ++zeile;
+    }
+    raster->setColumnStretch(0, 1);
+    raster->setColumnStretch(2, 1);
+    raster->setHorizontalSpacing(12);
+
+    LabelKomprimierungsgrad = new QLabel(qt(kErklaerungKomprimierungsgrad), this);
+    LabelKomprimierungsgrad->setObjectName(QStringLiteral("LabelKomprimierungsgrad"));
+    LabelKomprimierungsgrad->setWordWrap(true);
+
+    ButtonCsvSpeichern = new QPushButton(QStringLiteral("Als CSV speichern …"), this);
+    ButtonCsvSpeichern->setObjectName(QStringLiteral("ButtonCsvSpeichern"));
+    ButtonCsvSpeichern->setAutoDefault(false);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(ButtonCsvSpeichern);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(TabelleCodes, 1);
+    spalte->addWidget(LabelHinweis);
+    spalte->addLayout(raster);
+    spalte->addWidget(LabelKomprimierungsgrad);
+    spalte->addLayout(knoepfe);
+
+    connect(ButtonCsvSpeichern, &QPushButton::clicked, this, &FormCodetabelle::csvSpeichern);
+}
+
+void FormCodetabelle::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        aktualisieren();
+}
+
+void FormCodetabelle::aktualisieren() {
+    const Tkomprimierung* coder = coder_();
+    tabelle_ = coder != nullptr ? codeTabelle(*coder) : TCodeTabelle{};
+    const bool bekannt = tabelle_.haeufigkeitenBekannt;
+
+    TabelleCodes->setSortingEnabled(false);
+    TabelleCodes->clearContents();
+    TabelleCodes->setRowCount(static_cast<int>(tabelle_.zeilen.size()));
+    QFont zeichenSchrift = TabelleCodes->font();
+    zeichenSchrift.setPointSizeF(zeichenSchrift.pointSizeF() + 2);
+    zeichenSchrift.setBold(true);
+    // FreeSans has the control pictures that DejaVu Sans lacks.
+    zeichenSchrift.setFamilies(
+        {zeichenSchrift.family(), QStringLiteral("FreeSans"), QStringLiteral("FreeSerif")});
+    QFont codeSchrift(QStringLiteral("DejaVu Sans Mono"));
+    codeSchrift.setPointSizeF(TabelleCodes->font().pointSizeF());
+    for (std::size_t i = 0; i < tabelle_.zeilen.size(); ++i) {
+        const TCodeZeile& z = tabelle_.zeilen[i];
+        const std::vector<std::string> texte = zeilenTexte(z, bekannt);
+        const std::variant<double, QString> schluessel[kSpalten] = {
+            qt(texte[kZeichen]), static_cast<double>(z.zeichen), static_cast<double>(z.haeufigkeit),
+            z.relativ,
+            // Code words sort by length first, as in the tree's levels.
+            QStringLiteral("%1|%2").arg(z.codewort.size(), 4, 10, QChar('0')).arg(qt(z.codewort)),
+            static_cast<double>(z.codewort.size()), z.anteil};
+        for (int s = 0; s < kSpalten; ++s) {
+            auto* zelle =
+                new TCodeZelle(qt(texte[static_cast<std::size_t>(s)]), schluessel[s], z.zeichen);
+            if (s == kZeichen) {
+                // Control pictures exist only in regular fonts.
+                QFont schrift = zeichenSchrift;
+                schrift.setBold(z.zeichen >= 32 && z.zeichen != 127);
+                zelle->setFont(schrift);
+                zelle->setTextAlignment(Qt::AlignCenter);
+            } else if (s == kCodewort) {
+                zelle->setFont(codeSchrift);
+            } else {
+                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            TabelleCodes->setItem(static_cast<int>(i), s, zelle);
+        }
+    }
+    // The rows arrive in the starting order; sorting by frequency, highest
+    // first, keeps it, with ties by ascending code.
+    TabelleCodes->setSortingEnabled(true);
+    TabelleCodes->sortItems(kHaeufigkeit, Qt::DescendingOrder);
+    TabelleCodes->horizontalHeader()->setSortIndicator(kHaeufigkeit, Qt::DescendingOrder);
+
+    for (const TKennzahl& k : kennzahlen(tabelle_)) {
+        felder["Edit" + k.schluessel]->setText(qt(k.anzeige));
+        bezeichnungen_[k.schluessel]->setText(qt(k.bezeichnung));
+    }
+    LabelHinweis->setText(qt(kHinweisKeineHaeufigkeiten));
+    LabelHinweis->setVisible(!tabelle_.zeilen.empty() && !bekannt);
+    ButtonCsvSpeichern->setEnabled(!tabelle_.zeilen.empty());
+}
+
+void FormCodetabelle::csvSpeichern() {
+    const std::optional<QString> antwort = desktop_->speichernUnter(
+        this, TDateiArt{QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv")});
+    if (!antwort)
+        return;
+    const std::string text = csvText(tabelle_);
+    QSaveFile datei(*antwort);
+    const bool geschrieben = datei.open(QIODevice::WriteOnly) &&
+                             datei.write(text.data(), static_cast<qint64>(text.size())) ==
+                                 static_cast<qint64>(text.size()) &&
+                             datei.commit();
+    if (!geschrieben)
+        desktop_->zeigeFehler(
+            this, QStringLiteral("Die Tabelle konnte nicht in die Datei „%1“ geschrieben werden.")
+                      .arg(*antwort));
+}

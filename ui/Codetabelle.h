@@ -1,0 +1,49 @@
+// The code table window: every character that occurred, with its code,
+// frequency and code word, and under the table the figures that say how
+// good the code is.
+#pragma once
+
+#include "teaching/Codetabelle.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class TDesktop;
+class Tkomprimierung;
+
+class FormCodetabelle : public QWidget {
+    Q_OBJECT
+  public:
+    FormCodetabelle(TDesktop* desktop, std::function<const Tkomprimierung*()> coder,
+                    QWidget* parent = nullptr);
+    ~FormCodetabelle() override;
+
+    // Fills table and figures from the coder; also at every show.
+    void aktualisieren();
+
+    QTableWidget* TabelleCodes = nullptr;
+    QLabel* LabelHinweis = nullptr;
+    QLabel* LabelKomprimierungsgrad = nullptr;
+    QPushButton* ButtonCsvSpeichern = nullptr;
+    // The figures' fields by their objectName, e.g. "EditEntropie".
+    std::map<std::string, QLineEdit*> felder;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void erzeugeSteuerelemente();
+    void csvSpeichern();
+
+    TDesktop* desktop_;
+    std::function<const Tkomprimierung*()> coder_;
+    TCodeTabelle tabelle_;
+    std::map<std::string, QLabel*> bezeichnungen_;
+};
