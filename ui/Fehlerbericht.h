@@ -1,30 +1,32 @@
 // The program's default error report: a handler body runs inside
 // mitFehlerbericht, and an error it raises ends the command and is shown
-// to the user, so that no exception crosses Qt's event loop.
+// by the desktop, so that no exception crosses Qt's event loop.
 #pragma once
 
+#include "ui/Desktop.h"
+
+#include <QString>
+
 #include <exception>
-#include <functional>
-#include <string>
 
 class QWidget;
 
-// Receives the error text in UTF-8 and the window that ran the command.
-using TFehlerAnzeige = std::function<void(QWidget* fenster, const std::string& text)>;
-
-// Installs a new error output and returns the previous one; an empty one
-// restores the error message box.
-TFehlerAnzeige setFehlerAnzeige(TFehlerAnzeige anzeige);
-
-void zeigeFehler(QWidget* fenster, const std::string& text);
+// Shows the error text (UTF-8); showing must not throw back into the
+// handler that failed.
+inline void zeigeFehler(TDesktop& desktop, QWidget* fenster, const char* text) noexcept {
+    try {
+        desktop.zeigeFehler(fenster, QString::fromUtf8(text));
+    } catch (...) {
+    }
+}
 
 // Runs the body; an error it raises is reported and goes no further.
-template <class Rumpf> void mitFehlerbericht(QWidget* fenster, Rumpf&& rumpf) {
+template <class Rumpf> void mitFehlerbericht(TDesktop& desktop, QWidget* fenster, Rumpf&& rumpf) {
     try {
         rumpf();
     } catch (const std::exception& fehler) {
-        zeigeFehler(fenster, fehler.what());
+        zeigeFehler(desktop, fenster, fehler.what());
     } catch (...) {
-        zeigeFehler(fenster, "Unbekannter Fehler");
+        zeigeFehler(desktop, fenster, "Unbekannter Fehler");
     }
 }

@@ -1,7 +1,8 @@
 #include "ui/Haeufigkeit.h"
 
+#include "coder/Huffman.h"
 #include "platform/cp1252.h"
-#include "ui/Main.h"
+#include "ui/Bauteile.h"
 #include "ui/Schrift.h"
 #include "ui/StringGrid.h"
 
@@ -34,37 +35,27 @@ void kopfSpalte(TStringGrid& grid) {
     grid.setCells(0, 2, QStringLiteral("Code"));
 }
 
-QLabel* neuesEtikett(QWidget* eltern, const char* name, const char* text, QRect lage) {
-    auto* etikett = new QLabel(QString::fromUtf8(text), eltern);
-    etikett->setObjectName(QString::fromLatin1(name));
-    etikett->setGeometry(lage);
-    return etikett;
-}
-
 TStringGrid* neuesGrid(QWidget* eltern, const char* name, int spalten, QRect lage) {
-    auto* grid = new TStringGrid(spalten, 3, eltern);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setGeometry(lage);
-    return grid;
+    return neuesBauteil<TStringGrid>(eltern, name, lage, spalten, 3);
 }
 
 } // namespace
 
-TForm2::TForm2(TForm1* form1) : QWidget(nullptr, Qt::Window), form1_(form1) {
+TForm2::TForm2(TCoderQuelle coder) : QWidget(nullptr, Qt::Window), coder_(std::move(coder)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Häufigkeitstabelle"));
     setFont(fensterSchrift());
     StringGrid1 = neuesGrid(this, "StringGrid1", 34, {16, 24, 617, 120});
-    BitBtnClose = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                  QStringLiteral("&Schließen"), this);
-    BitBtnClose->setObjectName(QStringLiteral("BitBtnClose"));
-    BitBtnClose->setGeometry(648, 24, 75, 25);
-    BitBtnClose->setAutoDefault(false);
+    BitBtnClose = neuerKnopf(this, "BitBtnClose", QStringLiteral("&Schließen"), {648, 24, 75, 25});
+    BitBtnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     StringGrid2 = neuesGrid(this, "StringGrid2", 33, {16, 168, 617, 120});
     StringGrid3 = neuesGrid(this, "StringGrid3", 32, {16, 320, 617, 120});
-    Label1 = neuesEtikett(this, "Label1", "ASCII-Zeichen von 32 bis 64", {16, 8, 300, 13});
-    Label2 = neuesEtikett(this, "Label2", "ASCII-Zeichen von 65 bis 96", {16, 152, 300, 13});
-    Label3 = neuesEtikett(this, "Label3", "ASCII-Zeichen von 97 bis 127", {16, 304, 300, 13});
+    Label1 = neuesEtikett(this, "Label1", QStringLiteral("ASCII-Zeichen von 32 bis 64"),
+                          {16, 8, 300, 13});
+    Label2 = neuesEtikett(this, "Label2", QStringLiteral("ASCII-Zeichen von 65 bis 96"),
+                          {16, 152, 300, 13});
+    Label3 = neuesEtikett(this, "Label3", QStringLiteral("ASCII-Zeichen von 97 bis 127"),
+                          {16, 304, 300, 13});
     setTabOrder(StringGrid1, BitBtnClose);
     setTabOrder(BitBtnClose, StringGrid2);
     setTabOrder(StringGrid2, StringGrid3);
@@ -85,7 +76,7 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::FormShow() {
-    const Tkomprimierung& coder = *form1_->komprimierung;
+    const Tkomprimierung& coder = *coder_();
     kopfSpalte(*StringGrid1);
     fuelleSpalte(*StringGrid1, 1, 32, coder);
     for (int code = 33; code <= 64; ++code)

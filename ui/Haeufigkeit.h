@@ -4,17 +4,22 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QWindow;
-class TForm1;
 class TStringGrid;
+class Tkomprimierung;
+
+// Finds the program's current coder; the main window replaces it at every
+// "Codieren", so the table asks anew at every show.
+using TCoderQuelle = std::function<const Tkomprimierung*()>;
 
 class TForm2 : public QWidget {
     Q_OBJECT
   public:
-    // Reads the coder of form1 at every show.
-    explicit TForm2(TForm1* form1);
+    explicit TForm2(TCoderQuelle coder);
     ~TForm2() override;
 
     TStringGrid* StringGrid1 = nullptr;
@@ -36,5 +41,5 @@ class TForm2 : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    TForm1* form1_;
+    TCoderQuelle coder_;
 };

@@ -1,12 +1,12 @@
 #include "ui/Main.h"
 
-#include "platform/Meldung.h"
+#include "ui/Bauteile.h"
 #include "ui/Fehlerbericht.h"
 #include "ui/Haeufigkeit.h"
 #include "ui/Memo.h"
 #include "ui/Schrift.h"
-#include "ui/Shell.h"
 #include "ui/UnitAbout.h"
+#include "ui/Zustandsmeldungen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,62 +24,30 @@ namespace {
 constexpr int kClientBreite = 846;
 constexpr int kClientHoehe = 446;
 
-QPushButton* neuerKnopf(QWidget* eltern, const char* name, const char* text, QRect lage) {
-    auto* knopf = new QPushButton(QString::fromUtf8(text), eltern);
-    knopf->setObjectName(QString::fromLatin1(name));
-    knopf->setGeometry(lage);
-    knopf->setAutoDefault(false);
-    knopf->setDefault(false);
-    knopf->setFocusPolicy(Qt::NoFocus);
-    return knopf;
-}
-
-QLabel* neuesEtikett(QWidget* eltern, const char* name, const char* text, QRect lage) {
-    auto* etikett = new QLabel(QString::fromUtf8(text), eltern);
-    etikett->setObjectName(QString::fromLatin1(name));
-    etikett->setGeometry(lage);
-    return etikett;
-}
-
-template <class Memo> Memo* neuesMemo(QWidget* eltern, const char* name, QRect lage) {
-    auto* memo = new Memo(eltern);
-    memo->setObjectName(QString::fromLatin1(name));
-    memo->setGeometry(lage);
-    return memo;
-}
-
 // The file name as the file system spells it.
 std::string dateiName(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
 
-QString hilfeDateiName() {
-    return qApp->property("HelpFile").toString();
-}
-
-std::string nichtCodierbar(char32_t zeichen) {
+QString nichtCodierbar(char32_t zeichen) {
     // Control characters have no glyph: name them by their picture.
     const char32_t sichtbar = zeichen < 32 ? 0x2400 + zeichen : zeichen;
     const QString nummer =
         QStringLiteral("%1").arg(static_cast<uint>(zeichen), 4, 16, QLatin1Char('0')).toUpper();
-    const QString text =
-        QStringLiteral("Das Zeichen „%1“ (U+%2) kann nicht codiert werden, weil es im "
-                       "Zeichensatz Windows-1252 nicht vorkommt. Es wurde nichts codiert.")
-            .arg(QString::fromUcs4(&sichtbar, 1), nummer);
-    return text.toStdString();
+    return QStringLiteral("Das Zeichen „%1“ (U+%2) kann nicht codiert werden, weil es im "
+                          "Zeichensatz Windows-1252 nicht vorkommt. Es wurde nichts codiert.")
+        .arg(QString::fromUcs4(&sichtbar, 1), nummer);
 }
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(TDesktop* desktop, QWidget* parent) : QMainWindow(parent), desktop_(desktop) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Huffman-Algorithmus"));
     setFont(fensterSchrift());
     createMenu();
     createControls();
     setDecodierenSpeichernEnabled(false);
-    SaveDialog = neuerSpeicherDialog();
-    OpenDialog = neuerOeffnenDialog();
     connectHandlers();
     move(140, 107);
     resize(kClientBreite, kClientHoehe + MainMenu->sizeHint().height());
@@ -114,33 +82,37 @@ void TForm1::createControls() {
     flaeche->setObjectName(QStringLiteral("Flaeche"));
     setCentralWidget(flaeche);
 
-    MemoEingabe = neuesMemo<TEingabeMemo>(flaeche, "MemoEingabe", {16, 56, 200, 241});
-    MemoBinaerCode = neuesMemo<TAnzeigeMemo>(flaeche, "MemoBinaerCode", {224, 56, 200, 241});
+    // No button of this window takes the focus.
+    const auto knopf = [flaeche](const char* name, const char* text, QRect lage) {
+        return neuerKnopf(flaeche, name, QString::fromUtf8(text), lage, Qt::NoFocus);
+    };
+    MemoEingabe = neuesBauteil<TEingabeMemo>(flaeche, "MemoEingabe", {16, 56, 200, 241});
+    MemoBinaerCode = neuesBauteil<TAnzeigeMemo>(flaeche, "MemoBinaerCode", {224, 56, 200, 241});
     BitBtnMemoEingabeLoeschen =
-        neuerKnopf(flaeche, "BitBtnMemoEingabeLoeschen", "Eingabe löschen", {16, 304, 105, 25});
-    BitBtnCodieren = neuerKnopf(flaeche, "BitBtnCodieren", "Codieren", {16, 336, 105, 25});
+        knopf("BitBtnMemoEingabeLoeschen", "Eingabe löschen", {16, 304, 105, 25});
+    BitBtnCodieren = knopf("BitBtnCodieren", "Codieren", {16, 336, 105, 25});
     BitBtnMemoCodeLoeschen =
-        neuerKnopf(flaeche, "BitBtnMemoCodeLoeschen", "Codierung löschen", {384, 304, 105, 25});
-    BitBtnDecodieren = neuerKnopf(flaeche, "BitBtnDecodieren", "Decodieren", {384, 336, 105, 25});
-    MemoASCIICode = neuesMemo<TAnzeigeMemo>(flaeche, "MemoASCIICode", {432, 56, 200, 241});
-    MemoDecodierung = neuesMemo<TAnzeigeMemo>(flaeche, "MemoDecodierung", {640, 56, 200, 241});
-    BitBtnMemoDecodierungLoeschen = neuerKnopf(flaeche, "BitBtnMemoDecodierungLoeschen",
-                                               "Decodierung löschen", {640, 304, 121, 25});
-    BitBtnSpeichern = neuerKnopf(flaeche, "BitBtnSpeichern", "Speichern", {512, 304, 75, 25});
-    BitBtnLaden = neuerKnopf(flaeche, "BitBtnLaden", "Laden", {512, 336, 75, 25});
+        knopf("BitBtnMemoCodeLoeschen", "Codierung löschen", {384, 304, 105, 25});
+    BitBtnDecodieren = knopf("BitBtnDecodieren", "Decodieren", {384, 336, 105, 25});
+    MemoASCIICode = neuesBauteil<TAnzeigeMemo>(flaeche, "MemoASCIICode", {432, 56, 200, 241});
+    MemoDecodierung = neuesBauteil<TAnzeigeMemo>(flaeche, "MemoDecodierung", {640, 56, 200, 241});
+    BitBtnMemoDecodierungLoeschen =
+        knopf("BitBtnMemoDecodierungLoeschen", "Decodierung löschen", {640, 304, 121, 25});
+    BitBtnSpeichern = knopf("BitBtnSpeichern", "Speichern", {512, 304, 75, 25});
+    BitBtnLaden = knopf("BitBtnLaden", "Laden", {512, 336, 75, 25});
 
-    EditGrad = new QLineEdit(flaeche);
-    EditGrad->setObjectName(QStringLiteral("EditGrad"));
-    EditGrad->setGeometry(160, 336, 121, 21);
+    EditGrad = neuesBauteil<QLineEdit>(flaeche, "EditGrad", {160, 336, 121, 21});
     EditGrad->setReadOnly(true);
     EditGrad->setFocusPolicy(Qt::ClickFocus);
 
-    LabelEingabe = neuesEtikett(flaeche, "LabelEingabe", "Texteingabe", {16, 40, 200, 13});
-    LabelBinaer = neuesEtikett(flaeche, "LabelBinaer", "Binäre Codierung", {224, 40, 200, 13});
-    LabelASCII = neuesEtikett(flaeche, "LabelASCII", "ASCII-Codierung", {432, 40, 200, 13});
-    LabelDecodierung =
-        neuesEtikett(flaeche, "LabelDecodierung", "Decodierter Text", {640, 40, 200, 13});
-    LabelGrad = neuesEtikett(flaeche, "LabelGrad", "Komprimierungsgrad", {160, 320, 121, 13});
+    const auto etikett = [flaeche](const char* name, const char* text, QRect lage) {
+        return neuesEtikett(flaeche, name, QString::fromUtf8(text), lage);
+    };
+    LabelEingabe = etikett("LabelEingabe", "Texteingabe", {16, 40, 200, 13});
+    LabelBinaer = etikett("LabelBinaer", "Binäre Codierung", {224, 40, 200, 13});
+    LabelASCII = etikett("LabelASCII", "ASCII-Codierung", {432, 40, 200, 13});
+    LabelDecodierung = etikett("LabelDecodierung", "Decodierter Text", {640, 40, 200, 13});
+    LabelGrad = etikett("LabelGrad", "Komprimierungsgrad", {160, 320, 121, 13});
 }
 
 void TForm1::connectHandlers() {
@@ -179,7 +151,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormCreate() {
     komprimierung = std::make_unique<Tkomprimierung>();
-    qApp->setProperty("HelpFile", QString::fromLatin1(kHilfeDatei));
+    // The help file's name is the desktop's (TDesktop::hilfeDatei).
 }
 
 void TForm1::FormShow() {
@@ -187,7 +159,7 @@ void TForm1::FormShow() {
 }
 
 void TForm1::BitBtnMemoEingabeLoeschenClick() {
-    mitFehlerbericht(this, [&] {
+    mitFehlerbericht(*desktop_, this, [&] {
         MemoEingabe->Clear();
         EditGrad->clear();
         MemoEingabe->setFocus();
@@ -195,44 +167,35 @@ void TForm1::BitBtnMemoEingabeLoeschenClick() {
 }
 
 void TForm1::BitBtnCodierenClick() {
-    mitFehlerbericht(this, [&] {
+    mitFehlerbericht(*desktop_, this, [&] {
         const TEingabeMemo::Zeilen eingabe = MemoEingabe->Lines();
         if (eingabe.unzulaessig) {
             // Replacing the character would corrupt the text, so nothing is coded.
-            platform::showInfo(nichtCodierbar(*eingabe.unzulaessig));
+            desktop_->zeigeInfo(this, nichtCodierbar(*eingabe.unzulaessig));
             MemoEingabe->setFocus();
             return;
         }
         {
-            TZeilenAnzeige anzeige{MemoBinaerCode, MemoASCIICode};
+            const auto binaer = MemoBinaerCode->bearbeiten();
+            const auto ascii = MemoASCIICode->bearbeiten();
             komprimierung = std::make_unique<Tkomprimierung>();
-            komprimierung->codieren(eingabe.zeilen, MemoBinaerCode->Lines(),
-                                    MemoASCIICode->Lines());
+            komprimierung->codieren(eingabe.zeilen, *binaer, *ascii);
         }
         Hufigkeitstabelle->setEnabled(false);
-        switch (komprimierung->fehler) {
-        case Tkomprimierung::kWenigerAlsZweiZeichen:
-            platform::showInfo(kMeldungZweiZeichen);
-            break;
-        case Tkomprimierung::kZeileZuLang:
-            platform::showInfo(kMeldungZeileZuLang);
-            break;
-        case Tkomprimierung::kZuVieleGruppen:
-            platform::showInfo(kMeldungZuVieleGruppen);
-            break;
-        default:
+        if (const char* meldung = zustandsMeldung(komprimierung->fehler)) {
+            desktop_->zeigeInfo(this, QString::fromUtf8(meldung));
+        } else {
             Hufigkeitstabelle->setEnabled(true);
             EditGrad->setText(QString::number(komprimierung->getKomprimierungsgrad()) +
                               QLatin1Char('%'));
             setDecodierenSpeichernEnabled(true);
-            break;
         }
         MemoEingabe->setFocus();
     });
 }
 
 void TForm1::BitBtnMemoCodeLoeschenClick() {
-    mitFehlerbericht(this, [&] {
+    mitFehlerbericht(*desktop_, this, [&] {
         MemoBinaerCode->Clear();
         MemoASCIICode->Clear();
         EditGrad->clear();
@@ -242,38 +205,36 @@ void TForm1::BitBtnMemoCodeLoeschenClick() {
 }
 
 void TForm1::BitBtnDecodierenClick() {
-    mitFehlerbericht(this, [&] {
-        {
-            TZeilenAnzeige anzeige{MemoDecodierung};
-            komprimierung->decodieren(MemoASCIICode->Lines(), MemoDecodierung->Lines());
-        }
+    mitFehlerbericht(*desktop_, this, [&] {
+        komprimierung->decodieren(MemoASCIICode->Lines(), *MemoDecodierung->bearbeiten());
         MemoEingabe->setFocus();
     });
 }
 
 void TForm1::BitBtnMemoDecodierungLoeschenClick() {
-    mitFehlerbericht(this, [&] {
+    mitFehlerbericht(*desktop_, this, [&] {
         MemoDecodierung->Clear();
         MemoEingabe->setFocus();
     });
 }
 
 void TForm1::BitBtnSpeichernClick() {
-    mitFehlerbericht(this, [&] {
-        if (const auto name = SaveDialog->Execute(this))
+    mitFehlerbericht(*desktop_, this, [&] {
+        if (const auto name = desktop_->speichernUnter(this, SaveDialog))
             komprimierung->speichern(MemoASCIICode->Lines(), dateiName(*name));
         MemoEingabe->setFocus();
     });
 }
 
 void TForm1::BitBtnLadenClick() {
-    mitFehlerbericht(this, [&] {
-        if (const auto name = OpenDialog->Execute(this)) {
-            TZeilenAnzeige anzeige{MemoBinaerCode, MemoASCIICode};
-            MemoBinaerCode->Lines().clear();
-            MemoASCIICode->Lines().clear();
+    mitFehlerbericht(*desktop_, this, [&] {
+        if (const auto name = desktop_->oeffnen(this, OpenDialog)) {
+            const auto binaer = MemoBinaerCode->bearbeiten();
+            const auto ascii = MemoASCIICode->bearbeiten();
+            binaer->clear();
+            ascii->clear();
             EditGrad->clear();
-            komprimierung->laden(MemoASCIICode->Lines(), dateiName(*name));
+            komprimierung->laden(*ascii, dateiName(*name));
             setDecodierenSpeichernEnabled(true);
         }
         MemoEingabe->setFocus();
@@ -281,27 +242,25 @@ void TForm1::BitBtnLadenClick() {
 }
 
 void TForm1::HilfeClick() {
-    mitFehlerbericht(this, [&] {
-        const QString name = hilfeDateiName();
+    mitFehlerbericht(*desktop_, this, [&] {
+        const QString name = desktop_->hilfeDatei();
         // A bare name: it is looked up in the current folder.
         const QFileInfo datei(name);
         if (!datei.exists()) {
-            platform::showInfo(
-                (QStringLiteral("Die Hilfedatei ") + name + QStringLiteral(" ist nicht vorhanden"))
-                    .toStdString());
+            desktop_->zeigeInfo(this, QStringLiteral("Die Hilfedatei ") + name +
+                                          QStringLiteral(" ist nicht vorhanden"));
             return;
         }
-        if (!oeffneUrl(QUrl::fromLocalFile(datei.absoluteFilePath())))
-            platform::showInfo((QStringLiteral("Die Hilfedatei ") + name +
-                                QStringLiteral(" kann nicht geöffnet werden. Bitte ein Programm "
-                                               "zum Anzeigen von CHM-Dateien installieren, "
-                                               "zum Beispiel xCHM."))
-                                   .toStdString());
+        if (!desktop_->oeffne(QUrl::fromLocalFile(datei.absoluteFilePath())))
+            desktop_->zeigeInfo(this, QStringLiteral("Die Hilfedatei ") + name +
+                                          QStringLiteral(" kann nicht geöffnet werden. Bitte ein "
+                                                         "Programm zum Anzeigen von CHM-Dateien "
+                                                         "installieren, zum Beispiel xCHM."));
     });
 }
 
 void TForm1::HufigkeitstabelleClick() {
-    mitFehlerbericht(this, [&] {
+    mitFehlerbericht(*desktop_, this, [&] {
         if (!form2_)
             return;
         form2_->show();
@@ -311,7 +270,7 @@ void TForm1::HufigkeitstabelleClick() {
 }
 
 void TForm1::InfoClick() {
-    mitFehlerbericht(this, [&] {
+    mitFehlerbericht(*desktop_, this, [&] {
         // Already visible: nothing changes, it is not brought to the front.
         if (aboutBox_ && !aboutBox_->isVisible())
             aboutBox_->show();

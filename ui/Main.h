@@ -3,7 +3,7 @@
 #pragma once
 
 #include "coder/Huffman.h"
-#include "ui/Dateidialog.h"
+#include "ui/Desktop.h"
 
 #include <QMainWindow>
 
@@ -19,19 +19,15 @@ class TEingabeMemo;
 class TForm2;
 class TAboutBox;
 
-// The help file, looked up in the current folder.
-inline constexpr const char* kHilfeDatei = "Huffman.chm";
-
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The desktop shows messages and file dialogs; it outlives the window.
+    explicit TForm1(TDesktop* desktop, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The windows that the menu commands show; they outlive this window's use of them.
     void setFenster(TForm2* form2, TAboutBox* aboutBox);
-    void setSaveDialog(std::unique_ptr<TDateiDialog> dialog) { SaveDialog = std::move(dialog); }
-    void setOpenDialog(std::unique_ptr<TDateiDialog> dialog) { OpenDialog = std::move(dialog); }
 
     // The current coder; after construction it is never empty.
     std::unique_ptr<Tkomprimierung> komprimierung;
@@ -58,8 +54,9 @@ class TForm1 : public QMainWindow {
     QPushButton* BitBtnMemoDecodierungLoeschen = nullptr;
     QPushButton* BitBtnSpeichern = nullptr;
     QPushButton* BitBtnLaden = nullptr;
-    std::unique_ptr<TDateiDialog> SaveDialog;
-    std::unique_ptr<TDateiDialog> OpenDialog;
+    // The code file dialogs, shown by the desktop.
+    const TDateiArt SaveDialog = codedateiSpeichern();
+    const TDateiArt OpenDialog = codedateiOeffnen();
 
     void FormCreate();
     void FormShow();
@@ -85,6 +82,7 @@ class TForm1 : public QMainWindow {
     void connectHandlers();
     void setDecodierenSpeichernEnabled(bool aktiv);
 
+    TDesktop* desktop_;
     TForm2* form2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
 };

@@ -114,8 +114,17 @@ void TAnzeigeMemo::zeigeZeilen() {
 }
 
 void TAnzeigeMemo::Clear() {
-    zeilen_.clear();
-    zeigeZeilen();
+    bearbeiten()->clear();
+}
+
+TZeilenBearbeitung::TZeilenBearbeitung(TAnzeigeMemo& memo) : memo_(memo) {}
+
+TZeilenBearbeitung::~TZeilenBearbeitung() {
+    memo_.zeigeZeilen();
+}
+
+TZeilen& TZeilenBearbeitung::operator*() const {
+    return memo_.zeilen_;
 }
 
 TEingabeMemo::TEingabeMemo(QWidget* parent) : QPlainTextEdit(parent) {

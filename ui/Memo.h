@@ -3,49 +3,52 @@
 // code page 1252 lines.
 #pragma once
 
-#include "coder/Huffman.h"
+#include "platform/Zeilen.h"
 
 #include <QPlainTextEdit>
 
-#include <initializer_list>
 #include <optional>
 #include <string>
-#include <vector>
 
 // The visible form of one code page 1252 line: every byte becomes exactly
 // one character, and bytes without a glyph (1-31, 127 and the five codes
 // the code page leaves open) become visible symbols, never line breaks.
 QString sichtbareZeile(const std::string& zeile);
 
+class TAnzeigeMemo;
+
+// The lines of a display memo opened for changes. When the guard goes out
+// of scope the memo shows them, also when the coder stops with an error
+// half-way: what it appended so far is then visible.
+class TZeilenBearbeitung {
+  public:
+    explicit TZeilenBearbeitung(TAnzeigeMemo& memo);
+    ~TZeilenBearbeitung();
+    TZeilenBearbeitung(const TZeilenBearbeitung&) = delete;
+    TZeilenBearbeitung& operator=(const TZeilenBearbeitung&) = delete;
+
+    TZeilen& operator*() const;
+    TZeilen* operator->() const { return &**this; }
+
+  private:
+    TAnzeigeMemo& memo_;
+};
+
 class TAnzeigeMemo : public QPlainTextEdit {
     Q_OBJECT
   public:
     explicit TAnzeigeMemo(QWidget* parent);
 
-    TZeilen& Lines() { return zeilen_; }
     const TZeilen& Lines() const { return zeilen_; }
-    // Shows the line list; call after changing Lines().
-    void zeigeZeilen();
+    // Every change of the lines goes through the guard, so none stays unshown.
+    [[nodiscard]] TZeilenBearbeitung bearbeiten() { return TZeilenBearbeitung(*this); }
     void Clear();
 
   private:
+    friend class TZeilenBearbeitung;
+    void zeigeZeilen();
+
     TZeilen zeilen_;
-};
-
-// Renders display memos when it goes out of scope, also when the coder
-// stops with an error half-way: what it appended so far is then visible.
-class TZeilenAnzeige {
-  public:
-    TZeilenAnzeige(std::initializer_list<TAnzeigeMemo*> memos) : memos_(memos) {}
-    ~TZeilenAnzeige() {
-        for (TAnzeigeMemo* memo : memos_)
-            memo->zeigeZeilen();
-    }
-    TZeilenAnzeige(const TZeilenAnzeige&) = delete;
-    TZeilenAnzeige& operator=(const TZeilenAnzeige&) = delete;
-
-  private:
-    std::vector<TAnzeigeMemo*> memos_;
 };
 
 class TEingabeMemo : public QPlainTextEdit {

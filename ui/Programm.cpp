@@ -1,13 +1,26 @@
 #include "ui/Programm.h"
 
-TProgramm::TProgramm()
-    : Form1(std::make_unique<TForm1>()), Form2(std::make_unique<TForm2>(Form1.get())),
-      AboutBox(std::make_unique<TAboutBox>()) {
+#include "ui/EchterDesktop.h"
+
+#include <QApplication>
+
+TProgramm::TProgramm() : TProgramm(echterDesktop()) {}
+
+TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
+    : Desktop(std::move(desktop)), Form1(std::make_unique<TForm1>(Desktop.get())),
+      Form2(std::make_unique<TForm2>([form1 = Form1.get()] { return form1->komprimierung.get(); })),
+      AboutBox(std::make_unique<TAboutBox>(Desktop.get())) {
     Form1->setFenster(Form2.get(), AboutBox.get());
+    vorherigeMeldung_ =
+        platform::setInfoHandler([desktop = Desktop.get()](const std::string& text) {
+            desktop->zeigeInfo(QApplication::activeWindow(), QString::fromStdString(text));
+        });
 }
 
 // The other windows go first: each of them refers to the main window.
 TProgramm::~TProgramm() {
+    platform::setInfoHandler(std::move(vorherigeMeldung_));
     AboutBox.reset();
     Form2.reset();
+    Form1.reset();
 }

@@ -7,11 +7,13 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class TDesktop;
 
 class TAboutBox : public QDialog {
     Q_OBJECT
   public:
-    TAboutBox();
+    // The desktop opens the web and mail addresses; it outlives the box.
+    explicit TAboutBox(TDesktop* desktop);
     ~TAboutBox() override;
 
     QFrame* Panel1 = nullptr;
@@ -28,4 +30,7 @@ class TAboutBox : public QDialog {
     void BitBtnSchliessenClick();
     void ButtonWebseiteClick();
     void ButtonMailClick();
+
+  private:
+    TDesktop* desktop_;
 };

@@ -1,6 +1,5 @@
 // Bitwerk: a teaching tool for Huffman coding.
 #include "ui/Bilder.h"
-#include "ui/Meldungsbox.h"
 #include "ui/Programm.h"
 
 #include <QApplication>
@@ -12,7 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(bitwerkIcon());
     // The main window ends the program; other open windows do not keep it alive.
     QApplication::setQuitOnLastWindowClosed(false);
-    const TInformationsbox informationen;
     TProgramm programm;
     programm.Form1->show();
     return QApplication::exec();

@@ -1,7 +1,7 @@
 // Puts the windows into the states shown in the documentation's pictures
 // and keeps them open for a few seconds, so that a screen grabber can take
 // them. Usage: ui_bildschirmfotos haupt|tabelle|info
-#include "platform/Meldung.h"
+#include "tests/ui/TestDesktop.h"
 #include "ui/Bilder.h"
 #include "ui/Memo.h"
 #include "ui/Programm.h"
@@ -14,8 +14,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(bitwerkIcon());
-    platform::setInfoHandler([](const std::string&) {});
-    TProgramm programm;
+    // No message box or dialog may cover the windows.
+    TProgramm programm(std::make_unique<TTestDesktop>());
     TForm1& f = *programm.Form1;
     const char* was = argc > 1 ? argv[1] : "haupt";
     f.MemoEingabe->setPlainText(QStringLiteral(

@@ -1,6 +1,7 @@
 // The frequency table, the About box and the help command.
 #include "tests/ui/UiTestUmgebung.h"
 
+#include "ui/Memo.h"
 #include "ui/StringGrid.h"
 
 #include <QAction>
@@ -31,7 +32,7 @@ class ImOrdner {
 
 TEST_F(FensterTest, frequencyGridsAfterAbc) {
     codieren("abc abc\n\täöü");
-    f1->HufigkeitstabelleClick();
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
     TForm2& f2 = *programm->Form2;
     ASSERT_TRUE(f2.isVisible());
     EXPECT_EQ(f2.windowTitle(), "Häufigkeitstabelle");
@@ -78,28 +79,37 @@ TEST_F(FensterTest, frequencyGridsAfterAbc) {
 
 TEST_F(FensterTest, frequencyGridsAreRefilledAtEveryShow) {
     codieren("abc");
-    f1->HufigkeitstabelleClick();
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
     TForm2& f2 = *programm->Form2;
-    f2.close();
+    ASSERT_TRUE(druecke(&f2, "BitBtnClose"));
     codieren("xxy");
-    f1->HufigkeitstabelleClick();
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
     EXPECT_EQ(f2.StringGrid3->Cells(1, 1), "0");
     EXPECT_EQ(f2.StringGrid3->Cells(1, 2), "");
     EXPECT_EQ(f2.StringGrid3->Cells(24, 1), "2"); // x
-    f2.close();
+    ASSERT_TRUE(druecke(&f2, "BitBtnClose"));
 
     // Loading and clearing keep the counts of the last encoding.
-    f1->BitBtnMemoCodeLoeschenClick();
+    QTemporaryDir ordner;
+    desktop->speicherAntwort = ordner.filePath("abc.hfm");
+    desktop->ladeAntwort = desktop->speicherAntwort;
+    codieren("abc");
+    ASSERT_TRUE(druecke("BitBtnSpeichern"));
+    codieren("xxy");
+    ASSERT_TRUE(druecke("BitBtnMemoCodeLoeschen"));
+    ASSERT_TRUE(druecke("BitBtnLaden"));
+    ASSERT_EQ(f1->MemoASCIICode->Lines(), (TZeilen{"p3", ""}));
     ASSERT_TRUE(f1->Hufigkeitstabelle->isEnabled());
-    f1->HufigkeitstabelleClick();
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
     EXPECT_EQ(f2.StringGrid3->Cells(24, 1), "2");
+    EXPECT_EQ(f2.StringGrid3->Cells(1, 1), "0");
+    EXPECT_TRUE(desktop->fehler.empty());
 }
 
 TEST_F(FensterTest, frequencyTableHidesWhenAnotherWindowOfTheProgramIsActivated) {
     codieren("abc");
     TForm2& f2 = *programm->Form2;
-    f1->show();
-    f1->HufigkeitstabelleClick();
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
     ASSERT_TRUE(f2.isVisible());
     // Another application became active: no window of ours has the focus.
     f2.aktivesFensterGewechselt(nullptr);
@@ -114,29 +124,29 @@ TEST_F(FensterTest, frequencyTableHidesWhenAnotherWindowOfTheProgramIsActivated)
     EXPECT_FALSE(f1->Hufigkeitstabelle->isEnabled() == false);
 
     // Its close button hides it too.
-    f1->HufigkeitstabelleClick();
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
     ASSERT_TRUE(f2.isVisible());
-    f2.BitBtnClose->click();
+    ASSERT_TRUE(druecke(&f2, "BitBtnClose"));
     EXPECT_FALSE(f2.isVisible());
 }
 
 TEST_F(FensterTest, infoTwiceGivesOneAboutBoxAndChangesNothing) {
     TAboutBox& box = *programm->AboutBox;
     EXPECT_FALSE(box.isVisible());
-    f1->Info->trigger();
+    ASSERT_TRUE(waehle("Info"));
     ASSERT_TRUE(box.isVisible());
     box.move(10, 20);
-    f1->Info->trigger();
+    ASSERT_TRUE(waehle("Info"));
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.pos(), QPoint(10, 20));
     int boxen = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         boxen += qobject_cast<TAboutBox*>(w) ? 1 : 0;
     EXPECT_EQ(boxen, 1);
-    box.BitBtnSchliessen->click();
+    ASSERT_TRUE(druecke(&box, "BitBtnSchliessen"));
     EXPECT_FALSE(box.isVisible());
     // The About box does not hide when the main window becomes active.
-    f1->Info->trigger();
+    ASSERT_TRUE(waehle("Info"));
     programm->Form2->aktivesFensterGewechselt(f1->windowHandle());
     EXPECT_TRUE(box.isVisible());
 }
@@ -172,10 +182,12 @@ TEST_F(FensterTest, aboutBoxLayoutTextsAndTabOrder) {
 
 TEST_F(FensterTest, webAndMailButtonsOpenTheirCaptions) {
     TAboutBox& box = *programm->AboutBox;
-    box.ButtonWebseite->click();
-    box.ButtonMail->click();
+    ASSERT_TRUE(waehle("Info"));
+    ASSERT_TRUE(druecke(&box, "ButtonWebseite"));
+    ASSERT_TRUE(druecke(&box, "ButtonMail"));
     box.ButtonWebseite->setText("anders.example.org");
-    box.ButtonWebseite->click();
+    ASSERT_TRUE(druecke(&box, "ButtonWebseite"));
+    const auto& urls = desktop->geoeffnet;
     ASSERT_EQ(urls.size(), 3u);
     EXPECT_EQ(urls[0], QUrl("http://bitwerk.example.org"));
     EXPECT_EQ(urls[1], QUrl("mailto:info@bitwerk.example.org"));
@@ -185,7 +197,9 @@ TEST_F(FensterTest, webAndMailButtonsOpenTheirCaptions) {
 TEST_F(FensterTest, hilfeLooksForTheFileInTheCurrentFolder) {
     QTemporaryDir ordner;
     const ImOrdner hier(ordner.path());
-    f1->Hilfe->trigger();
+    const auto& meldungen = desktop->infos;
+    const auto& urls = desktop->geoeffnet;
+    ASSERT_TRUE(waehle("Hilfe"));
     EXPECT_EQ(meldungen,
               std::vector<std::string>{"Die Hilfedatei Huffman.chm ist nicht vorhanden"});
     EXPECT_TRUE(urls.empty());
@@ -193,15 +207,21 @@ TEST_F(FensterTest, hilfeLooksForTheFileInTheCurrentFolder) {
     QFile datei(ordner.filePath("Huffman.chm"));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.close();
-    meldungen.clear();
-    f1->Hilfe->trigger();
+    desktop->infos.clear();
+    ASSERT_TRUE(waehle("Hilfe"));
     EXPECT_TRUE(meldungen.empty());
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_EQ(urls[0], QUrl::fromLocalFile(QDir(ordner.path()).absoluteFilePath("Huffman.chm")));
 
     // When the desktop cannot open it, the user is told.
-    oeffnenGelingt = false;
-    f1->Hilfe->trigger();
+    desktop->oeffnenGelingt = false;
+    ASSERT_TRUE(waehle("Hilfe"));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].rfind("Die Hilfedatei Huffman.chm kann nicht geöffnet werden", 0), 0u);
+
+    // The name is the desktop's.
+    desktop->hilfe = QStringLiteral("Anders.chm");
+    desktop->infos.clear();
+    ASSERT_TRUE(waehle("Hilfe"));
+    EXPECT_EQ(meldungen, std::vector<std::string>{"Die Hilfedatei Anders.chm ist nicht vorhanden"});
 }

@@ -1,8 +1,12 @@
 // The main window: its layout, the state table row by row, and the effect
-// of each handler on memos, buttons, the menu command and the ratio box.
+// of each button on memos, buttons, the menu command and the ratio box,
+// all reached by pressing the real controls.
 #include "tests/ui/UiTestUmgebung.h"
 
+#include "platform/cp1252.h"
+#include "ui/EchterDesktop.h"
 #include "ui/Memo.h"
+#include "ui/Zustandsmeldungen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,11 +19,19 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <tuple>
 
 namespace {
+
+const std::string kZweiZeichen =
+    "Es müssen mindestens zwei verschiedene Zeichen im zu codierenden Text vorkommen";
+const std::string kZeileZuLang = "Eine Eingabezeile enthält unzulässigerweise mehr als 255 Zeichen";
+const std::string kZuVieleGruppen =
+    "Eine Eingabezeile ergibt codiert mehr als 255 Bytes und kann nicht gepackt werden";
 
 std::string dateiInhalt(const QString& name) {
     std::ifstream datei(QFile::encodeName(name).toStdString(), std::ios::binary);
@@ -31,26 +43,108 @@ void schreibeDatei(const QString& name, const std::string& inhalt) {
     datei << inhalt;
 }
 
+QString alsText(const TZeilen& zeilen) {
+    QString text;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char('\n');
+        text += QString::fromStdString(platform::cp1252ToUtf8(zeilen[i]));
+    }
+    return text;
+}
+
 // The state of everything that the state table names.
 struct Zustand {
     bool decodierenSpeichern;
     bool tabelle;
     QString grad;
-    TZeilen binaer, ascii, decodiert;
+    TZeilen eingabe, binaer, ascii, decodiert;
     bool operator==(const Zustand&) const = default;
 };
 
+void PrintTo(const Zustand& z, std::ostream* aus) {
+    const auto liste = [aus](const char* name, const TZeilen& zeilen) {
+        *aus << ' ' << name << "={";
+        for (const std::string& zeile : zeilen)
+            *aus << '"' << zeile.substr(0, 40) << (zeile.size() > 40 ? "…" : "") << "\" ";
+        *aus << '}';
+    };
+    *aus << "decodieren/speichern=" << z.decodierenSpeichern << " tabelle=" << z.tabelle
+         << " grad=\"" << z.grad.toStdString() << '"';
+    liste("eingabe", z.eingabe);
+    liste("binaer", z.binaer);
+    liste("ascii", z.ascii);
+    liste("decodiert", z.decodiert);
+}
+
 Zustand zustand(const TForm1& f) {
     EXPECT_EQ(f.BitBtnDecodieren->isEnabled(), f.BitBtnSpeichern->isEnabled());
-    return {f.BitBtnDecodieren->isEnabled(),
-            f.Hufigkeitstabelle->isEnabled(),
-            f.EditGrad->text(),
-            f.MemoBinaerCode->Lines(),
-            f.MemoASCIICode->Lines(),
-            f.MemoDecodierung->Lines()};
+    return {
+        f.BitBtnDecodieren->isEnabled(), f.Hufigkeitstabelle->isEnabled(), f.EditGrad->text(),
+        f.MemoEingabe->Lines().zeilen,   f.MemoBinaerCode->Lines(),        f.MemoASCIICode->Lines(),
+        f.MemoDecodierung->Lines()};
+}
+
+// An input that ends in state 3, with the lines the coder leaves then.
+struct ZuVieleGruppen {
+    TZeilen text, binaer, ascii;
+};
+
+// One frequent character gets the code "1"; about 240 rare characters then
+// need 9 bits each, so their line gives more than 255 groups. The line ends
+// with the two codes that give the longest run of zeros, which puts a zero
+// group beyond position 255.
+ZuVieleGruppen zuVieleGruppen() {
+    std::vector<std::string> text(240, std::string(250, 'x'));
+    std::string selten;
+    for (int code = 1; code < 256; ++code) {
+        const bool ausgelassen = code == '\n' || code == '\r' || code == 'x' || code == 0x81 ||
+                                 code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D ||
+                                 code == 0xA0;
+        if (!ausgelassen)
+            selten.push_back(static_cast<char>(code));
+    }
+    text.push_back(selten);
+    Tkomprimierung probe;
+    TZeilen b, a;
+    probe.codieren(text, b, a);
+    const auto& codes = probe.codierTabelle;
+    const auto nullenAmEnde = [&](unsigned char c) {
+        const std::string& s = codes[c];
+        return s.size() - s.find_last_not_of('0') - 1;
+    };
+    const auto nullenAmAnfang = [&](unsigned char c) {
+        const std::string& s = codes[c];
+        const auto p = s.find('1');
+        return p == std::string::npos ? s.size() : p;
+    };
+    std::string zeile = selten;
+    auto letzter = std::max_element(zeile.begin(), zeile.end(), [&](char l, char r) {
+        return nullenAmAnfang(static_cast<unsigned char>(l)) <
+               nullenAmAnfang(static_cast<unsigned char>(r));
+    });
+    std::iter_swap(letzter, zeile.end() - 1);
+    auto vorletzter = std::max_element(zeile.begin(), zeile.end() - 1, [&](char l, char r) {
+        return nullenAmEnde(static_cast<unsigned char>(l)) <
+               nullenAmEnde(static_cast<unsigned char>(r));
+    });
+    std::iter_swap(vorletzter, zeile.end() - 2);
+    text.back() = zeile;
+    Tkomprimierung pruefung;
+    ZuVieleGruppen ergebnis{text, {}, {}};
+    pruefung.codieren(text, ergebnis.binaer, ergebnis.ascii);
+    EXPECT_EQ(pruefung.fehler, Tkomprimierung::kZuVieleGruppen);
+    return ergebnis;
 }
 
 } // namespace
+
+TEST(Zustandsmeldungen, eachFailedStateHasItsMessageAndSuccessHasNone) {
+    EXPECT_EQ(zustandsMeldung(Tkomprimierung::kOk), nullptr);
+    EXPECT_EQ(zustandsMeldung(Tkomprimierung::kWenigerAlsZweiZeichen), kZweiZeichen);
+    EXPECT_EQ(zustandsMeldung(Tkomprimierung::kZeileZuLang), kZeileZuLang);
+    EXPECT_EQ(zustandsMeldung(Tkomprimierung::kZuVieleGruppen), kZuVieleGruppen);
+}
 
 TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
     EXPECT_EQ(f1->windowTitle(), "Huffman-Algorithmus");
@@ -125,18 +219,144 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
         EXPECT_EQ(befehle[i]->menu(), nullptr);
         EXPECT_EQ(befehle[i]->isEnabled(), i != 1);
     }
-    EXPECT_EQ(zustand(*f1), (Zustand{false, false, "", {}, {}, {}}));
+    EXPECT_EQ(zustand(*f1), (Zustand{false, false, "", {}, {}, {}, {}}));
     EXPECT_NE(f1->komprimierung, nullptr);
-    EXPECT_EQ(qApp->property("HelpFile").toString(), "Huffman.chm");
+    EXPECT_EQ(f1->focusWidget(), f1->MemoEingabe);
+    EXPECT_EQ(echterDesktop()->hilfeDatei(), "Huffman.chm");
+}
+
+// Every row starts a fresh program and works it by real presses; the
+// columns are those that the state table names.
+TEST_F(FensterTest, stateTableRowByRow) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("abc.hfm");
+    const QString lang(256, QLatin1Char('x'));
+    const ZuVieleGruppen drei = zuVieleGruppen();
+
+    using Schritt = std::function<void()>;
+    const auto tippen = [this](QString text) -> Schritt {
+        return [this, text] { eingeben(text); };
+    };
+    const auto einfuegen = [this](QString text) -> Schritt {
+        return [this, text] { ersetzeDurchEinfuegen(f1->MemoEingabe, text); };
+    };
+    const auto drueck = [this](const char* knopf) -> Schritt {
+        return [this, knopf] { ASSERT_TRUE(druecke(knopf)); };
+    };
+    const auto speichernAls = [this](std::optional<QString> name) -> Schritt {
+        return [this, name] {
+            desktop->speicherAntwort = name;
+            ASSERT_TRUE(druecke("BitBtnSpeichern"));
+        };
+    };
+    const auto ladenVon = [this](std::optional<QString> name) -> Schritt {
+        return [this, name] {
+            desktop->ladeAntwort = name;
+            ASSERT_TRUE(druecke("BitBtnLaden"));
+        };
+    };
+    const Schritt codieren = drueck("BitBtnCodieren");
+    const Schritt decodieren = drueck("BitBtnDecodieren");
+    // "abc" encoded and decoded: the state that most rows start from.
+    const std::vector<Schritt> abc = {tippen("abc"), codieren, decodieren};
+    const auto nach = [](std::vector<Schritt> vorher, std::initializer_list<Schritt> dann) {
+        vorher.insert(vorher.end(), dann);
+        return vorher;
+    };
+
+    struct Zeile {
+        const char* name;
+        std::vector<Schritt> schritte;
+        Zustand erwartet;
+        std::vector<std::string> infos;
+    };
+    const Zeile tabelle[] = {
+        {"program start", {}, {false, false, "", {}, {}, {}, {}}, {}},
+        {"Codieren, state 0",
+         {tippen("abc"), codieren},
+         {true, true, "200%", {"abc"}, {"01110"}, {"p3", ""}, {}},
+         {}},
+        {"Codieren, state 1 at start",
+         {tippen("aaaa"), codieren},
+         {false, false, "", {"aaaa"}, {}, {}, {}},
+         {kZweiZeichen}},
+        {"Codieren, state 1 after success",
+         nach(abc, {tippen("aaaa"), codieren}),
+         {true, false, "200%", {"aaaa"}, {}, {}, {"abc"}},
+         {kZweiZeichen}},
+        // "ab" is coded as 0100 before the long line stops the encoding.
+        {"Codieren, state 2",
+         nach(abc, {tippen("ab\n" + lang + "\nba"), codieren}),
+         {true, false, "200%", {"ab", lang.toStdString(), "ba"}, {"0100"}, {"@4", ""}, {"abc"}},
+         {kZeileZuLang}},
+        {"Codieren, state 3",
+         nach(abc, {einfuegen(alsText(drei.text)), codieren}),
+         {true, false, "200%", drei.text, drei.binaer, drei.ascii, {"abc"}},
+         {kZuVieleGruppen}},
+        {"Eingabe löschen",
+         nach(abc, {drueck("BitBtnMemoEingabeLoeschen")}),
+         {true, true, "", {}, {"01110"}, {"p3", ""}, {"abc"}},
+         {}},
+        {"Codierung löschen",
+         nach(abc, {drueck("BitBtnMemoCodeLoeschen")}),
+         {false, true, "", {"abc"}, {}, {}, {"abc"}},
+         {}},
+        {"Decodieren replaces the decoded memo",
+         nach(abc, {tippen("yx"), codieren, decodieren}),
+         {true, true, "200%", {"yx"}, {"01"}, {"@6", ""}, {"yx"}},
+         {}},
+        {"Decodierung löschen",
+         nach(abc, {drueck("BitBtnMemoDecodierungLoeschen")}),
+         {true, true, "200%", {"abc"}, {"01110"}, {"p3", ""}, {}},
+         {}},
+        {"Speichern, confirmed",
+         nach(abc, {speichernAls(datei)}),
+         {true, true, "200%", {"abc"}, {"01110"}, {"p3", ""}, {"abc"}},
+         {}},
+        {"Speichern, cancelled",
+         nach(abc, {speichernAls(std::nullopt)}),
+         {true, true, "200%", {"abc"}, {"01110"}, {"p3", ""}, {"abc"}},
+         {}},
+        // The file holds "abc"; "aab" was encoded last.
+        {"Laden, confirmed",
+         nach(abc, {speichernAls(datei), tippen("aab"), codieren, ladenVon(datei)}),
+         {true, true, "", {"aab"}, {}, {"p3", ""}, {"abc"}},
+         {}},
+        // The file of the row before.
+        {"Laden, confirmed at start",
+         {ladenVon(datei)},
+         {true, false, "", {}, {}, {"p3", ""}, {}},
+         {}},
+        {"Laden, cancelled",
+         nach(abc, {drueck("BitBtnMemoCodeLoeschen"), ladenVon(std::nullopt)}),
+         {false, true, "", {"abc"}, {}, {}, {"abc"}},
+         {}},
+    };
+    for (const Zeile& zeile : tabelle) {
+        SCOPED_TRACE(zeile.name);
+        neuesProgramm();
+        for (const Schritt& schritt : zeile.schritte) {
+            schritt();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_EQ(zustand(*f1), zeile.erwartet);
+        EXPECT_EQ(desktop->infos, zeile.infos);
+        EXPECT_TRUE(desktop->fehler.empty());
+    }
+    // The confirmed save wrote the file that the loads read.
+    EXPECT_TRUE(QFile::exists(datei));
 }
 
 TEST_F(FensterTest, codierenStateZeroShowsEncodingRatioAndEnablesCommands) {
-    f1->MemoDecodierung->Lines() = zeilen({"alt"});
-    f1->EditGrad->setFocus();
-    codieren("abc");
-    EXPECT_TRUE(meldungen.empty());
-    EXPECT_EQ(zustand(*f1), (Zustand{true, true, "200%", zeilen({"01110"}), zeilen({"p3", ""}),
-                                     zeilen({"alt"})}));
+    codieren("alt");
+    ASSERT_TRUE(druecke("BitBtnDecodieren"));
+    eingeben("abc");
+    klickeIn(f1->EditGrad);
+    ASSERT_EQ(f1->focusWidget(), f1->EditGrad);
+    ASSERT_TRUE(druecke("BitBtnCodieren"));
+    EXPECT_TRUE(desktop->infos.empty());
+    EXPECT_EQ(zustand(*f1), (Zustand{true, true, "200%", zeilen({"abc"}), zeilen({"01110"}),
+                                     zeilen({"p3", ""}), zeilen({"alt"})}));
     EXPECT_EQ(f1->focusWidget(), f1->MemoEingabe);
     EXPECT_EQ(f1->MemoASCIICode->toPlainText(), "p3\n");
 
@@ -160,23 +380,31 @@ TEST_F(FensterTest, codierenReplacesCoderEveryTime) {
 TEST_F(FensterTest, codierenStateOneLeavesButtonsAndRatioAsBefore) {
     for (bool vorherCodiert : {false, true}) {
         SCOPED_TRACE(vorherCodiert);
-        meldungen.clear();
+        neuesProgramm();
         if (vorherCodiert)
             codieren("abc");
         const Zustand vorher = zustand(*f1);
-        for (const char* text : {"", "aaaa\naa", "\n\n"}) {
-            meldungen.clear();
-            codieren(QString::fromLatin1(text));
-            ASSERT_EQ(meldungen, std::vector<std::string>{kMeldungZweiZeichen}) << text;
+        const std::pair<const char*, TZeilen> faelle[] = {
+            {"", {}}, {"aaaa\naa", {"aaaa", "aa"}}, {"\n\n", {"", ""}}};
+        for (const auto& [text, eingabe] : faelle) {
+            desktop->infos.clear();
+            eingeben(QString::fromLatin1(text));
+            klickeIn(f1->EditGrad);
+            ASSERT_TRUE(druecke("BitBtnCodieren"));
+            ASSERT_EQ(desktop->infos, std::vector<std::string>{kZweiZeichen}) << text;
             Zustand erwartet = vorher;
             erwartet.tabelle = false;
+            erwartet.eingabe = eingabe;
             erwartet.binaer.clear();
             erwartet.ascii.clear();
             EXPECT_EQ(zustand(*f1), erwartet) << text;
             EXPECT_EQ(f1->focusWidget(), f1->MemoEingabe);
         }
-        // Decoding now finds no packed lines.
-        f1->BitBtnDecodierenClick();
+        // Decoding, where the user can press it, now finds no packed lines.
+        EXPECT_EQ(f1->BitBtnDecodieren->isEnabled(), vorherCodiert);
+        if (vorherCodiert) {
+            ASSERT_TRUE(druecke("BitBtnDecodieren"));
+        }
         EXPECT_TRUE(f1->MemoDecodierung->Lines().empty());
     }
 }
@@ -185,76 +413,34 @@ TEST_F(FensterTest, codierenStateTwoKeepsLinesBeforeTheLongLine) {
     codieren("abc");
     const QString lang(256, QLatin1Char('x'));
     codieren("ab\n" + lang + "\nba");
-    ASSERT_EQ(meldungen, std::vector<std::string>{kMeldungZeileZuLang});
+    ASSERT_EQ(desktop->infos, std::vector<std::string>{kZeileZuLang});
     // The line before the long one stays encoded as the coder left it.
     Tkomprimierung probe;
     TZeilen binaer, ascii;
     probe.codieren({"ab", lang.toStdString(), "ba"}, binaer, ascii);
     ASSERT_EQ(binaer, zeilen({"0100"}));
-    EXPECT_EQ(zustand(*f1), (Zustand{true, false, "200%", binaer, ascii, {}}));
+    EXPECT_EQ(zustand(*f1),
+              (Zustand{true, false, "200%", {"ab", lang.toStdString(), "ba"}, binaer, ascii, {}}));
 
     // 255 characters are fine.
-    meldungen.clear();
+    desktop->infos.clear();
     codieren("ab\n" + QString(255, QLatin1Char('x')));
-    EXPECT_TRUE(meldungen.empty());
+    EXPECT_TRUE(desktop->infos.empty());
     EXPECT_TRUE(f1->Hufigkeitstabelle->isEnabled());
 }
 
 TEST_F(FensterTest, codierenStateThreeIsReportedLikeTheOtherStates) {
-    // One frequent character gets the code "1"; about 240 rare characters
-    // then need 9 bits each, so their line gives more than 255 groups. The
-    // line ends with the two codes that give the longest run of zeros,
-    // which puts a zero group beyond position 255.
-    std::vector<std::string> text(240, std::string(250, 'x'));
-    std::string selten;
-    for (int code = 1; code < 256; ++code) {
-        const bool ausgelassen = code == '\n' || code == '\r' || code == 'x' || code == 0x81 ||
-                                 code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D ||
-                                 code == 0xA0;
-        if (!ausgelassen)
-            selten.push_back(static_cast<char>(code));
-    }
-    text.push_back(selten);
-    Tkomprimierung probe;
-    TZeilen b, a;
-    probe.codieren(text, b, a);
-    const auto& codes = probe.codierTabelle;
-    const auto nullenAmEnde = [&](unsigned char c) {
-        const std::string& s = codes[c];
-        return s.size() - s.find_last_not_of('0') - 1;
-    };
-    const auto nullenAmAnfang = [&](unsigned char c) {
-        const std::string& s = codes[c];
-        const auto p = s.find('1');
-        return p == std::string::npos ? s.size() : p;
-    };
-    std::string zeile = selten;
-    auto letzter = std::max_element(zeile.begin(), zeile.end(), [&](char l, char r) {
-        return nullenAmAnfang(static_cast<unsigned char>(l)) <
-               nullenAmAnfang(static_cast<unsigned char>(r));
-    });
-    std::iter_swap(letzter, zeile.end() - 1);
-    auto vorletzter = std::max_element(zeile.begin(), zeile.end() - 1, [&](char l, char r) {
-        return nullenAmEnde(static_cast<unsigned char>(l)) <
-               nullenAmEnde(static_cast<unsigned char>(r));
-    });
-    std::iter_swap(vorletzter, zeile.end() - 2);
-    text.back() = zeile;
-    Tkomprimierung pruefung;
-    b.clear();
-    a.clear();
-    pruefung.codieren(text, b, a);
-    ASSERT_EQ(pruefung.fehler, Tkomprimierung::kZuVieleGruppen);
-
+    const ZuVieleGruppen drei = zuVieleGruppen();
     codieren("abc");
-    f1->MemoEingabe->setLines(text);
-    f1->BitBtnCodierenClick();
-    EXPECT_EQ(meldungen, std::vector<std::string>{kMeldungZuVieleGruppen});
+    ersetzeDurchEinfuegen(f1->MemoEingabe, alsText(drei.text));
+    ASSERT_EQ(f1->MemoEingabe->Lines().zeilen, drei.text);
+    ASSERT_TRUE(druecke("BitBtnCodieren"));
+    EXPECT_EQ(desktop->infos, std::vector<std::string>{kZuVieleGruppen});
     EXPECT_FALSE(f1->Hufigkeitstabelle->isEnabled());
     EXPECT_EQ(f1->EditGrad->text(), "200%");
     EXPECT_TRUE(f1->BitBtnDecodieren->isEnabled());
-    EXPECT_EQ(f1->MemoBinaerCode->Lines(), b);
-    EXPECT_EQ(f1->MemoASCIICode->Lines(), a);
+    EXPECT_EQ(f1->MemoBinaerCode->Lines(), drei.binaer);
+    EXPECT_EQ(f1->MemoASCIICode->Lines(), drei.ascii);
 }
 
 TEST_F(FensterTest, characterOutsideCodePageIsNamedAndNothingIsEncoded) {
@@ -265,38 +451,45 @@ TEST_F(FensterTest, characterOutsideCodePageIsNamedAndNothingIsEncoded) {
         {QStringLiteral("a→b"), QStringLiteral("„→“"), "U+2192"},
         {QStringLiteral("ab😀"), QStringLiteral("„😀“"), "U+1F600"}};
     for (const auto& [text, zeichen, nummer] : faelle) {
-        meldungen.clear();
-        codieren(text);
-        ASSERT_EQ(meldungen.size(), 1u);
-        const QString meldung = QString::fromStdString(meldungen[0]);
-        EXPECT_TRUE(meldung.contains(zeichen)) << meldungen[0];
-        EXPECT_TRUE(meldung.contains(QString::fromLatin1(nummer))) << meldungen[0];
+        desktop->infos.clear();
+        eingeben(text);
+        ASSERT_EQ(f1->MemoEingabe->toPlainText(), text);
+        klickeIn(f1->EditGrad);
+        ASSERT_TRUE(druecke("BitBtnCodieren"));
+        ASSERT_EQ(desktop->infos.size(), 1u);
+        const QString meldung = QString::fromStdString(desktop->infos[0]);
+        EXPECT_TRUE(meldung.contains(zeichen)) << desktop->infos[0];
+        EXPECT_TRUE(meldung.contains(QString::fromLatin1(nummer))) << desktop->infos[0];
         EXPECT_EQ(f1->komprimierung.get(), vorher);
-        EXPECT_EQ(zustand(*f1), zustandVorher);
+        Zustand erwartet = zustandVorher;
+        erwartet.eingabe = f1->MemoEingabe->Lines().zeilen;
+        EXPECT_EQ(zustand(*f1), erwartet);
         EXPECT_EQ(f1->focusWidget(), f1->MemoEingabe);
     }
 }
 
 TEST_F(FensterTest, clearButtonsTouchOnlyWhatTheyName) {
     codieren("abc");
-    f1->BitBtnDecodierenClick();
+    ASSERT_TRUE(druecke("BitBtnDecodieren"));
     Zustand erwartet = zustand(*f1);
 
-    f1->EditGrad->setFocus();
-    f1->BitBtnMemoEingabeLoeschenClick();
+    klickeIn(f1->EditGrad);
+    ASSERT_TRUE(druecke("BitBtnMemoEingabeLoeschen"));
     EXPECT_TRUE(f1->MemoEingabe->toPlainText().isEmpty());
     erwartet.grad.clear();
+    erwartet.eingabe.clear();
     EXPECT_EQ(zustand(*f1), erwartet);
     EXPECT_EQ(f1->focusWidget(), f1->MemoEingabe);
 
     codieren("abc");
-    f1->BitBtnMemoCodeLoeschenClick();
-    erwartet = {false, true, "", {}, {}, zeilen({"abc"})};
+    ASSERT_TRUE(druecke("BitBtnMemoCodeLoeschen"));
+    erwartet = {false, true, "", zeilen({"abc"}), {}, {}, zeilen({"abc"})};
     EXPECT_EQ(zustand(*f1), erwartet);
     EXPECT_TRUE(f1->MemoBinaerCode->toPlainText().isEmpty());
     EXPECT_EQ(f1->MemoEingabe->toPlainText(), "abc");
 
-    f1->BitBtnMemoDecodierungLoeschenClick();
+    klickeIn(f1->EditGrad);
+    ASSERT_TRUE(druecke("BitBtnMemoDecodierungLoeschen"));
     erwartet.decodiert.clear();
     EXPECT_EQ(zustand(*f1), erwartet);
     EXPECT_TRUE(f1->MemoDecodierung->toPlainText().isEmpty());
@@ -306,14 +499,15 @@ TEST_F(FensterTest, clearButtonsTouchOnlyWhatTheyName) {
 TEST_F(FensterTest, decodierenRestoresTheInputAndCodierenKeepsOldDecoding) {
     const QString text = QStringLiteral("Grüße aus Köln\n\n\tTabulator und € Zeichen");
     codieren(text);
-    f1->BitBtnDecodierenClick();
+    ASSERT_EQ(f1->MemoEingabe->toPlainText(), text);
+    ASSERT_TRUE(druecke("BitBtnDecodieren"));
     EXPECT_EQ(f1->MemoDecodierung->Lines(), f1->MemoEingabe->Lines().zeilen);
     EXPECT_EQ(f1->MemoDecodierung->toPlainText(),
               QStringLiteral("Grüße aus Köln\n\n␉Tabulator und € Zeichen"));
 
     codieren("abc");
     EXPECT_EQ(f1->MemoDecodierung->Lines().size(), 3u);
-    EXPECT_TRUE(fehler.empty());
+    EXPECT_TRUE(desktop->fehler.empty());
 }
 
 TEST_F(FensterTest, speichernAndLadenGoThroughTheDialogs) {
@@ -323,35 +517,46 @@ TEST_F(FensterTest, speichernAndLadenGoThroughTheDialogs) {
 
     // Cancelled dialogs change nothing.
     const Zustand vorher = zustand(*f1);
-    f1->BitBtnSpeichernClick();
-    f1->BitBtnLadenClick();
-    EXPECT_EQ(speicherDialog->aufrufe, 1);
-    EXPECT_EQ(ladeDialog->aufrufe, 1);
+    ASSERT_TRUE(druecke("BitBtnSpeichern"));
+    ASSERT_TRUE(druecke("BitBtnLaden"));
+    ASSERT_EQ(desktop->speicherDialoge.size(), 1u);
+    ASSERT_EQ(desktop->ladeDialoge.size(), 1u);
+    // The save filter has a blank before the parenthesis, the open filter none.
+    EXPECT_EQ(desktop->speicherDialoge[0].filter, "Huffman (*.hfm)");
+    EXPECT_EQ(desktop->speicherDialoge[0].endung, "hfm");
+    EXPECT_EQ(desktop->ladeDialoge[0].filter, "Huffman(*.hfm)");
+    EXPECT_EQ(desktop->ladeDialoge[0].endung, "hfm");
     EXPECT_EQ(zustand(*f1), vorher);
     EXPECT_FALSE(QFile::exists(datei));
 
-    speicherAntwort = datei;
-    f1->EditGrad->setFocus();
-    f1->BitBtnSpeichernClick();
+    desktop->speicherAntwort = datei;
+    klickeIn(f1->EditGrad);
+    ASSERT_TRUE(druecke("BitBtnSpeichern"));
     EXPECT_EQ(f1->focusWidget(), f1->MemoEingabe);
     EXPECT_EQ(dateiInhalt(datei), std::string("\x05\x00\x01\x61\x01\x63\x62\x02\x00\x00\x00"
                                               "\x02\x00\x00\x00\x70\x33\x00\x00\x00\x00",
                                               21));
     EXPECT_EQ(zustand(*f1), vorher);
+    EXPECT_TRUE(desktop->fehler.empty());
 
-    // Load into a window that has never encoded: the table stays disabled.
-    programm = std::make_unique<TProgramm>();
-    f1 = programm->Form1.get();
-    f1->setOpenDialog(std::make_unique<TTestDialog>(&ladeAntwort));
-    f1->MemoDecodierung->Lines() = zeilen({"bleibt"});
+    // Load into a window that has never encoded: the table stays disabled,
+    // and the input and decoded texts stay.
+    neuesProgramm();
+    desktop->ladeAntwort = datei;
+    ASSERT_TRUE(druecke("BitBtnLaden"));
+    ASSERT_TRUE(druecke("BitBtnDecodieren"));
+    ASSERT_EQ(f1->MemoDecodierung->Lines(), zeilen({"abc"}));
     eingeben("Eingabe bleibt");
-    ladeAntwort = datei;
-    f1->BitBtnLadenClick();
-    EXPECT_EQ(zustand(*f1), (Zustand{true, false, "", {}, zeilen({"p3", ""}), zeilen({"bleibt"})}));
+    ASSERT_TRUE(druecke("BitBtnLaden"));
+    EXPECT_EQ(
+        zustand(*f1),
+        (Zustand{
+            true, false, "", zeilen({"Eingabe bleibt"}), {}, zeilen({"p3", ""}), zeilen({"abc"})}));
     EXPECT_EQ(f1->MemoEingabe->toPlainText(), "Eingabe bleibt");
-    f1->BitBtnDecodierenClick();
+    ASSERT_TRUE(druecke("BitBtnMemoDecodierungLoeschen"));
+    ASSERT_TRUE(druecke("BitBtnDecodieren"));
     EXPECT_EQ(f1->MemoDecodierung->Lines(), zeilen({"abc"}));
-    EXPECT_TRUE(fehler.empty());
+    EXPECT_TRUE(desktop->fehler.empty());
 }
 
 TEST_F(FensterTest, ladenOfTruncatedFileReportsErrorAndKeepsState) {
@@ -367,17 +572,14 @@ TEST_F(FensterTest, ladenOfTruncatedFileReportsErrorAndKeepsState) {
     for (bool vorherCodiert : {false, true}) {
         for (const QString& datei : {imBaum, inZeile}) {
             SCOPED_TRACE(datei.toStdString() + (vorherCodiert ? " codiert" : " frisch"));
-            programm = std::make_unique<TProgramm>();
-            f1 = programm->Form1.get();
-            f1->setOpenDialog(std::make_unique<TTestDialog>(&ladeAntwort));
+            neuesProgramm();
             if (vorherCodiert)
                 codieren("abc");
             const Zustand vorher = zustand(*f1);
-            fehler.clear();
-            ladeAntwort = datei;
-            f1->EditGrad->setFocus();
-            f1->BitBtnLadenClick();
-            EXPECT_EQ(fehler, std::vector<std::string>{"Stream-Lesefehler"});
+            desktop->ladeAntwort = datei;
+            klickeIn(f1->EditGrad);
+            ASSERT_TRUE(druecke("BitBtnLaden"));
+            EXPECT_EQ(desktop->fehler, std::vector<std::string>{"Stream-Lesefehler"});
             Zustand erwartet = vorher;
             erwartet.grad.clear();
             erwartet.binaer.clear();
@@ -393,10 +595,10 @@ TEST_F(FensterTest, ladenOfTruncatedFileReportsErrorAndKeepsState) {
 TEST_F(FensterTest, failingSpeichernAndDecodierenAreReported) {
     QTemporaryDir ordner;
     codieren("abc");
-    speicherAntwort = ordner.filePath("fehlt/abc.hfm");
-    f1->BitBtnSpeichernClick();
-    ASSERT_EQ(fehler.size(), 1u);
-    EXPECT_EQ(fehler[0].rfind("Datei \"", 0), 0u) << fehler[0];
+    desktop->speicherAntwort = ordner.filePath("fehlt/abc.hfm");
+    ASSERT_TRUE(druecke("BitBtnSpeichern"));
+    ASSERT_EQ(desktop->fehler.size(), 1u);
+    EXPECT_EQ(desktop->fehler[0].rfind("Datei \"", 0), 0u) << desktop->fehler[0];
 
     // A pad character that is no digit stops decoding after the good pairs.
     const QString datei = ordner.filePath("kaputt.hfm");
@@ -404,11 +606,11 @@ TEST_F(FensterTest, failingSpeichernAndDecodierenAreReported) {
                                      "\x02\x00\x00\x00\x70\x33\x00\x00\x00\x00"
                                      "\x02\x00\x00\x00\x70\x78\x00\x00\x00\x00",
                                      31));
-    ladeAntwort = datei;
-    f1->BitBtnLadenClick();
-    fehler.clear();
-    f1->BitBtnDecodierenClick();
-    EXPECT_EQ(fehler, std::vector<std::string>{"'x' ist kein gültiger Integerwert"});
+    desktop->ladeAntwort = datei;
+    ASSERT_TRUE(druecke("BitBtnLaden"));
+    desktop->fehler.clear();
+    ASSERT_TRUE(druecke("BitBtnDecodieren"));
+    EXPECT_EQ(desktop->fehler, std::vector<std::string>{"'x' ist kein gültiger Integerwert"});
     EXPECT_EQ(f1->MemoDecodierung->Lines(), zeilen({"abc"}));
     EXPECT_EQ(f1->MemoDecodierung->toPlainText(), "abc");
 }
@@ -421,11 +623,12 @@ TEST_F(FensterTest, packedControlBytesShowAsSymbolsAndKeepTheirLines) {
 }
 
 TEST_F(FensterTest, beendenEndsTheMessageLoopWithOtherWindowsOpen) {
-    f1->show();
-    f1->InfoClick();
+    ASSERT_TRUE(waehle("Info"));
     codieren("abc");
-    f1->HufigkeitstabelleClick();
-    QTimer::singleShot(0, f1, [this] { f1->Beenden->trigger(); });
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
+    ASSERT_TRUE(programm->AboutBox->isVisible());
+    ASSERT_TRUE(programm->Form2->isVisible());
+    QTimer::singleShot(0, f1, [this] { EXPECT_TRUE(waehle("Beenden")); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
 }

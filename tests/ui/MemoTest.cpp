@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTextBlock>
 
+#include <stdexcept>
+
 TEST(EingabeMemo, linesAreTheLinesTheUserSees) {
     testAnwendung();
     TEingabeMemo memo(nullptr);
@@ -72,12 +74,30 @@ TEST(AnzeigeMemo, showsItsLinesAndKeepsThemExactly) {
     std::string alle;
     for (int code = 1; code < 256; ++code)
         alle.push_back(static_cast<char>(code));
-    memo.Lines() = {alle, "", "\n\r"};
-    memo.zeigeZeilen();
+    *memo.bearbeiten() = {alle, "", "\n\r"};
     EXPECT_EQ(memo.document()->blockCount(), 3);
     EXPECT_EQ(memo.document()->firstBlock().text().size(), 255);
     EXPECT_EQ(memo.Lines(), (TZeilen{alle, "", "\n\r"}));
     memo.Clear();
     EXPECT_TRUE(memo.Lines().empty());
     EXPECT_TRUE(memo.toPlainText().isEmpty());
+}
+
+TEST(AnzeigeMemo, anEditShowsItsLinesAlsoWhenItEndsWithAnError) {
+    testAnwendung();
+    TAnzeigeMemo memo(nullptr);
+    {
+        const auto zeilen = memo.bearbeiten();
+        zeilen->push_back("a");
+        EXPECT_TRUE(memo.toPlainText().isEmpty());
+    }
+    EXPECT_EQ(memo.toPlainText(), "a");
+    try {
+        const auto zeilen = memo.bearbeiten();
+        zeilen->push_back("b");
+        throw std::runtime_error("Stream-Lesefehler");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(memo.toPlainText(), "a\nb");
+    EXPECT_EQ(memo.Lines(), (TZeilen{"a", "b"}));
 }

@@ -1,11 +1,9 @@
 #include "tests/ui/UiTestUmgebung.h"
 
-#include "platform/Meldung.h"
-#include "ui/Fehlerbericht.h"
 #include "ui/Memo.h"
-#include "ui/Shell.h"
 
 #include <QApplication>
+#include <QTest>
 
 QApplication& testAnwendung() {
     static int argc = 1;
@@ -17,29 +15,29 @@ QApplication& testAnwendung() {
 
 void FensterTest::SetUp() {
     testAnwendung();
-    platform::setInfoHandler([this](const std::string& text) { meldungen.push_back(text); });
-    setFehlerAnzeige([this](QWidget*, const std::string& text) { fehler.push_back(text); });
-    setUrlOeffner([this](const QUrl& url) {
-        urls.push_back(url);
-        return oeffnenGelingt;
-    });
-    programm = std::make_unique<TProgramm>();
-    f1 = programm->Form1.get();
-    auto speichern = std::make_unique<TTestDialog>(&speicherAntwort);
-    auto laden = std::make_unique<TTestDialog>(&ladeAntwort);
-    speicherDialog = speichern.get();
-    ladeDialog = laden.get();
-    f1->setSaveDialog(std::move(speichern));
-    f1->setOpenDialog(std::move(laden));
+    neuesProgramm();
 }
 
 void FensterTest::TearDown() {
     programm.reset();
-    platform::setInfoHandler({});
-    setFehlerAnzeige({});
-    setUrlOeffner({});
+}
+
+void FensterTest::neuesProgramm() {
+    // The old program goes first: it hands the message output back.
+    programm.reset();
+    auto aufnahme = std::make_unique<TTestDesktop>();
+    desktop = aufnahme.get();
+    programm = std::make_unique<TProgramm>(std::move(aufnahme));
+    f1 = programm->Form1.get();
+    f1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f1));
 }
 
 void FensterTest::eingeben(const QString& text) {
-    f1->MemoEingabe->setPlainText(text);
+    ersetze(f1->MemoEingabe, text);
+}
+
+void FensterTest::codieren(const QString& text) {
+    eingeben(text);
+    ASSERT_TRUE(druecke("BitBtnCodieren"));
 }

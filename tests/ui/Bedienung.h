@@ -1,0 +1,23 @@
+// What a user does with the windows, for tests: press a button, choose a
+// menu command, click into a control, type and paste. Controls are found
+// by their objectName, and a press fails the test when the control is
+// hidden or disabled, since a user could not press it then.
+#pragma once
+
+#include <QString>
+#include <gtest/gtest.h>
+
+class QWidget;
+
+// Clicks the button of that name within the window.
+[[nodiscard]] ::testing::AssertionResult druecke(QWidget* fenster, const char* name);
+// Clicks the command of that name in the window's menu bar.
+[[nodiscard]] ::testing::AssertionResult waehle(QWidget* fenster, const char* name);
+// Clicks into a control, as a user does before typing there.
+void klickeIn(QWidget* ziel);
+// Types the text key by key into the control; "\n" is the Return key.
+void tippe(QWidget* ziel, const QString& text);
+// Selects all text of the control and replaces it by typing.
+void ersetze(QWidget* ziel, const QString& text);
+// Selects all text of the control and replaces it from the clipboard.
+void ersetzeDurchEinfuegen(QWidget* ziel, const QString& text);

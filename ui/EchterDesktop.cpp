@@ -1,0 +1,66 @@
+#include "ui/EchterDesktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+// The help file, looked up in the current folder.
+constexpr const char* kHilfeDatei = "Huffman.chm";
+
+// A box without an owner would appear anywhere: take the active window.
+QWidget* besitzer(QWidget* fenster) {
+    return fenster ? fenster : QApplication::activeWindow();
+}
+
+std::optional<QString> dateiDialog(QWidget* fenster, QFileDialog::AcceptMode modus,
+                                   const TDateiArt& art) {
+    QFileDialog dialog(besitzer(fenster));
+    dialog.setAcceptMode(modus);
+    dialog.setFileMode(modus == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                        : QFileDialog::ExistingFile);
+    dialog.setNameFilter(art.filter);
+    // A name typed without an extension receives this one.
+    dialog.setDefaultSuffix(art.endung);
+    dialog.setSizeGripEnabled(true);
+    // The overwrite question is on by default; say so for the reader.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+class TEchterDesktop : public TDesktop {
+  public:
+    void zeigeInfo(QWidget* fenster, const QString& text) override {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"), text,
+                        QMessageBox::Ok, besitzer(fenster));
+        box.exec();
+    }
+
+    void zeigeFehler(QWidget* fenster, const QString& text) override {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok,
+                        fenster);
+        box.exec();
+    }
+
+    bool oeffne(const QUrl& ziel) override { return QDesktopServices::openUrl(ziel); }
+
+    std::optional<QString> speichernUnter(QWidget* fenster, const TDateiArt& art) override {
+        return dateiDialog(fenster, QFileDialog::AcceptSave, art);
+    }
+
+    std::optional<QString> oeffnen(QWidget* fenster, const TDateiArt& art) override {
+        return dateiDialog(fenster, QFileDialog::AcceptOpen, art);
+    }
+
+    QString hilfeDatei() const override { return QString::fromLatin1(kHilfeDatei); }
+};
+
+} // namespace
+
+std::unique_ptr<TDesktop> echterDesktop() {
+    return std::make_unique<TEchterDesktop>();
+}

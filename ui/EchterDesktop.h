@@ -1,0 +1,9 @@
+// The desktop that the running program talks to: Qt's message boxes, file
+// dialogs and the shell's default programs.
+#pragma once
+
+#include "ui/Desktop.h"
+
+#include <memory>
+
+std::unique_ptr<TDesktop> echterDesktop();
