@@ -385,8 +385,9 @@ void TBinTree::writePlanes() {
 }
 
 void TBinTree::save(const std::string& fileName) {
-    platform::TFileStream stream = platform::TFileStream::create(fileName);
-    TFilerWriter writer(stream);
+    // The old file stays whole until the new one is written in full.
+    platform::TReplacingFile file(fileName);
+    TFilerWriter writer(file.stream());
     // Preorder with an explicit stack: a node, its left subtree, its right.
     std::vector<const TBinTreeNode*> stack;
     if (root)
@@ -408,7 +409,7 @@ void TBinTree::save(const std::string& fileName) {
             stack.push_back(node->left.get());
     }
     writer.flush();
-    stream.close();
+    file.commit();
 }
 
 void TBinTree::load(const std::string& fileName) {
