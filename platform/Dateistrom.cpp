@@ -138,6 +138,11 @@ TReplacingFile::TReplacingFile(const std::string& target) : target_(target), str
         createFailed(target, EISDIR);
     if (vorhanden && ::access(target.c_str(), W_OK) != 0)
         createFailed(target, errno);
+    // A device or a pipe cannot be replaced; it is written to directly.
+    if (vorhanden && !S_ISREG(alt.st_mode)) {
+        stream_ = TFileStream::create(target);
+        return;
+    }
     const std::filesystem::path ziel(target);
     const std::filesystem::path ordner = ziel.parent_path();
     const std::string stamm = "." + ziel.filename().string() + ".neu-" + std::to_string(::getpid());
@@ -169,6 +174,10 @@ TReplacingFile::~TReplacingFile() {
 
 void TReplacingFile::commit() {
     stream_.close();
+    if (temporary_.empty()) { // written directly
+        committed_ = true;
+        return;
+    }
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         createFailed(target_, errno);
     committed_ = true;
