@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -344,9 +344,8 @@ TEST_F(CodeDatei, memoryStreamsHoldTheSameBytesAsAFile) {
     k.codieren({"abc"}, binaer, ascii);
     platform::TSpeicherSenke senke;
     k.speichern(ascii, senke);
-    EXPECT_EQ(senke.bytes, bytes({0x05, 0x00, 0x01, 0x61, 0x01, 0x63, 0x62, 0x02, 0x00, 0x00,
-                                  0x00, 0x02, 0x00, 0x00, 0x00, 0x70, 0x33, 0x00, 0x00, 0x00,
-                                  0x00}));
+    EXPECT_EQ(senke.bytes, bytes({0x05, 0x00, 0x01, 0x61, 0x01, 0x63, 0x62, 0x02, 0x00, 0x00, 0x00,
+                                  0x02, 0x00, 0x00, 0x00, 0x70, 0x33, 0x00, 0x00, 0x00, 0x00}));
     Tkomprimierung neu;
     TZeilen gelesen, aus;
     platform::TSpeicherQuelle quelle(senke.bytes);

@@ -431,7 +431,7 @@ TEST(Codieren, zeroGroupAtExactly255PacksAndAt256IsStateThree) {
         }
         ASSERT_EQ(k.fehler, 0);
         ASSERT_EQ(binaer.back().size(), 2040u);
-        EXPECT_EQ(ascii.back(), std::string(1, '\xFF')); // the one zero group: 255
+        EXPECT_EQ(ascii.back(), std::string(1, '\xFF'));     // the one zero group: 255
         EXPECT_EQ(ascii[ascii.size() - 2].size(), 254u + 1); // 254 groups and pad "0"
         EXPECT_EQ(ascii[ascii.size() - 2].back(), '0');
         k.decodieren(ascii, aus);

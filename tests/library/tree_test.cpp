@@ -2,7 +2,13 @@
 #include "tests/library/RecordingCanvas.h"
 #include "tests/library/testSupport.h"
 
+#include "platform/Fehler.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <signal.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -371,8 +377,42 @@ TEST(TBinTree, deepChainOfDerivedNodesIsWalkedWithoutRecursion) {
     TRecordingCanvas canvas;
     bild.paint(canvas, 0, 0, 1, 0, 2, false);
     EXPECT_EQ(canvas.drawing().size(), 3u * kDepth - 2); // a text each, a line below the root
-    tree.root.reset(); // freeing, too, walks
+    tree.root.reset();                                   // freeing, too, walks
     bild.root.reset();
+}
+
+TEST(TBinTree, aFailedSaveLeavesThePreviousFileWhole) {
+    TTempDir dir;
+    const std::string path = dir.file("baum.bin");
+    TBinTree small;
+    small.root = leaf(integer(1));
+    small.save(path);
+    const auto before = readFileBytes(path);
+
+    TBinTree large;
+    large.root = leftChain(5000, integer); // far more than the limit below
+    {
+        // A write past the file size limit fails (EFBIG), as on a full disk.
+        const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limited = old;
+        limited.rlim_cur = 1000;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        EXPECT_THROW(large.save(path), platform::EWriteError);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_EQ(readFileBytes(path), before);
+    int files = 0;
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        ++files;
+    EXPECT_EQ(files, 1); // no new file left behind
+    large.save(path);
+    TBinTree loaded;
+    loaded.load(path);
+    EXPECT_EQ(loaded.count(), 5000);
 }
 
 // Aborting base forms and element kinds without writeValue.
