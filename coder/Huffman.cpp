@@ -24,6 +24,9 @@ constexpr unsigned char kInnererKnoten = 1;
 
 using packer::kMaxZeile;
 
+// Packed bytes from which decodieren builds the table decoder.
+constexpr std::size_t kTafelAbBytes = 512;
+
 // A node without a Huffman element counts as damaged; it has no frequency.
 std::uint32_t haeufigkeitVon(const TBinTreeNode& knoten) {
     const TbaumElement* element = baumElementVon(knoten);
@@ -335,8 +338,13 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
         return;
     ausgabe.reserve(ascii.size() / 2);
     const TBinTreeNode* wurzel = baum->root.get();
+    // Building the tables costs about as much as walking some thousand
+    // bits, so a few short lines are walked; both give the same lines.
+    std::size_t gepackteBytes = 0;
+    for (std::size_t i = 0; i + 1 < ascii.size(); i += 2)
+        gepackteBytes += ascii[i].size();
     std::unique_ptr<decoder::Dekodierer> tafel;
-    if (decoder::Dekodierer::passt(wurzel))
+    if (gepackteBytes >= kTafelAbBytes && decoder::Dekodierer::passt(wurzel))
         tafel = std::make_unique<decoder::Dekodierer>(wurzel);
 
     std::vector<unsigned char> bytes;

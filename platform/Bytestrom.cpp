@@ -19,7 +19,12 @@ std::size_t TSpeicherQuelle::read(void* buffer, std::size_t n) {
 // ---------------------------------------------------------------- reader
 
 TByteLeser::TByteLeser(TByteQuelle& quelle, std::size_t puffergroesse)
-    : quelle_(quelle), puffer_(puffergroesse), restQuelle_(quelle.remaining()) {}
+    : quelle_(quelle), restQuelle_(quelle.remaining()) {
+    // A small source needs no larger buffer than itself.
+    if (restQuelle_ >= 0 && static_cast<std::uint64_t>(restQuelle_) < puffergroesse)
+        puffergroesse = std::max<std::size_t>(static_cast<std::size_t>(restQuelle_), 1);
+    puffer_.resize(puffergroesse);
+}
 
 bool TByteLeser::fuelle() {
     pos_ = 0;

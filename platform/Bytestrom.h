@@ -35,6 +35,8 @@ class TByteSenke {
 class TSpeicherQuelle final : public TByteQuelle {
   public:
     explicit TSpeicherQuelle(std::string_view bytes) : bytes_(bytes) {}
+    // A temporary text would be gone before the bytes are read.
+    explicit TSpeicherQuelle(std::string&&) = delete;
     TSpeicherQuelle(const void* data, std::size_t size)
         : bytes_(static_cast<const char*>(data), size) {}
     std::size_t read(void* buffer, std::size_t n) override;

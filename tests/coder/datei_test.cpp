@@ -4,6 +4,7 @@
 #include "platform/Bytestrom.h"
 #include "platform/Fehler.h"
 
+#include "Zufallstext.h"
 #include "testHilfen.h"
 
 #include <gtest/gtest.h>
@@ -100,14 +101,10 @@ TEST_F(CodeDatei, emptyTreeAndEmptyListRoundTrip) {
 TEST_F(CodeDatei, seededRandomTextsRoundTripThroughTheFile) {
     std::mt19937 rng(77);
     for (int runde = 0; runde < 10; ++runde) {
-        TZeilen eingabe;
-        const int anzahl = std::uniform_int_distribution<int>(1, 300)(rng);
-        for (int i = 0; i < anzahl; ++i) {
-            std::string z(std::uniform_int_distribution<int>(0, 120)(rng), ' ');
-            for (char& c : z)
-                c = static_cast<char>(std::uniform_int_distribution<int>(1, 255)(rng));
-            eingabe.push_back(z);
-        }
+        Textform form;
+        form.minZeilen = 1;
+        form.maxLaenge = 120;
+        const TZeilen eingabe = zufallsText(rng, form);
         Tkomprimierung k;
         TZeilen binaer, ascii;
         k.codieren(eingabe, binaer, ascii);
@@ -131,13 +128,11 @@ TEST_F(CodeDatei, seededRandomTextsRoundTripThroughTheFile) {
 TEST_F(CodeDatei, randomTextsWithoutCodeOneDecodeFromTheFile) {
     std::mt19937 rng(78);
     for (int runde = 0; runde < 10; ++runde) {
-        TZeilen eingabe;
-        for (int i = 0; i < 100; ++i) {
-            std::string z(std::uniform_int_distribution<int>(0, 120)(rng), ' ');
-            for (char& c : z)
-                c = static_cast<char>(std::uniform_int_distribution<int>(2, 255)(rng));
-            eingabe.push_back(z);
-        }
+        Textform form;
+        form.kleinstesZeichen = 2;
+        form.minZeilen = form.maxZeilen = 100;
+        form.maxLaenge = 120;
+        const TZeilen eingabe = zufallsText(rng, form);
         Tkomprimierung k;
         TZeilen binaer, ascii, gelesen, aus;
         k.codieren(eingabe, binaer, ascii);
@@ -354,7 +349,8 @@ TEST_F(CodeDatei, memoryStreamsHoldTheSameBytesAsAFile) {
     EXPECT_EQ(aus, TZeilen({"abc"}));
     // Cut short anywhere, memory fails as a file does.
     for (std::size_t n = 0; n < senke.bytes.size(); ++n) {
-        platform::TSpeicherQuelle kurz(senke.bytes.substr(0, n));
+        const std::string anfang = senke.bytes.substr(0, n);
+        platform::TSpeicherQuelle kurz(anfang);
         TZeilen z;
         EXPECT_THROW(neu.laden(z, kurz), platform::EReadError) << n;
     }
