@@ -1,5 +1,7 @@
 #include "coder/Packer.h"
 
+#include "coder/Huffman.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -74,12 +76,8 @@ namespace {
 const std::array<std::uint64_t, 256>& bitTexte() {
     static const std::array<std::uint64_t, 256> tafel = [] {
         std::array<std::uint64_t, 256> t{};
-        for (unsigned v = 0; v < 256; ++v) {
-            char text[8];
-            for (unsigned k = 0; k < 8; ++k)
-                text[k] = (v >> (7 - k)) & 1 ? '1' : '0';
-            std::memcpy(&t[v], text, 8);
-        }
+        for (int v = 0; v < 256; ++v)
+            std::memcpy(&t[v], Tkomprimierung::zahlZuBinaer(v).data(), 8);
         return t;
     }();
     return tafel;
