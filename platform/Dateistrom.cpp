@@ -145,10 +145,14 @@ TReplacingFile::TReplacingFile(const std::string& target) : target_(target), str
     }
     const std::filesystem::path ziel(target);
     const std::filesystem::path ordner = ziel.parent_path();
-    const std::string stamm = "." + ziel.filename().string() + ".neu-" + std::to_string(::getpid());
+    // Built with append: g++ 12 warns falsely about chained + at -O3.
+    std::string stamm = ".";
+    stamm.append(ziel.filename().string()).append(".neu-").append(std::to_string(::getpid()));
     for (int versuch = 0;; ++versuch) {
-        const std::string name =
-            (ordner / (stamm + (versuch == 0 ? "" : "-" + std::to_string(versuch)))).string();
+        std::string einzeln = stamm;
+        if (versuch > 0)
+            einzeln.append("-").append(std::to_string(versuch));
+        const std::string name = (ordner / einzeln).string();
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0) {
             temporary_ = name;
