@@ -5,9 +5,11 @@
 // Text is 8-bit code page 1252; a line list is a TZeilen.
 #pragma once
 
+#include "coder/Packer.h"
 #include "library/baseClss.h"
 #include "library/listClss.h"
 #include "library/treeclss.h"
+#include "platform/Bytestrom.h"
 #include "platform/Zeilen.h"
 
 #include <array>
@@ -37,12 +39,17 @@ class ThuffmanTreeNode : public TBinTreeNode {
     DECLARE_BITWERK_CLASS(ThuffmanTreeNode)
   public:
     using TBinTreeNode::TBinTreeNode;
-    // -1, 0 or 1 by frequency; never 2.
+    // -1, 0 or 1 by frequency; 2 when either node is no tree node or holds
+    // no TbaumElement.
     int compare(TBase& other) override;
+
+  protected:
+    unsigned ownOperations() const override { return ownOperationsOf<ThuffmanTreeNode>(); }
 };
 
-// Code of each character as a string of '0' and '1'; empty without a leaf.
-using TcodierTabelle = std::array<std::string, 256>;
+// The node's element when it is a TbaumElement, else nullptr: the coder
+// treats such a node as damaged input.
+const TbaumElement* baumElementVon(const TBinTreeNode& knoten);
 
 class Tkomprimierung {
   public:
@@ -60,8 +67,13 @@ class Tkomprimierung {
     void codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& ascii);
     std::int32_t getKomprimierungsgrad();
     void decodieren(const TZeilen& ascii, TZeilen& ausgabe);
+    // The code file. The old file stays whole until the new one is
+    // written in full. laden appends the lines to ascii.
     void speichern(const TZeilen& ascii, const std::string& dateiName);
     void laden(TZeilen& ascii, const std::string& dateiName);
+    // The same on a byte stream, a file's or memory.
+    void speichern(const TZeilen& ascii, platform::TByteSenke& senke);
+    void laden(TZeilen& ascii, platform::TByteQuelle& quelle);
 
     // The steps, public so that tests can check each one.
     void zaehleHaeufigkeiten(const TZeilen& eingabe);
@@ -71,6 +83,7 @@ class Tkomprimierung {
     void erzeugeCodierTabelle();
     static int binaerZuZahl(const std::string& bits);
     static std::string zahlZuBinaer(int wert);
+    // Fails with EInvalidProperty for a node without a TbaumElement.
     static std::string baumZuText(const TBinTreeNode* knoten);
     static std::unique_ptr<TBinTreeNode> textZuBaum(const std::string& text);
 

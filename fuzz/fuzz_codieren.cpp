@@ -2,9 +2,9 @@
 // back to its input, directly and through the code file.
 #include "FuzzSupport.h"
 #include "coder/Huffman.h"
+#include "platform/Bytestrom.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = fuzz::scratchPath("codieren");
     const TZeilen eingabe = fuzz::splitAtZero(data, size);
 
     Tkomprimierung k;
@@ -35,10 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A leaf for code 1 cannot be told from an inner node in the code file.
     if (k.haeufigkeit[1] != 0)
         return 0;
-    k.speichern(ascii, path);
+    platform::TSpeicherSenke datei;
+    k.speichern(ascii, datei);
     Tkomprimierung geladen;
     TZeilen gelesen;
-    geladen.laden(gelesen, path);
+    platform::TSpeicherQuelle quelle(datei.bytes);
+    geladen.laden(gelesen, quelle);
     if (gelesen != ascii)
         fuzz::fail("packed lines through the code file");
     TZeilen ueberDatei;

@@ -1,23 +1,20 @@
 // The filer reader's fetch operations, in an order that the input chooses,
-// on the rest of the input as file bytes.
+// on the rest of the input as the bytes of a file in memory.
 #include "FuzzSupport.h"
 #include "library/filer.h"
-#include "platform/Dateistrom.h"
+#include "platform/Bytestrom.h"
 #include "platform/Fehler.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = fuzz::scratchPath("filer");
     FuzzedDataProvider provider(data, size);
     std::vector<std::uint8_t> ops;
     for (int i = 0; i < 24 && provider.remaining_bytes() > 0; ++i) {
         ops.push_back(provider.ConsumeIntegral<std::uint8_t>());
     }
     const std::vector<std::uint8_t> bytes = provider.ConsumeRemainingBytes<std::uint8_t>();
-    fuzz::writeFile(path, bytes.data(), bytes.size());
-
-    auto stream = platform::TFileStream::openRead(path);
+    platform::TSpeicherQuelle stream(bytes.data(), bytes.size());
     TFilerReader reader(stream);
     try {
         for (std::uint8_t op : ops) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +74,10 @@ std::vector<std::string> registeredNames();
 // Fills the registry with the library's classes in start-up order:
 // baseClss, treeclss, listClss. Runs once; every look-up calls it first.
 void registerLibraryClasses();
+// Each module's function that enters its own classes, in start-up order.
+// The list lives with the modules (Startliste.cpp), so that the registry
+// needs none of them.
+std::span<void (*const)()> startupList();
 } // namespace registry
 
 // Class test: the two class names, upper-cased, are the same.

@@ -96,57 +96,20 @@ long double bytesToExtended(const TExtendedBytes& bytes) {
 
 // ---------------------------------------------------------------- writer
 
-TFilerWriter::~TFilerWriter() {
-    try {
-        flush();
-    } catch (...) {
-        // A destructor must not throw; save() flushes before releasing.
-    }
-}
-
-void TFilerWriter::flush() {
-    if (used_ == 0)
-        return;
-    const std::size_t n = std::exchange(used_, 0);
-    stream_.writeBuffer(buffer_.data(), n);
-}
-
-void TFilerWriter::writeBytes(const void* data, std::size_t n) {
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    while (n > 0) {
-        if (used_ == kBufferSize)
-            flush();
-        const std::size_t chunk = std::min(n, kBufferSize - used_);
-        std::memcpy(buffer_.data() + used_, p, chunk);
-        used_ += chunk;
-        p += chunk;
-        n -= chunk;
-    }
-}
-
-template <class T> void TFilerWriter::writeLittleEndian(T value) {
-    using U = std::make_unsigned_t<T>;
-    std::uint8_t bytes[sizeof(T)];
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        bytes[i] = static_cast<std::uint8_t>(static_cast<U>(value) >> (8 * i));
-    }
-    writeBytes(bytes, sizeof(T));
-}
-
 void TFilerWriter::putString(const std::string& text) {
     const std::string utf8 = platform::cp1252ToUtf8(text);
     if (utf8 != text) {
         writeTag(vaUTF8String);
-        writeLittleEndian(static_cast<std::int32_t>(utf8.size()));
-        writeBytes(utf8.data(), utf8.size());
+        out_.littleEndian(static_cast<std::int32_t>(utf8.size()));
+        out_.write(utf8.data(), utf8.size());
     } else if (text.size() <= 255) {
         writeTag(vaString);
-        writeLittleEndian(static_cast<std::uint8_t>(text.size()));
-        writeBytes(text.data(), text.size());
+        out_.littleEndian(static_cast<std::uint8_t>(text.size()));
+        out_.write(text.data(), text.size());
     } else {
         writeTag(vaLString);
-        writeLittleEndian(static_cast<std::int32_t>(text.size()));
-        writeBytes(text.data(), text.size());
+        out_.littleEndian(static_cast<std::int32_t>(text.size()));
+        out_.write(text.data(), text.size());
     }
 }
 
@@ -157,13 +120,13 @@ void TFilerWriter::putChar(char c) {
 void TFilerWriter::putInteger(std::int32_t n) {
     if (n >= -128 && n <= 127) {
         writeTag(vaInt8);
-        writeLittleEndian(static_cast<std::int8_t>(n));
+        out_.littleEndian(static_cast<std::int8_t>(n));
     } else if (n >= -32768 && n <= 32767) {
         writeTag(vaInt16);
-        writeLittleEndian(static_cast<std::int16_t>(n));
+        out_.littleEndian(static_cast<std::int16_t>(n));
     } else {
         writeTag(vaInt32);
-        writeLittleEndian(n);
+        out_.littleEndian(n);
     }
 }
 
@@ -173,14 +136,14 @@ void TFilerWriter::putInt64(std::int64_t n) {
         putInteger(static_cast<std::int32_t>(n));
     } else {
         writeTag(vaInt64);
-        writeLittleEndian(n);
+        out_.littleEndian(n);
     }
 }
 
 void TFilerWriter::putFloat(long double x) {
     writeTag(vaExtended);
     const TExtendedBytes bytes = extendedToBytes(x);
-    writeBytes(bytes.data(), bytes.size());
+    out_.write(bytes.data(), bytes.size());
 }
 
 void TFilerWriter::putBoolean(bool b) {
@@ -189,67 +152,8 @@ void TFilerWriter::putBoolean(bool b) {
 
 // ---------------------------------------------------------------- reader
 
-std::uint64_t TFilerReader::bytesLeft() const {
-    const std::int64_t inStream = stream_.remaining();
-    if (inStream < 0)
-        return std::numeric_limits<std::uint64_t>::max();
-    return static_cast<std::uint64_t>(end_ - pos_) + static_cast<std::uint64_t>(inStream);
-}
-
-void TFilerReader::readBytes(void* data, std::size_t n) {
-    auto* p = static_cast<std::uint8_t*>(data);
-    while (n > 0) {
-        if (pos_ == end_) {
-            pos_ = 0;
-            end_ = stream_.read(buffer_.data(), kBufferSize);
-            if (end_ == 0)
-                throw platform::EReadError();
-        }
-        const std::size_t chunk = std::min(n, end_ - pos_);
-        std::memcpy(p, buffer_.data() + pos_, chunk);
-        pos_ += chunk;
-        p += chunk;
-        n -= chunk;
-    }
-}
-
-std::uint8_t TFilerReader::readByte() {
-    std::uint8_t b = 0;
-    readBytes(&b, 1);
-    return b;
-}
-
 std::uint8_t TFilerReader::peekTag() {
-    const std::uint8_t tag = readByte();
-    --pos_; // readByte left the byte in the buffer
-    return tag;
-}
-
-template <class T> T TFilerReader::readLittleEndian() {
-    using U = std::make_unsigned_t<T>;
-    std::uint8_t bytes[sizeof(T)];
-    readBytes(bytes, sizeof(T));
-    U value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        value |= static_cast<U>(U{bytes[i]} << (8 * i));
-    return static_cast<T>(value);
-}
-
-std::string TFilerReader::readText(std::uint64_t n) {
-    // The stream is asked only when the buffer does not hold the text.
-    if (n > end_ - pos_ && n > bytesLeft())
-        throw platform::EReadError();
-    std::string text;
-    // Without a known size, grow with the data actually read.
-    constexpr std::uint64_t kChunk = 1 << 16;
-    while (n > 0) {
-        const auto chunk = static_cast<std::size_t>(std::min(n, kChunk));
-        const std::size_t at = text.size();
-        text.resize(at + chunk);
-        readBytes(text.data() + at, chunk);
-        n -= chunk;
-    }
-    return text;
+    return in_.peekByte();
 }
 
 std::string TFilerReader::fetchString() {
@@ -323,7 +227,7 @@ long double TFilerReader::fetchFloat() {
     if (peekTag() == vaExtended) {
         readByte();
         TExtendedBytes bytes{};
-        readBytes(bytes.data(), bytes.size());
+        in_.read(bytes.data(), bytes.size());
         return bytesToExtended(bytes);
     }
     return static_cast<long double>(fetchInt64());

@@ -1,5 +1,5 @@
 // The filer: tagged values in a tree file, written and read through a
-// 4000-byte buffer over a file stream.
+// 4000-byte buffer over a byte stream (a file or memory).
 #pragma once
 
 #include "platform/Dateistrom.h"
@@ -36,10 +36,10 @@ class TFilerWriter {
   public:
     static constexpr std::size_t kBufferSize = 4000;
 
-    explicit TFilerWriter(platform::TFileStream& stream) : stream_(stream) {}
+    explicit TFilerWriter(platform::TByteSenke& stream) : out_(stream, kBufferSize) {}
     // Writes what is left in the buffer; errors are lost here, so callers
     // that care call flush() first.
-    ~TFilerWriter();
+    ~TFilerWriter() = default;
     TFilerWriter(const TFilerWriter&) = delete;
     TFilerWriter& operator=(const TFilerWriter&) = delete;
 
@@ -52,23 +52,19 @@ class TFilerWriter {
     void putBoolean(bool b);
 
     // Writes the buffer to the stream; fails with EWriteError.
-    void flush();
+    void flush() { out_.flush(); }
 
   private:
-    void writeBytes(const void* data, std::size_t n);
-    void writeTag(TValueTag tag) { writeBytes(&tag, 1); }
-    template <class T> void writeLittleEndian(T value);
+    void writeTag(TValueTag tag) { out_.byte(tag); }
 
-    platform::TFileStream& stream_;
-    std::array<std::uint8_t, kBufferSize> buffer_{};
-    std::size_t used_ = 0;
+    platform::TByteSchreiber out_;
 };
 
 class TFilerReader {
   public:
     static constexpr std::size_t kBufferSize = 4000;
 
-    explicit TFilerReader(platform::TFileStream& stream) : stream_(stream) {}
+    explicit TFilerReader(platform::TByteQuelle& stream) : in_(stream, kBufferSize) {}
     TFilerReader(const TFilerReader&) = delete;
     TFilerReader& operator=(const TFilerReader&) = delete;
 
@@ -88,18 +84,11 @@ class TFilerReader {
     bool fetchBoolean();
 
   private:
-    std::uint8_t readByte();
-    void readBytes(void* data, std::size_t n);
-    template <class T> T readLittleEndian();
+    std::uint8_t readByte() { return in_.byte(); }
+    template <class T> T readLittleEndian() { return in_.littleEndian<T>(); }
     // n bytes of text; n is checked against what is left before anything
     // is allocated.
-    std::string readText(std::uint64_t n);
-    // Bytes left in the buffer and the stream; UINT64_MAX when the stream
-    // has no known size.
-    std::uint64_t bytesLeft() const;
+    std::string readText(std::uint64_t n) { return in_.text(n); }
 
-    platform::TFileStream& stream_;
-    std::array<std::uint8_t, kBufferSize> buffer_{};
-    std::size_t pos_ = 0;
-    std::size_t end_ = 0;
+    platform::TByteLeser in_;
 };

@@ -1,7 +1,5 @@
 #include "library/baseClss.h"
 
-#include "library/listClss.h"
-#include "library/treeclss.h"
 #include "platform/Fehler.h"
 
 #include <vector>
@@ -50,9 +48,8 @@ void registerLibraryClasses() {
     // Explicit start-up: static initialisers in a static library may be
     // dropped by the linker.
     static const bool done = [] {
-        registerBaseClss();
-        registerTreeclss();
-        registerListClss();
+        for (void (*enter)() : startupList())
+            enter();
         return true;
     }();
     (void)done;

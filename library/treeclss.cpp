@@ -1,14 +1,12 @@
 #include "library/treeclss.h"
 
 #include "library/filer.h"
-#include "library/listClss.h"
 #include "platform/Dateistrom.h"
 #include "platform/Fehler.h"
 #include "platform/Meldung.h"
 
 #include <algorithm>
 #include <cassert>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -53,13 +51,6 @@ std::unique_ptr<TBinTreeNode> TBinTreeNode::setRight(std::unique_ptr<TBinTreeNod
 
 namespace {
 
-// A node of exactly this class: its copy, compare and paint are the ones
-// below, so the walks handle it themselves instead of calling it, which
-// would recurse once per level.
-bool isPlainNode(const TBinTreeNode& node) {
-    return typeid(node) == typeid(TBinTreeNode);
-}
-
 std::unique_ptr<TBinTreeNode> asNode(std::unique_ptr<TBase> copy) {
     assert(dynamic_cast<TBinTreeNode*>(copy.get()) != nullptr);
     return static_unique_cast<TBinTreeNode>(std::move(copy));
@@ -89,7 +80,7 @@ std::unique_ptr<TBase> TBinTreeNode::copy() {
             ++frame.stage;
             if (child == nullptr)
                 continue;
-            if (isPlainNode(*child)) {
+            if (child->walksItself(kOwnCopy)) {
                 stack.push_back({child, 0, nullptr, nullptr}); // frame is stale now
             } else {
                 target = asNode(child->copy());
@@ -131,7 +122,7 @@ int TBinTreeNode::compare(TBase& other) {
             ++frame.stage;
             if (x == nullptr || y == nullptr) {
                 matches = x == nullptr && y == nullptr;
-            } else if (isPlainNode(*x)) {
+            } else if (x->walksItself(kOwnCompare)) {
                 stack.push_back({x, y, 0, false, false}); // frame is stale now
             } else {
                 matches = x->compare(*y) == kGleich;
@@ -310,7 +301,7 @@ void TBinTreeNode::paint(platform::TCanvas& image, std::int32_t parentX, std::in
         }
         if (child == nullptr)
             continue;
-        if (isPlainNode(*child)) {
+        if (child->walksItself(kOwnPaint)) {
             stack.push_back({child, frame.x, frame.y, childX, childY, half, 0});
         } else {
             child->paint(image, frame.x, frame.y, childX, childY, levelStep, lineOffset, half,
@@ -363,30 +354,29 @@ void TBinTree::newPlane() {
 void TBinTree::writePlanes() {
     if (!root)
         return;
-    // A queue of subtree copies: each pass writes one level and leaves the
-    // next one behind it.
-    TListe queue;
-    queue.insert(root->copy());
-    while (!queue.isEmpty()) {
-        auto* entry = static_cast<TBinTreeNode*>(queue.getElement());
-        entry->value->writeValue();
-        for (TBinTreeNode* child : {entry->left.get(), entry->right.get()}) {
-            if (child == nullptr)
-                continue;
-            queue.insert(child->copy());
-            queue.next();
+    // Level by level over the nodes themselves; each element is written as
+    // a copy of its own. Copying whole subtrees per level, as a queue of
+    // copies would, costs the square of a deep tree's depth.
+    std::vector<const TBinTreeNode*> level{root.get()};
+    std::vector<const TBinTreeNode*> next;
+    while (!level.empty()) {
+        next.clear();
+        for (const TBinTreeNode* node : level) {
+            node->value->copy()->writeValue();
+            if (node->left)
+                next.push_back(node->left.get());
+            if (node->right)
+                next.push_back(node->right.get());
         }
-        queue.remove();
-        if (queue.atEnd()) {
-            queue.first();
-            newPlane();
-        }
+        level.swap(next);
+        newPlane();
     }
 }
 
 void TBinTree::save(const std::string& fileName) {
-    platform::TFileStream stream = platform::TFileStream::create(fileName);
-    TFilerWriter writer(stream);
+    // The old file stays whole until the new one is written in full.
+    platform::TReplacingFile file(fileName);
+    TFilerWriter writer(file.stream());
     // Preorder with an explicit stack: a node, its left subtree, its right.
     std::vector<const TBinTreeNode*> stack;
     if (root)
@@ -408,7 +398,7 @@ void TBinTree::save(const std::string& fileName) {
             stack.push_back(node->left.get());
     }
     writer.flush();
-    stream.close();
+    file.commit();
 }
 
 void TBinTree::load(const std::string& fileName) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 class TBinTreeNode : public TBase {
     DECLARE_BITWERK_CLASS(TBinTreeNode)
@@ -57,7 +59,45 @@ class TBinTreeNode : public TBase {
     std::unique_ptr<TBinTreeNode> left;
     std::unique_ptr<TBinTreeNode> right;
     std::unique_ptr<TBase> value;
+
+    // The walking operations that a node class may replace.
+    static constexpr unsigned kOwnCopy = 1;
+    static constexpr unsigned kOwnCompare = 2;
+    static constexpr unsigned kOwnPaint = 4;
+    static constexpr unsigned kOwnAll = kOwnCopy | kOwnCompare | kOwnPaint;
+
+  protected:
+    // Which of copy, compare and paint this node's class replaces. The
+    // walks call a child's own form only for these and walk every other
+    // node themselves, so that no call recurses once per level. A class
+    // that does not say is taken to replace all three; a class says with
+    //   unsigned ownOperations() const override { return ownOperationsOf<ItsClass>(); }
+    virtual unsigned ownOperations() const {
+        return typeid(*this) == typeid(TBinTreeNode) ? 0 : kOwnAll;
+    }
+    // The operations that Node declares anew, for a node of exactly that
+    // class; a class derived from it that does not say gets kOwnAll.
+    template <class Node> unsigned ownOperationsOf() const {
+        return typeid(*this) == typeid(Node) ? declaredOperations<Node>() : kOwnAll;
+    }
+    template <class Node> static constexpr unsigned declaredOperations();
+
+  private:
+    bool walksItself(unsigned operation) const { return (ownOperations() & operation) == 0; }
 };
+
+// The operations that Node or a class between it and TBinTreeNode
+// declares anew, told by the class that &Node::op names.
+template <class Node> constexpr unsigned TBinTreeNode::declaredOperations() {
+    unsigned ops = 0;
+    if (!std::is_same_v<decltype(&Node::copy), decltype(&TBinTreeNode::copy)>)
+        ops |= kOwnCopy;
+    if (!std::is_same_v<decltype(&Node::compare), decltype(&TBinTreeNode::compare)>)
+        ops |= kOwnCompare;
+    if (!std::is_same_v<decltype(&Node::paint), decltype(&TBinTreeNode::paint)>)
+        ops |= kOwnPaint;
+    return ops;
+}
 
 class TBinTree : public TBase {
     DECLARE_BITWERK_CLASS(TBinTree)

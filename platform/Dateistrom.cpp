@@ -19,8 +19,10 @@ std::string fullPath(const std::string& path) {
 
 TFileStream TFileStream::create(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw EFCreateError(fullPath(path), systemErrorText(errno));
+    if (fd < 0) {
+        const int fehler = errno; // before fullPath, which may change it
+        throw EFCreateError(fullPath(path), systemErrorText(fehler));
+    }
     TFileStream stream(fd);
     stream.writing_ = true;
     return stream;
@@ -28,8 +30,10 @@ TFileStream TFileStream::create(const std::string& path) {
 
 TFileStream TFileStream::openRead(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw EFOpenError(fullPath(path), systemErrorText(errno));
+    if (fd < 0) {
+        const int fehler = errno; // before fullPath, which may change it
+        throw EFOpenError(fullPath(path), systemErrorText(fehler));
+    }
     // A folder opens on Linux, but is no file to read.
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -113,6 +117,74 @@ std::int64_t TFileStream::remaining() const {
     if (pos < 0)
         return -1;
     return st.st_size > pos ? static_cast<std::int64_t>(st.st_size - pos) : 0;
+}
+
+// ------------------------------------------------------------ replacing
+
+namespace {
+
+[[noreturn]] void createFailed(const std::string& target, int fehler) {
+    throw EFCreateError(fullPath(target), systemErrorText(fehler));
+}
+
+} // namespace
+
+TReplacingFile::TReplacingFile(const std::string& target) : target_(target), stream_(-1) {
+    struct stat alt {};
+    const bool vorhanden = ::stat(target.c_str(), &alt) == 0;
+    // Writing over a file needs the right to write it, as before; a folder
+    // or a read-only file is refused here, not replaced.
+    if (vorhanden && S_ISDIR(alt.st_mode))
+        createFailed(target, EISDIR);
+    if (vorhanden && ::access(target.c_str(), W_OK) != 0)
+        createFailed(target, errno);
+    // A device or a pipe cannot be replaced; it is written to directly.
+    if (vorhanden && !S_ISREG(alt.st_mode)) {
+        stream_ = TFileStream::create(target);
+        return;
+    }
+    const std::filesystem::path ziel(target);
+    const std::filesystem::path ordner = ziel.parent_path();
+    // Built with append: g++ 12 warns falsely about chained + at -O3.
+    std::string stamm = ".";
+    stamm.append(ziel.filename().string()).append(".neu-").append(std::to_string(::getpid()));
+    for (int versuch = 0;; ++versuch) {
+        std::string einzeln = stamm;
+        if (versuch > 0)
+            einzeln.append("-").append(std::to_string(versuch));
+        const std::string name = (ordner / einzeln).string();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            temporary_ = name;
+            stream_ = TFileStream(fd);
+            stream_.writing_ = true;
+            break;
+        }
+        const int fehler = errno;
+        if (fehler != EEXIST || versuch == 100)
+            createFailed(target, fehler);
+    }
+    // The replacement keeps the access rights of the file it replaces.
+    if (vorhanden && S_ISREG(alt.st_mode))
+        ::fchmod(stream_.fd_, alt.st_mode & 07777);
+}
+
+TReplacingFile::~TReplacingFile() {
+    if (!committed_ && !temporary_.empty()) {
+        stream_ = TFileStream(-1); // closed before it is removed
+        ::unlink(temporary_.c_str());
+    }
+}
+
+void TReplacingFile::commit() {
+    stream_.close();
+    if (temporary_.empty()) { // written directly
+        committed_ = true;
+        return;
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        createFailed(target_, errno);
+    committed_ = true;
 }
 
 } // namespace platform

@@ -1,14 +1,18 @@
 // The code file: the 21-byte example, round trips, write and open errors,
 // and a table of broken files built byte by byte.
 #include "coder/Huffman.h"
+#include "platform/Bytestrom.h"
 #include "platform/Fehler.h"
 
+#include "Zufallstext.h"
 #include "testHilfen.h"
 
 #include <gtest/gtest.h>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,14 +101,10 @@ TEST_F(CodeDatei, emptyTreeAndEmptyListRoundTrip) {
 TEST_F(CodeDatei, seededRandomTextsRoundTripThroughTheFile) {
     std::mt19937 rng(77);
     for (int runde = 0; runde < 10; ++runde) {
-        TZeilen eingabe;
-        const int anzahl = std::uniform_int_distribution<int>(1, 300)(rng);
-        for (int i = 0; i < anzahl; ++i) {
-            std::string z(std::uniform_int_distribution<int>(0, 120)(rng), ' ');
-            for (char& c : z)
-                c = static_cast<char>(std::uniform_int_distribution<int>(1, 255)(rng));
-            eingabe.push_back(z);
-        }
+        Textform form;
+        form.minZeilen = 1;
+        form.maxLaenge = 120;
+        const TZeilen eingabe = zufallsText(rng, form);
         Tkomprimierung k;
         TZeilen binaer, ascii;
         k.codieren(eingabe, binaer, ascii);
@@ -128,13 +128,11 @@ TEST_F(CodeDatei, seededRandomTextsRoundTripThroughTheFile) {
 TEST_F(CodeDatei, randomTextsWithoutCodeOneDecodeFromTheFile) {
     std::mt19937 rng(78);
     for (int runde = 0; runde < 10; ++runde) {
-        TZeilen eingabe;
-        for (int i = 0; i < 100; ++i) {
-            std::string z(std::uniform_int_distribution<int>(0, 120)(rng), ' ');
-            for (char& c : z)
-                c = static_cast<char>(std::uniform_int_distribution<int>(2, 255)(rng));
-            eingabe.push_back(z);
-        }
+        Textform form;
+        form.kleinstesZeichen = 2;
+        form.minZeilen = form.maxZeilen = 100;
+        form.maxLaenge = 120;
+        const TZeilen eingabe = zufallsText(rng, form);
         Tkomprimierung k;
         TZeilen binaer, ascii, gelesen, aus;
         k.codieren(eingabe, binaer, ascii);
@@ -312,6 +310,104 @@ TEST_F(CodeDatei, savingEmptiesAnExistingFile) {
     Tkomprimierung k;
     k.speichern({"0", ""}, p);
     EXPECT_EQ(lies(p), le16(0) + le32(2) + le32(1) + "0" + le32(0));
+}
+
+// Files larger than the limit cannot be written while it holds: a write
+// past it fails (EFBIG), as on a full disk.
+class Dateigrenze {
+  public:
+    explicit Dateigrenze(rlim_t bytes) {
+        alterHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &alt_);
+        rlimit neu = alt_;
+        neu.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigrenze() {
+        ::setrlimit(RLIMIT_FSIZE, &alt_);
+        ::signal(SIGXFSZ, alterHandler_);
+    }
+
+  private:
+    rlimit alt_{};
+    sighandler_t alterHandler_;
+};
+
+TEST_F(CodeDatei, memoryStreamsHoldTheSameBytesAsAFile) {
+    Tkomprimierung k;
+    TZeilen binaer, ascii;
+    k.codieren({"abc"}, binaer, ascii);
+    platform::TSpeicherSenke senke;
+    k.speichern(ascii, senke);
+    EXPECT_EQ(senke.bytes, bytes({0x05, 0x00, 0x01, 0x61, 0x01, 0x63, 0x62, 0x02, 0x00, 0x00, 0x00,
+                                  0x02, 0x00, 0x00, 0x00, 0x70, 0x33, 0x00, 0x00, 0x00, 0x00}));
+    Tkomprimierung neu;
+    TZeilen gelesen, aus;
+    platform::TSpeicherQuelle quelle(senke.bytes);
+    neu.laden(gelesen, quelle);
+    neu.decodieren(gelesen, aus);
+    EXPECT_EQ(aus, TZeilen({"abc"}));
+    // Cut short anywhere, memory fails as a file does.
+    for (std::size_t n = 0; n < senke.bytes.size(); ++n) {
+        const std::string anfang = senke.bytes.substr(0, n);
+        platform::TSpeicherQuelle kurz(anfang);
+        TZeilen z;
+        EXPECT_THROW(neu.laden(z, kurz), platform::EReadError) << n;
+    }
+}
+
+TEST_F(CodeDatei, aSinkThatFailsAfterSomeBytesGivesAWriteError) {
+    // Takes the first few bytes, then fails like a full disk.
+    struct Versagt : platform::TByteSenke {
+        std::size_t rest;
+        explicit Versagt(std::size_t n) : rest(n) {}
+        void writeBuffer(const void*, std::size_t n) override {
+            if (n > rest)
+                throw platform::EWriteError();
+            rest -= n;
+        }
+    };
+    Tkomprimierung k;
+    TZeilen binaer, ascii;
+    k.codieren(TZeilen(3000, "Ein Satz aus vielen Wörtern"), binaer, ascii);
+    for (const std::size_t n : {0u, 21u, 30000u}) {
+        Versagt senke(n);
+        EXPECT_THROW(k.speichern(ascii, senke), platform::EWriteError) << n;
+    }
+}
+
+TEST_F(CodeDatei, aFailedSaveLeavesThePreviousFileWhole) {
+    Tkomprimierung klein;
+    TZeilen binaer, ascii;
+    klein.codieren({"abc"}, binaer, ascii);
+    const std::string p = pfad("alt.hfm");
+    klein.speichern(ascii, p);
+    const std::string alt = lies(p);
+
+    Tkomprimierung gross;
+    TZeilen binaerGross, asciiGross;
+    gross.codieren(TZeilen(20000, "Ein Satz aus vielen Wörtern"), binaerGross, asciiGross);
+    {
+        const Dateigrenze grenze(4096);
+        try {
+            gross.speichern(asciiGross, p);
+            FAIL() << "no write error";
+        } catch (const platform::EWriteError& e) {
+            EXPECT_STREQ(e.what(), "Stream-Schreibfehler");
+        }
+    }
+    EXPECT_EQ(lies(p), alt);
+    // Nothing is left behind beside it.
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner_))
+        ++dateien;
+    EXPECT_EQ(dateien, 1);
+    // Without the limit the same save replaces it.
+    gross.speichern(asciiGross, p);
+    Tkomprimierung neu;
+    TZeilen gelesen;
+    neu.laden(gelesen, p);
+    EXPECT_EQ(gelesen, asciiGross);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "coder/Huffman.h"
 #include "platform/Fehler.h"
 
+#include "Zufallstext.h"
 #include "testHilfen.h"
 
 #include <gtest/gtest.h>
@@ -172,35 +173,19 @@ TEST(Decodieren, outputIsClearedAndPackedLinesAreOnlyRead) {
 }
 
 // Random texts: all byte values 1..255, empty lines, lines of 255, many
-// lines; each decodes back exactly.
+// lines; each decodes back exactly. Uniform bytes have codes of 8 bits and
+// more, so their lines stay short enough for 255 groups; skewed texts get
+// lines of 255.
 TZeilen zufallsText(std::mt19937& rng, int art) {
-    TZeilen zeilen;
-    const int anzahl = std::uniform_int_distribution<int>(1, 400)(rng);
-    std::geometric_distribution<int> schief(0.08);
-    for (int i = 0; i < anzahl; ++i) {
-        // Uniform bytes have codes of 8 bits and more, so their lines stay
-        // short enough for 255 groups; skewed texts get lines of 255.
-        int laenge = std::uniform_int_distribution<int>(0, art == 0 ? 200 : 255)(rng);
-        if (i % 17 == 3)
-            laenge = 0;
-        if (i % 13 == 5 && art == 1)
-            laenge = 255;
-        std::string z;
-        for (int j = 0; j < laenge; ++j) {
-            int c = art == 0 ? std::uniform_int_distribution<int>(1, 255)(rng)
-                             : 1 + std::min(254, schief(rng));
-            z.push_back(static_cast<char>(c));
-        }
-        zeilen.push_back(z);
-    }
-    // Every byte value once, in short lines: rare ones have long codes.
-    for (int c = 1; c < 256; c += 32) {
-        std::string z;
-        for (int d = c; d < std::min(256, c + 32); ++d)
-            z.push_back(static_cast<char>(d));
-        zeilen.push_back(z);
-    }
-    return zeilen;
+    Textform form;
+    form.minZeilen = 1;
+    form.maxZeilen = 400;
+    form.maxLaenge = art == 0 ? 200 : 255;
+    form.zeichen = art == 0 ? Textform::Zeichen::gleichverteilt : Textform::Zeichen::schief;
+    form.schiefe = 0.08;
+    form.randZeilen = true;
+    form.jedesZeichen = true;
+    return ::zufallsText(rng, form);
 }
 
 TEST(Decodieren, seededRandomTextsRoundTrip) {

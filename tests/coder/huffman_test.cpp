@@ -2,10 +2,13 @@
 // ratio and the result states.
 #include "coder/Huffman.h"
 
+#include "platform/Fehler.h"
+
 #include "testHilfen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -380,3 +383,123 @@ TEST(ElementDeathTest, compareKeepsTheAbortingBaseForm) {
 }
 
 } // namespace
+
+namespace {
+
+// Lines of one character each, fib(i) * 1000 times for 'a'.. 'l': the
+// codes come out as c = ten ones, k = "10", l = "0", and a few more of c,
+// k and l in a test line do not change the tree. Lines of a multiple of
+// eight characters need no pad, so only l gives zero groups, and early ones.
+TZeilen fibonacciZeilen() {
+    TZeilen zeilen;
+    std::uint32_t f1 = 1, f2 = 1;
+    for (char c = 'a'; c <= 'l'; ++c) {
+        std::size_t rest = std::size_t{f1} * 1000;
+        while (rest > 0) {
+            const std::size_t n = std::min<std::size_t>(rest, 248);
+            zeilen.emplace_back(n, c);
+            rest -= n;
+        }
+        const std::uint32_t f3 = f1 + f2;
+        f1 = f2;
+        f2 = f3;
+    }
+    return zeilen;
+}
+
+} // namespace
+
+TEST(Codieren, zeroGroupAtExactly255PacksAndAt256IsStateThree) {
+    // 203 c and one k give 2032 bits of ones but for the last, so that
+    // eight l fill group 255 with zeros; one c more pushes them to 256.
+    for (const bool spaeter : {false, true}) {
+        SCOPED_TRACE(spaeter);
+        TZeilen eingabe = fibonacciZeilen();
+        const std::string zeile =
+            std::string(spaeter ? 204 : 203, 'c') + (spaeter ? "" : "k") + std::string(8, 'l');
+        eingabe.push_back(zeile);
+        Tkomprimierung k;
+        TZeilen binaer, ascii, aus;
+        k.codieren(eingabe, binaer, ascii);
+        ASSERT_EQ(k.codierTabelle['c'], std::string(10, '1'));
+        ASSERT_EQ(k.codierTabelle['k'], "10");
+        ASSERT_EQ(k.codierTabelle['l'], "0");
+        if (spaeter) {
+            EXPECT_EQ(k.fehler, Tkomprimierung::kZuVieleGruppen);
+            EXPECT_EQ(ascii.size(), 2 * (eingabe.size() - 1));
+            continue;
+        }
+        ASSERT_EQ(k.fehler, 0);
+        ASSERT_EQ(binaer.back().size(), 2040u);
+        EXPECT_EQ(ascii.back(), std::string(1, '\xFF'));     // the one zero group: 255
+        EXPECT_EQ(ascii[ascii.size() - 2].size(), 254u + 1); // 254 groups and pad "0"
+        EXPECT_EQ(ascii[ascii.size() - 2].back(), '0');
+        k.decodieren(ascii, aus);
+        EXPECT_EQ(aus, eingabe);
+    }
+}
+
+TEST(Codieren, doesNothingWhileAStateIsSet) {
+    for (const std::int32_t zustand :
+         {Tkomprimierung::kWenigerAlsZweiZeichen, Tkomprimierung::kZeileZuLang,
+          Tkomprimierung::kZuVieleGruppen}) {
+        Tkomprimierung k;
+        k.fehler = zustand;
+        TZeilen binaer{"alt"}, ascii{"alt", "alt"};
+        k.codieren({"abc"}, binaer, ascii);
+        EXPECT_EQ(k.fehler, zustand);
+        EXPECT_EQ(binaer, TZeilen({"alt"}));
+        EXPECT_EQ(ascii, TZeilen({"alt", "alt"}));
+        EXPECT_EQ(k.haeufigkeit['a'], 0u);
+        EXPECT_TRUE(k.baum->empty());
+        EXPECT_EQ(k.zeichenAnzahl, 0);
+    }
+}
+
+TEST(Element, huffmanNodesCompareTwoWithElementsOfAnotherClass) {
+    ThuffmanTreeNode huffman(nullptr, std::make_unique<TbaumElement>('a', 3), nullptr);
+    ThuffmanTreeNode fremd(nullptr, std::make_unique<TChar>('a'), nullptr);
+    ThuffmanTreeNode leer;
+    TbaumElement keinKnoten('a', 3);
+    EXPECT_EQ(huffman.compare(fremd), kUnvergleichbar);
+    EXPECT_EQ(fremd.compare(huffman), kUnvergleichbar);
+    EXPECT_EQ(huffman.compare(leer), kUnvergleichbar);
+    EXPECT_EQ(huffman.compare(keinKnoten), kUnvergleichbar);
+    ThuffmanTreeNode gleich(nullptr, std::make_unique<TbaumElement>('b', 3), nullptr);
+    EXPECT_EQ(huffman.compare(gleich), kGleich);
+}
+
+TEST(Baum, nodesWithElementsOfAnotherClassCountAsDamaged) {
+    // "a" is 0, the right leaf holds a character element instead: 1.
+    Tkomprimierung k;
+    k.baum->root = std::make_unique<ThuffmanTreeNode>(
+        std::make_unique<ThuffmanTreeNode>(nullptr, std::make_unique<TbaumElement>('a', 1),
+                                           nullptr),
+        std::make_unique<TbaumElement>(1, 2),
+        std::make_unique<ThuffmanTreeNode>(nullptr, std::make_unique<TChar>('b'), nullptr));
+    // That leaf gets no code, and its code is dropped where it is read.
+    k.erzeugeCodierTabelle();
+    EXPECT_EQ(k.codierTabelle['a'], "0");
+    EXPECT_EQ(k.codierTabelle['b'], "");
+    TZeilen aus;
+    k.decodieren({bytes({0x28, '0'}), ""}, aus); // 0010 1000
+    EXPECT_EQ(aus, TZeilen({"aaaaaa"}));
+    // Its preorder text has no character for it: refused.
+    EXPECT_THROW(Tkomprimierung::baumZuText(k.baum->root.get()), platform::EInvalidProperty);
+}
+
+TEST(Baum, chainOf65535HuffmanNodesIsCopiedAndMeasuredWithoutRecursion) {
+    // 65535 bytes of code 1 build a left chain of ThuffmanTreeNodes.
+    TBinTree baum;
+    baum.root = Tkomprimierung::textZuBaum(std::string(65535, '\x01'));
+    ASSERT_STREQ(baum.root->getLeft()->className(), "ThuffmanTreeNode");
+    EXPECT_EQ(baum.count(), 65535);
+    EXPECT_EQ(baum.depth(), 65535);
+    EXPECT_FALSE(baum.balanced());
+    auto kopie = baum.copyTree();
+    EXPECT_EQ(kopie->count(), 65535);
+    EXPECT_EQ(Tkomprimierung::baumZuText(kopie->root.get()), std::string(65535, '\x01'));
+    EXPECT_EQ(baum.compare(*kopie), kGleich); // the root's own form: by frequency
+    kopie.reset();
+    baum.root.reset();
+}

@@ -33,10 +33,7 @@ void sammle(const std::vector<Knoten>& knoten, int k, const std::string& code,
 }
 
 int bitWert(const std::string& acht) {
-    int wert = 0;
-    for (char c : acht)
-        wert = wert * 2 + (c == '1' ? 1 : 0);
-    return wert;
+    return Tkomprimierung::binaerZuZahl(acht);
 }
 
 } // namespace
@@ -117,11 +114,8 @@ std::string dekodiereZeile(const TBinTreeNode* wurzel, const std::string& gepack
     const int pad = gepacktMitPad.back() - '0';
     const std::string gepackt = gepacktMitPad.substr(0, gepacktMitPad.size() - 1);
     std::string bits;
-    for (char c : gepackt) {
-        const auto v = static_cast<unsigned char>(c);
-        for (int s = 7; s >= 0; --s)
-            bits += ((v >> s) & 1) ? '1' : '0';
-    }
+    for (char c : gepackt)
+        bits += Tkomprimierung::zahlZuBinaer(static_cast<unsigned char>(c));
     for (char c : positionen) {
         const int k = static_cast<unsigned char>(c);
         const std::size_t stelle = k == 0 ? 0 : static_cast<std::size_t>(k - 1) * 8;

@@ -1,5 +1,6 @@
 // The coder's fast paths against the plain step-by-step algorithm in
 // referenz.cpp, on many seeded texts and on damaged packed lines and trees.
+#include "Zufallstext.h"
 #include "referenz.h"
 
 #include "coder/Huffman.h"
@@ -15,29 +16,13 @@ namespace {
 // Texts of different shapes: uniform bytes, skewed bytes, few characters,
 // German-like letters; lines from empty to 255.
 TZeilen zufallsText(std::mt19937& rng, int art) {
-    TZeilen zeilen;
-    const int anzahl = std::uniform_int_distribution<int>(0, 300)(rng);
-    std::geometric_distribution<int> schief(art == 1 ? 0.05 : 0.4);
-    const std::string deutsch = "eeeeennnniiisssrrraaatttdhulcgmobwfkzpvjyxqäöüßEENDIS ,.";
-    for (int i = 0; i < anzahl; ++i) {
-        const int max = art == 0 ? 200 : 255;
-        std::string z(std::uniform_int_distribution<int>(0, max)(rng), ' ');
-        for (char& c : z) {
-            switch (art) {
-            case 0:
-                c = static_cast<char>(std::uniform_int_distribution<int>(1, 255)(rng));
-                break;
-            case 1:
-            case 2:
-                c = static_cast<char>(1 + std::min(254, schief(rng)));
-                break;
-            default:
-                c = deutsch[std::uniform_int_distribution<std::size_t>(0, deutsch.size() - 1)(rng)];
-            }
-        }
-        zeilen.push_back(z);
-    }
-    return zeilen;
+    Textform form;
+    form.maxLaenge = art == 0 ? 200 : 255;
+    form.zeichen = art == 0   ? Textform::Zeichen::gleichverteilt
+                   : art <= 2 ? Textform::Zeichen::schief
+                              : Textform::Zeichen::deutsch;
+    form.schiefe = art == 1 ? 0.05 : 0.4;
+    return ::zufallsText(rng, form);
 }
 
 TEST(Vergleich, codierenMatchesThePlainAlgorithmLineForLine) {

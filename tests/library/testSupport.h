@@ -71,11 +71,14 @@ class TPlaneTree : public TBinTree {
     void newPlane() override { gWriteLog.push_back(-1); }
 };
 
-// A node class of its own that changes nothing.
+// A node class of its own that changes nothing, and says so.
 class TMyNode : public TBinTreeNode {
     DECLARE_BITWERK_CLASS(TMyNode)
   public:
     using TBinTreeNode::TBinTreeNode;
+
+  protected:
+    unsigned ownOperations() const override { return ownOperationsOf<TMyNode>(); }
 };
 
 // Node builders for the tests.

@@ -2,7 +2,13 @@
 #include "tests/library/RecordingCanvas.h"
 #include "tests/library/testSupport.h"
 
+#include "platform/Fehler.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <signal.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -308,6 +314,105 @@ TEST(TBinTree, operationsOnADeepChainDoNotOverflowTheStack) {
     tree.swap();
     EXPECT_EQ(tree.root->left, nullptr);
     EXPECT_EQ(tree.compare(*copy), kUnvergleichbar);
+}
+
+// A node class that replaces compare only (by its element alone, as the
+// coder's nodes do), and says so; the walks still walk it for every other
+// operation.
+class TOwnCompareNode : public TBinTreeNode {
+  public:
+    using TBinTreeNode::TBinTreeNode;
+    int compare(TBase& other) override {
+        auto* node = dynamic_cast<TBinTreeNode*>(&other);
+        return node ? value->compare(*node->value) : kUnvergleichbar;
+    }
+
+  protected:
+    unsigned ownOperations() const override { return ownOperationsOf<TOwnCompareNode>(); }
+};
+
+// A left chain of derived nodes, alternately of a class that replaces
+// nothing and one that replaces compare.
+std::unique_ptr<TBinTreeNode> derivedChain(int n, std::unique_ptr<TBase> (*make)(int)) {
+    std::unique_ptr<TBinTreeNode> chain;
+    for (int i = n; i >= 1; --i) {
+        if (i % 2 == 0)
+            chain = std::make_unique<TMyNode>(std::move(chain), make(i), nullptr);
+        else
+            chain = std::make_unique<TOwnCompareNode>(std::move(chain), make(i), nullptr);
+    }
+    return chain;
+}
+
+std::unique_ptr<TBase> characterOf(int i) {
+    return character(static_cast<char>('a' + i % 26));
+}
+
+TEST(TBinTree, deepChainOfDerivedNodesIsWalkedWithoutRecursion) {
+    constexpr int kDepth = 200'000;
+    TPlaneTree tree;
+    tree.root = derivedChain(kDepth, logInt);
+    EXPECT_EQ(tree.depth(), 65535);
+    EXPECT_FALSE(tree.balanced());
+    EXPECT_EQ(tree.count(), static_cast<std::uint16_t>(kDepth));
+    auto copy = tree.copyTree();
+    EXPECT_STREQ(copy->root->left->className(), "TBinTreeNode");
+    EXPECT_EQ(copy->count(), static_cast<std::uint16_t>(kDepth));
+    // The copy's plain root walks both chains; the original's root
+    // compares by its own form.
+    EXPECT_EQ(copy->root->compare(*tree.root), kGleich);
+    EXPECT_EQ(tree.root->compare(*copy->root), kGleich);
+    TLogInt last(kDepth);
+    ASSERT_NE(tree.lookUp(last), nullptr);
+    EXPECT_EQ(static_cast<TLogInt*>(tree.lookUp(last))->v, kDepth);
+    gWriteLog.clear();
+    tree.writePlanes();
+    ASSERT_EQ(gWriteLog.size(), 2u * kDepth);
+    EXPECT_EQ(gWriteLog[0], 1);
+    EXPECT_EQ(gWriteLog[2 * kDepth - 2], kDepth);
+    gWriteLog.clear();
+
+    TBinTree bild;
+    bild.root = derivedChain(kDepth, characterOf);
+    TRecordingCanvas canvas;
+    bild.paint(canvas, 0, 0, 1, 0, 2, false);
+    EXPECT_EQ(canvas.drawing().size(), 3u * kDepth - 2); // a text each, a line below the root
+    tree.root.reset();                                   // freeing, too, walks
+    bild.root.reset();
+}
+
+TEST(TBinTree, aFailedSaveLeavesThePreviousFileWhole) {
+    TTempDir dir;
+    const std::string path = dir.file("baum.bin");
+    TBinTree small;
+    small.root = leaf(integer(1));
+    small.save(path);
+    const auto before = readFileBytes(path);
+
+    TBinTree large;
+    large.root = leftChain(5000, integer); // far more than the limit below
+    {
+        // A write past the file size limit fails (EFBIG), as on a full disk.
+        const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limited = old;
+        limited.rlim_cur = 1000;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        EXPECT_THROW(large.save(path), platform::EWriteError);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_EQ(readFileBytes(path), before);
+    int files = 0;
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        ++files;
+    EXPECT_EQ(files, 1); // no new file left behind
+    large.save(path);
+    TBinTree loaded;
+    loaded.load(path);
+    EXPECT_EQ(loaded.count(), 5000);
 }
 
 // Aborting base forms and element kinds without writeValue.

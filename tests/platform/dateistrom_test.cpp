@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace platform;
 
@@ -81,4 +82,36 @@ TEST_F(DateistromTest, relativePathsAreShownAbsolute) {
     const std::string cwd = std::filesystem::current_path().string();
     EXPECT_EQ(fullPath("x.hfm"), cwd + "/x.hfm");
     EXPECT_EQ(fullPath("/tmp/../tmp/y.hfm"), "/tmp/y.hfm");
+}
+
+TEST_F(DateistromTest, aReplacingFileTakesTheTargetsPlaceOnlyOnCommit) {
+    {
+        auto out = TFileStream::create(path("ziel"));
+        out.writeBuffer("alt", 3);
+    }
+    {
+        TReplacingFile neu(path("ziel"));
+        neu.stream().writeBuffer("neu!", 4);
+        // not committed: removed again, the target stays
+    }
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(dir_))
+        namen.push_back(e.path().filename().string());
+    EXPECT_EQ(namen, std::vector<std::string>{"ziel"});
+    EXPECT_EQ(std::filesystem::file_size(path("ziel")), 3u);
+    {
+        TReplacingFile neu(path("ziel"));
+        neu.stream().writeBuffer("neu!", 4);
+        neu.commit();
+    }
+    EXPECT_EQ(std::filesystem::file_size(path("ziel")), 4u);
+    // A device is written to directly, never replaced.
+    TReplacingFile voll("/dev/full");
+    EXPECT_THROW(voll.stream().writeBuffer("x", 1), EWriteError);
+    try {
+        TReplacingFile fehlt(path("gibtsnicht/x"));
+        FAIL();
+    } catch (const EFCreateError& e) {
+        EXPECT_NE(std::string(e.what()).find(path("gibtsnicht/x")), std::string::npos);
+    }
 }

@@ -1,0 +1,64 @@
+// The code file (.hfm): the node count and preorder text of the tree, then
+// the packed lines, each with its 32-bit length; little-endian, no
+// signature. Written to and read from any byte stream, so that a file and
+// memory take the same path.
+#include "coder/Huffman.h"
+
+#include "platform/Bytestrom.h"
+#include "platform/Dateistrom.h"
+
+#include <cassert>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// Bytes handed to the sink or taken from the source at a time.
+constexpr std::size_t kStueck = 1 << 16;
+
+} // namespace
+
+void Tkomprimierung::speichern(const TZeilen& ascii, platform::TByteSenke& senke) {
+    platform::TByteSchreiber schreiber(senke, kStueck);
+    const std::string text = baumZuText(baum->root.get());
+    // A tree from erzeugeBaum has at most 511 nodes, one from a file at most
+    // 65535, so the length fits the 16-bit field.
+    assert(text.size() <= std::numeric_limits<std::uint16_t>::max());
+    schreiber.littleEndian(static_cast<std::uint16_t>(text.size()));
+    schreiber.write(text.data(), text.size());
+    schreiber.littleEndian(static_cast<std::int32_t>(ascii.size()));
+    for (const std::string& zeile : ascii) {
+        schreiber.littleEndian(static_cast<std::int32_t>(zeile.size()));
+        schreiber.write(zeile.data(), zeile.size());
+    }
+    schreiber.flush();
+}
+
+void Tkomprimierung::laden(TZeilen& ascii, platform::TByteQuelle& quelle) {
+    platform::TByteLeser leser(quelle, kStueck);
+    const auto knoten = leser.littleEndian<std::uint16_t>();
+    const std::string text = leser.text(knoten);
+    // The tree is replaced once its text is read; lines read before an
+    // error stay appended.
+    baum = std::make_unique<TBinTree>();
+    baum->root = textZuBaum(text);
+    const auto zeilen = leser.littleEndian<std::int32_t>();
+    for (std::int32_t i = 0; i < zeilen; ++i) {
+        const auto laenge = leser.littleEndian<std::int32_t>();
+        ascii.push_back(laenge > 0 ? leser.text(static_cast<std::uint64_t>(laenge))
+                                   : std::string());
+    }
+}
+
+void Tkomprimierung::speichern(const TZeilen& ascii, const std::string& dateiName) {
+    // The old file stays whole until the new one is written in full.
+    platform::TReplacingFile datei(dateiName);
+    speichern(ascii, datei.stream());
+    datei.commit();
+}
+
+void Tkomprimierung::laden(TZeilen& ascii, const std::string& dateiName) {
+    platform::TFileStream datei = platform::TFileStream::openRead(dateiName);
+    laden(ascii, static_cast<platform::TByteQuelle&>(datei));
+    datei.close();
+}

@@ -1,0 +1,229 @@
+#include "coder/Decoder.h"
+
+#include "coder/Huffman.h"
+#include "coder/Packer.h"
+#include "platform/Compiler.h"
+
+#include <cstring>
+
+namespace decoder {
+namespace {
+
+bool bitAn(const unsigned char* bytes, std::size_t pos) {
+    return (bytes[pos >> 3] >> (7 - (pos & 7))) & 1;
+}
+
+} // namespace
+
+void stelleGruppenHer(std::string_view daten, std::string_view positionen,
+                      std::vector<unsigned char>& bytes) {
+    const auto* d = reinterpret_cast<const unsigned char*>(daten.data());
+    const std::size_t n = daten.size();
+    bytes.clear();
+    bytes.reserve(n + positionen.size() + kNachlauf);
+
+    // The usual case: positions ascend and each lands inside what is there,
+    // so every zero group ends up at its own number.
+    std::size_t genommen = 0;
+    bool einfach = true;
+    for (const char ch : positionen) {
+        const std::size_t k = static_cast<unsigned char>(ch);
+        if (k == 0 || k - 1 < bytes.size() || k - 1 > n + (bytes.size() - genommen)) {
+            einfach = false;
+            break;
+        }
+        const std::size_t vorher = k - 1 - bytes.size();
+        bytes.insert(bytes.end(), d + genommen, d + genommen + vorher);
+        genommen += vorher;
+        bytes.push_back(0);
+    }
+    if (einfach) {
+        bytes.insert(bytes.end(), d + genommen, d + n);
+        bytes.resize(bytes.size() + kNachlauf, 0);
+        return;
+    }
+
+    // Any order. A group goes in at byte k - 1 <= 254, or at the end when
+    // that lies beyond it, so only the first 255 bytes ever move one by
+    // one: kopf holds them, bytes pushed out of it wait in mitte (reversed),
+    // then follow the rest of the data and the zero groups at the end.
+    std::vector<unsigned char> kopf;
+    std::vector<unsigned char> mitte;
+    std::size_t rest = 0;
+    std::size_t nullenHinten = 0;
+    for (const char ch : positionen) {
+        const std::size_t k = static_cast<unsigned char>(ch);
+        // Code 0 would begin before the first bit: it goes to the start.
+        const std::size_t stelle = k == 0 ? 0 : k - 1;
+        const std::size_t groesse = kopf.size() + mitte.size() + (n - rest) + nullenHinten;
+        if (stelle >= groesse) {
+            ++nullenHinten;
+            continue;
+        }
+        // kopf is short only while mitte is empty.
+        while (kopf.size() < stelle) {
+            if (rest < n) {
+                kopf.push_back(d[rest++]);
+            } else {
+                kopf.push_back(0);
+                --nullenHinten;
+            }
+        }
+        kopf.insert(kopf.begin() + static_cast<std::ptrdiff_t>(stelle), 0);
+        if (kopf.size() > packer::kMaxZeile) {
+            mitte.push_back(kopf.back());
+            kopf.pop_back();
+        }
+    }
+    bytes.clear();
+    bytes.insert(bytes.end(), kopf.begin(), kopf.end());
+    bytes.insert(bytes.end(), mitte.rbegin(), mitte.rend());
+    bytes.insert(bytes.end(), d + rest, d + n);
+    bytes.resize(bytes.size() + nullenHinten + kNachlauf, 0);
+}
+
+void gehe(const TBinTreeNode* wurzel, const unsigned char* bytes, std::size_t pos,
+          std::size_t bitZahl, std::string& text) {
+    if (!wurzel || !wurzel->getLeft())
+        return;
+    while (pos < bitZahl) {
+        const TBinTreeNode* k = wurzel;
+        while (k && k->getLeft()) {
+            if (pos == bitZahl)
+                return;
+            k = bitAn(bytes, pos++) ? k->getRight() : k->getLeft();
+        }
+        const TbaumElement* element = k ? baumElementVon(*k) : nullptr;
+        if (element)
+            text.push_back(static_cast<char>(element->getZeichen()));
+    }
+}
+
+// ---------------------------------------------------------------- tables
+
+Dekodierer::Dekodierer(const TBinTreeNode* wurzel) {
+    const std::size_t groesse = std::size_t{1} << kBits;
+    einzel_.resize(groesse);
+    for (std::uint32_t index = 0; index < groesse; ++index) {
+        const TBinTreeNode* k = wurzel;
+        unsigned len = 0;
+        while (k->getLeft() && len < kBits) {
+            const bool eins = (index >> (kBits - 1 - len)) & 1;
+            k = eins ? k->getRight() : k->getLeft();
+            ++len;
+        }
+        if (k->getLeft()) {
+            einzel_[index] = kLang | static_cast<std::uint32_t>(lange_.size());
+            lange_.push_back(k);
+        } else {
+            einzel_[index] = (len << kEinzelLaengeShift) | baumElementVon(*k)->getZeichen();
+        }
+    }
+    // Up to three codes whose bits all lie within the kBits.
+    mehr_.resize(groesse);
+    for (std::uint32_t index = 0; index < groesse; ++index) {
+        std::uint32_t zeichen = 0;
+        unsigned gesamt = 0;
+        unsigned anzahl = 0;
+        while (anzahl < 3) {
+            const std::uint32_t rest = (index << gesamt) & (groesse - 1);
+            const std::uint32_t e = einzel_[rest];
+            if (e & kLang)
+                break;
+            const unsigned len = (e >> kEinzelLaengeShift) & kEinzelLaengeMaske;
+            if (gesamt + len > kBits)
+                break;
+            zeichen |= (e & kEinzelZeichenMaske) << (8 * anzahl);
+            gesamt += len;
+            ++anzahl;
+        }
+        mehr_[index] = anzahl == 0
+                           ? kLang
+                           : zeichen | (gesamt << kMehrLaengeShift) | (anzahl << kMehrAnzahlShift);
+    }
+}
+
+bool Dekodierer::passt(const TBinTreeNode* wurzel) {
+    if (!wurzel || !wurzel->getLeft())
+        return false;
+    std::vector<const TBinTreeNode*> stapel{wurzel};
+    while (!stapel.empty()) {
+        const TBinTreeNode* k = stapel.back();
+        stapel.pop_back();
+        if (!k->getLeft()) {
+            if (baumElementVon(*k) == nullptr)
+                return false;
+            continue;
+        }
+        if (!k->getRight())
+            return false;
+        stapel.push_back(k->getLeft());
+        stapel.push_back(k->getRight());
+    }
+    return true;
+}
+
+std::size_t Dekodierer::dekodiere(const unsigned char* bytes, std::size_t bitZahl,
+                                  char* aus) const {
+    char* const anfang = aus;
+    std::size_t pos = 0;
+    // Four lookups of at most kBits each come out of one load of 57 bits.
+    while (bitZahl - pos >= 4 * kBits) {
+        std::uint64_t puffer = lade(bytes, pos);
+        for (int i = 0; i < 4; ++i) {
+            const std::uint32_t e = mehr_[puffer >> (64 - kBits)];
+            if (e == kLang) {
+                aus = langerCode(bytes, pos, bitZahl, aus);
+                break;
+            }
+            if constexpr (platform::kLittleEndian) {
+                const std::uint32_t zeichen = e & kMehrZeichenMaske;
+                std::memcpy(aus, &zeichen, 4); // the characters, lowest byte first
+            } else {
+                aus[0] = static_cast<char>(e);
+                aus[1] = static_cast<char>(e >> 8);
+                aus[2] = static_cast<char>(e >> 16);
+            }
+            aus += e >> kMehrAnzahlShift;
+            const unsigned len = (e >> kMehrLaengeShift) & kMehrLaengeMaske;
+            puffer <<= len;
+            pos += len;
+        }
+    }
+    while (pos < bitZahl) {
+        const std::uint32_t e = einzel_[lade(bytes, pos) >> (64 - kBits)];
+        if (e & kLang) {
+            aus = langerCode(bytes, pos, bitZahl, aus);
+            continue;
+        }
+        const unsigned len = (e >> kEinzelLaengeShift) & kEinzelLaengeMaske;
+        if (len > bitZahl - pos)
+            break; // the bits end inside a code
+        *aus++ = static_cast<char>(e & kEinzelZeichenMaske);
+        pos += len;
+    }
+    return static_cast<std::size_t>(aus - anfang);
+}
+
+std::uint64_t Dekodierer::lade(const unsigned char* bytes, std::size_t pos) {
+    return platform::load64BigEndian(bytes + (pos >> 3)) << (pos & 7);
+}
+
+char* Dekodierer::langerCode(const unsigned char* bytes, std::size_t& pos, std::size_t bitZahl,
+                             char* aus) const {
+    if (bitZahl - pos < kBits) {
+        pos = bitZahl;
+        return aus;
+    }
+    const TBinTreeNode* k = lange_[einzel_[lade(bytes, pos) >> (64 - kBits)] & ~kLang];
+    pos += kBits;
+    while (k->getLeft()) {
+        if (pos == bitZahl)
+            return aus;
+        k = bitAn(bytes, pos++) ? k->getRight() : k->getLeft();
+    }
+    *aus++ = static_cast<char>(baumElementVon(*k)->getZeichen());
+    return aus;
+}
+
+} // namespace decoder

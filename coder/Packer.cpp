@@ -1,0 +1,119 @@
+#include "coder/Packer.h"
+
+#include "coder/Huffman.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace packer {
+
+CodeTafel::CodeTafel(const TcodierTabelle& tabelle, std::size_t zeichen) {
+    for (int c = 0; c < 256; ++c) {
+        const std::string& code = tabelle[c];
+        maxLaenge = std::max(maxLaenge, code.size());
+        if (code.size() > kKurz)
+            continue;
+        std::uint64_t w = 0;
+        for (const char b : code)
+            w = (w << 1) | (b == '1' ? 1u : 0u);
+        eintrag[c] = w | (std::uint64_t{code.size()} << 32);
+    }
+    if (maxLaenge <= 16 && zeichen >= kPaareAb) {
+        paare.resize(256 * 256);
+        for (unsigned b = 0; b < 256; ++b) {
+            const auto lb = static_cast<unsigned>(eintrag[b] >> 32);
+            const std::uint64_t wb = eintrag[b] & 0xFFFFFFFFu;
+            for (unsigned a = 0; a < 256; ++a) {
+                const std::uint64_t wa = eintrag[a] & 0xFFFFFFFFu;
+                const std::uint64_t la = eintrag[a] >> 32;
+                paare[a | (b << 8)] = ((wa << lb) | wb) | ((la + lb) << 32);
+            }
+        }
+    }
+}
+
+GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, const std::string& zeile,
+                    std::vector<unsigned char>& puffer) {
+    const auto* z = reinterpret_cast<const unsigned char*>(zeile.data());
+    const std::size_t n = zeile.size();
+    const std::size_t noetig = (n * tafel.maxLaenge) / 8 + 16;
+    if (puffer.size() < noetig)
+        puffer.resize(noetig);
+    Packer p{puffer.data()};
+    std::size_t i = 0;
+    if (!tafel.paare.empty()) {
+        for (; i + 2 <= n; i += 2)
+            p.schiebe(tafel.paare[z[i] | (static_cast<unsigned>(z[i + 1]) << 8)]);
+        if (i < n)
+            p.schiebe(tafel.eintrag[z[i]]);
+    } else {
+        for (; i < n; ++i) {
+            const std::string& code = tabelle[z[i]];
+            if (code.size() <= CodeTafel::kKurz) {
+                p.schiebe(tafel.eintrag[z[i]]);
+            } else {
+                for (const char b : code)
+                    p.schiebe((b == '1' ? 1u : 0u) | (std::uint64_t{1} << 32));
+            }
+        }
+    }
+    GepackteZeile ergebnis;
+    ergebnis.gruppen = static_cast<std::size_t>(p.g - puffer.data());
+    ergebnis.bits = ergebnis.gruppen * 8 + p.offen;
+    if (p.offen > 0) {
+        // The last group, filled up with zeros.
+        ergebnis.pad = 8 - p.offen;
+        *p.g = static_cast<unsigned char>(p.akku << ergebnis.pad);
+        ++ergebnis.gruppen;
+    }
+    return ergebnis;
+}
+
+// The '0'/'1' text of every byte value, most significant bit first, as the
+// eight characters lie in memory.
+namespace {
+
+const std::array<std::uint64_t, 256>& bitTexte() {
+    static const std::array<std::uint64_t, 256> tafel = [] {
+        std::array<std::uint64_t, 256> t{};
+        for (int v = 0; v < 256; ++v)
+            std::memcpy(&t[v], Tkomprimierung::zahlZuBinaer(v).data(), 8);
+        return t;
+    }();
+    return tafel;
+}
+
+} // namespace
+
+std::string bitText(const unsigned char* gruppen, const GepackteZeile& z) {
+    const auto& texte = bitTexte();
+    std::string s(z.gruppen * 8, '\0');
+    char* p = s.data();
+    for (std::size_t j = 0; j < z.gruppen; ++j)
+        std::memcpy(p + 8 * j, &texte[gruppen[j]], 8);
+    s.resize(z.bits); // the pad is no part of it
+    return s;
+}
+
+bool entferneNullgruppen(unsigned char* gruppen, std::size_t anzahl, std::string& positionen,
+                         std::size_t& uebrig) {
+    positionen.clear();
+    uebrig = anzahl;
+    // Lines with a zero group are rare, so they get a pass of their own.
+    if (std::memchr(gruppen, 0, anzahl) == nullptr)
+        return true;
+    for (std::size_t j = 0; j < anzahl; ++j) {
+        if (gruppen[j] == 0) {
+            if (j + 1 > kMaxZeile) {
+                positionen.clear();
+                return false;
+            }
+            positionen.push_back(static_cast<char>(j + 1));
+        }
+    }
+    uebrig = static_cast<std::size_t>(
+        std::remove(gruppen, gruppen + anzahl, static_cast<unsigned char>(0)) - gruppen);
+    return true;
+}
+
+} // namespace packer

@@ -1,0 +1,88 @@
+// The packer: a line's codes packed into groups of eight bits, most
+// significant bit first, without the bit string being written first; the
+// zero groups taken out into a positions line; the bit string read back
+// from the groups.
+#pragma once
+
+#include "platform/Compiler.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Code of each character as a string of '0' and '1'; empty without a leaf.
+using TcodierTabelle = std::array<std::string, 256>;
+
+namespace packer {
+
+// Lines longer than this are refused; also the highest group number that a
+// positions line can hold.
+inline constexpr std::size_t kMaxZeile = 255;
+
+// Each character's code as bits with its length, ready for the packer.
+// Codes longer than kKurz bits (only from very skewed counts) go in bit by
+// bit.
+struct CodeTafel {
+    static constexpr unsigned kKurz = 32;
+    std::array<std::uint64_t, 256> eintrag{}; // code bits | length << 32
+    std::size_t maxLaenge = 0;
+    // When no code is longer than 16 bits: the codes of two characters in
+    // one entry, indexed by the first character | the second << 8, so that
+    // the packer takes two characters a step.
+    std::vector<std::uint64_t> paare;
+
+    // Building the pair table costs about as much as packing a few
+    // thousand characters, so short texts go without it.
+    static constexpr std::size_t kPaareAb = 4096;
+
+    // The table for this code table and a text of this many characters.
+    CodeTafel(const TcodierTabelle& tabelle, std::size_t zeichen);
+};
+
+// Bits of the accumulator not yet stored, and where the next group goes.
+struct Packer {
+    unsigned char* g;
+    std::uint64_t akku = 0;
+    unsigned offen = 0; // 0..7 between steps
+
+    // Adds a code of up to 32 bits (bits | length << 32). The whole bytes
+    // then in the accumulator (at most five) are stored at once as eight
+    // bytes, of which offen / 8 count, so the step has no branch on the
+    // bit count.
+    void schiebe(std::uint64_t e) {
+        const auto len = static_cast<unsigned>(e >> 32);
+        akku = (akku << len) | (e & 0xFFFFFFFFu);
+        offen += len;
+        // The offen bits, left-aligned; two shifts, so that no shift is by 64.
+        platform::store64BigEndian(g, (akku << 1) << (63 - offen));
+        g += offen >> 3;
+        offen &= 7;
+    }
+};
+
+struct GepackteZeile {
+    std::size_t gruppen = 0; // groups of the padded bit string, zero groups included
+    std::size_t bits = 0;    // length of the bit string without pad
+    unsigned pad = 0;
+};
+
+// Packs a line into its groups, exactly as the padded bit string would give
+// them. puffer receives the groups, zero groups included, and room for the
+// eight-byte stores behind them.
+GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, const std::string& zeile,
+                    std::vector<unsigned char>& puffer);
+
+// The bit string of a line, read back from its groups; the pad is no part
+// of it.
+std::string bitText(const unsigned char* gruppen, const GepackteZeile& z);
+
+// Takes the zero groups out of gruppen[0, anzahl) and writes their numbers
+// (1-based) to positionen. Gives the number of groups left, or nothing
+// changed and false when a zero group lies beyond number 255, which a
+// positions line cannot hold.
+bool entferneNullgruppen(unsigned char* gruppen, std::size_t anzahl, std::string& positionen,
+                         std::size_t& uebrig);
+
+} // namespace packer
