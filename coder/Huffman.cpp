@@ -312,7 +312,7 @@ void Tkomprimierung::erzeugeBitZeilen(const TZeilen& eingabe, TZeilen& binaer) c
     }
 }
 
-std::int32_t Tkomprimierung::getKomprimierungsgrad() {
+std::int32_t Tkomprimierung::getKomprimierungsgrad() const {
     // Without encoded characters there is no ratio; the window asks only
     // after a successful encoding, which has at least two.
     if (zeichenAnzahl <= 0)

@@ -65,7 +65,7 @@ class Tkomprimierung {
     Tkomprimierung& operator=(const Tkomprimierung&) = delete;
 
     void codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& ascii);
-    std::int32_t getKomprimierungsgrad();
+    std::int32_t getKomprimierungsgrad() const;
     void decodieren(const TZeilen& ascii, TZeilen& ausgabe);
     // The code file. The old file stays whole until the new one is
     // written in full. laden appends the lines to ascii.
@@ -100,10 +100,3 @@ class Tkomprimierung {
     std::int32_t byteAnzahl = 0;
 };
 
-// The messages that the window shows for the states 1, 2 and 3.
-inline constexpr const char* kMeldungZweiZeichen =
-    "Es müssen mindestens zwei verschiedene Zeichen im zu codierenden Text vorkommen";
-inline constexpr const char* kMeldungZeileZuLang =
-    "Eine Eingabezeile enthält unzulässigerweise mehr als 255 Zeichen";
-inline constexpr const char* kMeldungZuVieleGruppen =
-    "Eine Eingabezeile ergibt codiert mehr als 255 Bytes und kann nicht gepackt werden";

@@ -78,9 +78,7 @@ void berechneKennzahlen(const Tkomprimierung& coder, TCodeTabelle& tabelle) {
     k.bitsAscii = 8 * k.anzahlZeichen;
     // The ratio belongs to an encoding that went through to the end.
     if (coder.fehler == Tkomprimierung::kOk && coder.zeichenAnzahl > 0)
-        // It only reads the coder; the const_cast goes once the coder marks
-        // it const.
-        k.komprimierungsgrad = const_cast<Tkomprimierung&>(coder).getKomprimierungsgrad();
+        k.komprimierungsgrad = coder.getKomprimierungsgrad();
 }
 
 } // namespace
