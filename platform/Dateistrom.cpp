@@ -129,7 +129,15 @@ namespace {
 
 } // namespace
 
-TReplacingFile::TReplacingFile(const std::string& target) : target_(target), stream_(-1) {
+TReplacingFile::TReplacingFile(const std::string& target)
+    : target_(target), ort_(target), stream_(-1) {
+    // A link stays a link: the file that it names is the one replaced.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(target, ec)) {
+        const auto echt = std::filesystem::weakly_canonical(target, ec);
+        if (!ec)
+            ort_ = echt.string();
+    }
     struct stat alt {};
     const bool vorhanden = ::stat(target.c_str(), &alt) == 0;
     // Writing over a file needs the right to write it, as before; a folder
@@ -143,7 +151,7 @@ TReplacingFile::TReplacingFile(const std::string& target) : target_(target), str
         stream_ = TFileStream::create(target);
         return;
     }
-    const std::filesystem::path ziel(target);
+    const std::filesystem::path ziel(ort_);
     const std::filesystem::path ordner = ziel.parent_path();
     // Built with append: g++ 12 warns falsely about chained + at -O3.
     std::string stamm = ".";
@@ -182,7 +190,7 @@ void TReplacingFile::commit() {
         committed_ = true;
         return;
     }
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+    if (::rename(temporary_.c_str(), ort_.c_str()) != 0)
         createFailed(target_, errno);
     committed_ = true;
 }

@@ -70,6 +70,7 @@ class TReplacingFile {
 
   private:
     std::string target_;
+    std::string ort_; // the target, or the file that a link target names
     std::string temporary_;
     TFileStream stream_;
     bool committed_ = false;

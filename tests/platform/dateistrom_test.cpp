@@ -105,6 +105,15 @@ TEST_F(DateistromTest, aReplacingFileTakesTheTargetsPlaceOnlyOnCommit) {
         neu.commit();
     }
     EXPECT_EQ(std::filesystem::file_size(path("ziel")), 4u);
+    // Saving through a link replaces the file it names and keeps the link.
+    std::filesystem::create_symlink(path("ziel"), path("verweis"));
+    {
+        TReplacingFile neu(path("verweis"));
+        neu.stream().writeBuffer("neuer", 5);
+        neu.commit();
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path("verweis")));
+    EXPECT_EQ(std::filesystem::file_size(path("ziel")), 5u);
     // A device is written to directly, never replaced.
     TReplacingFile voll("/dev/full");
     EXPECT_THROW(voll.stream().writeBuffer("x", 1), EWriteError);
