@@ -259,9 +259,15 @@ void THilfefenster::markiereSeite(const QUrl& seite) {
 
 THilfeWeg zeigeHilfe(TDesktop& desktop, THilfefenster& eigenesFenster,
                      const THilfeUmgebung& umgebung) {
-    const auto datei = findeHilfeDatei(desktop.hilfeDatei(), umgebung.ordner);
+    const QString name = desktop.hilfeDatei();
+    const auto datei = findeHilfeDatei(name, umgebung.ordner);
     if (datei && umgebung.zeigtChm() && desktop.oeffne(QUrl::fromLocalFile(*datei)))
         return THilfeWeg::ChmProgramm;
+    // The system's own message for a missing file; the pages are compiled
+    // in, so the help opens all the same.
+    if (!datei)
+        desktop.zeigeInfo(nullptr, QStringLiteral("Die Hilfedatei ") + name +
+                                       QStringLiteral(" ist nicht vorhanden"));
     eigenesFenster.zeige();
     return THilfeWeg::EigenesFenster;
 }
