@@ -18,6 +18,8 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // The pages live in a static library, whose resource registration the
 // linker would otherwise drop.
 static void ladeHilfeSeiten() {
@@ -159,7 +161,6 @@ THilfefenster::THilfefenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     teiler->addWidget(ListInhalt);
     teiler->addWidget(BrowserSeite);
     teiler->setStretchFactor(1, 1);
-    teiler->setSizes({170, 610});
 
     ButtonZurueck = new QPushButton(QStringLiteral("Zurück"));
     ButtonZurueck->setObjectName(QStringLiteral("ButtonZurueck"));
@@ -205,6 +206,10 @@ THilfefenster::THilfefenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (stil.open(QIODevice::ReadOnly))
         BrowserSeite->document()->setDefaultStyleSheet(QString::fromLatin1(stil.readAll()));
     fuelleInhalt();
+    // The contents are read in full, without a scroll bar.
+    const int inhaltBreite =
+        std::max(170, ListInhalt->sizeHintForColumn(0) + 2 * ListInhalt->frameWidth() + 6);
+    teiler->setSizes({inhaltBreite, 780 - inhaltBreite});
     BrowserSeite->setSource(QUrl(kStartseite));
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -262,6 +263,12 @@ TEST_F(HilfeFenster, isNamedAndTitledAsHelp) {
     EXPECT_EQ(vor->text(), QStringLiteral("Vor"));
     EXPECT_EQ(seite(fenster), QStringLiteral("index.html"));
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Huffman-Codierung")));
+}
+
+TEST_F(HilfeFenster, contentsAreReadInFullWithoutScrolling) {
+    ASSERT_GT(inhalt->count(), 0);
+    EXPECT_GE(inhalt->viewport()->width(), inhalt->sizeHintForColumn(0));
+    EXPECT_FALSE(inhalt->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(HilfeFenster, contentsListTheHelpFilesPagesAndNavigate) {
