@@ -119,9 +119,11 @@ void TForm1::createMenu() {
     Hilfe = befehl("Hilfe", "&Hilfe");
     Hufigkeitstabelle = befehl("Hufigkeitstabelle", "Häufigkeits&tabelle");
     Hufigkeitstabelle->setEnabled(false);
-    Codebaum = befehl("Codebaum", "Code&baum");
+    // Alt+B is "&Beenden" and Alt+T the frequency table: two commands on one
+    // letter take turns, so a press meant for the tree could end the program.
+    Codebaum = befehl("Codebaum", "&Codebaum");
     Codebaum->setEnabled(false);
-    Codetabelle = befehl("Codetabelle", "Code&tabelle");
+    Codetabelle = befehl("Codetabelle", "Co&detabelle");
     Codetabelle->setEnabled(false);
     Info = befehl("Info", "&Info");
     Beenden = befehl("Beenden", "&Beenden");

@@ -13,11 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -220,7 +222,7 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
     };
     const Befehl menue[] = {
         {"Hilfe", "&Hilfe", true},        {"Hufigkeitstabelle", "Häufigkeits&tabelle", false},
-        {"Codebaum", "Code&baum", false}, {"Codetabelle", "Code&tabelle", false},
+        {"Codebaum", "&Codebaum", false}, {"Codetabelle", "Co&detabelle", false},
         {"Info", "&Info", true},          {"Beenden", "&Beenden", true}};
     ASSERT_EQ(befehle.size(), static_cast<qsizetype>(std::size(menue)));
     for (qsizetype i = 0; i < befehle.size(); ++i) {
@@ -230,6 +232,13 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
         EXPECT_EQ(befehle[i]->menu(), nullptr);
         EXPECT_EQ(befehle[i]->isEnabled(), b.anfangs) << b.name;
     }
+    // Each Alt letter belongs to one command: on a shared letter Qt takes
+    // turns, and Alt+B could end the program instead of showing the tree.
+    QSet<QString> buchstaben;
+    for (const QAction* befehl : befehle)
+        buchstaben.insert(QKeySequence::mnemonic(befehl->text()).toString());
+    EXPECT_EQ(buchstaben.size(), befehle.size());
+    EXPECT_FALSE(buchstaben.contains(QString()));
     EXPECT_EQ(zustand(*f1), (Zustand{false, false, "", {}, {}, {}, {}}));
     EXPECT_NE(f1->komprimierung, nullptr);
     EXPECT_EQ(f1->focusWidget(), f1->MemoEingabe);
@@ -275,7 +284,7 @@ TEST_F(FensterTest, stateTableRowByRow) {
         return vorher;
     };
 
-    // The last column: "Code&baum" and "Code&tabelle", enabled exactly
+    // The last column: "&Codebaum" and "Co&detabelle", enabled exactly
     // while the coder holds a tree.
     struct Zeile {
         const char* name;
@@ -643,7 +652,7 @@ TEST_F(FensterTest, speichernRefusesALeafForCodeOneAndWritesNothing) {
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"alt.hfm"});
 }
 
-// "Code&baum" and "Code&tabelle" show their windows, which follow every
+// "&Codebaum" and "Co&detabelle" show their windows, which follow every
 // "Codieren" and "Laden" while they are open.
 TEST_F(FensterTest, teachingWindowsOpenByTheirCommandsAndFollowTheCoder) {
     QTemporaryDir ordner;
@@ -653,6 +662,17 @@ TEST_F(FensterTest, teachingWindowsOpenByTheirCommandsAndFollowTheCoder) {
     EXPECT_FALSE(baum.isVisible());
     EXPECT_FALSE(tabelle.isVisible());
     EXPECT_FALSE(waehle("Codebaum"));
+
+    // Their Alt letters reach them too.
+    codieren("ab");
+    for (auto [taste, fenster] : {std::pair<Qt::Key, QWidget*>{Qt::Key_C, &baum},
+                                  std::pair<Qt::Key, QWidget*>{Qt::Key_D, &tabelle}}) {
+        f1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f1));
+        QTest::keyClick(f1, taste, Qt::AltModifier);
+        EXPECT_TRUE(fenster->isVisible()) << fenster->objectName().toStdString();
+        fenster->close();
+    }
 
     codieren("abc");
     desktop->speicherAntwort = datei;
