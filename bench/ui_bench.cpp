@@ -1,6 +1,6 @@
 // "Codieren" and then "Decodieren" of 1 MB (4000 lines of 255 characters)
 // through the main window's handlers, offscreen, with the times printed.
-#include "platform/Meldung.h"
+#include "ui/Desktop.h"
 #include "ui/Memo.h"
 #include "ui/Programm.h"
 
@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <random>
 
 namespace {
@@ -32,14 +34,28 @@ TZeilen megabyteText() {
     return zeilen;
 }
 
+// A desktop that opens nothing: messages and errors go to the error
+// output, so that no box can wait for a click in an offscreen run.
+class TStillerDesktop : public TDesktop {
+  public:
+    void zeigeInfo(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "Meldung: %s\n", text.toUtf8().constData());
+    }
+    void zeigeFehler(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "Fehler: %s\n", text.toUtf8().constData());
+    }
+    bool oeffne(const QUrl&) override { return false; }
+    std::optional<QString> speichernUnter(QWidget*, const TDateiArt&) override { return {}; }
+    std::optional<QString> oeffnen(QWidget*, const TDateiArt&) override { return {}; }
+    QString hilfeDatei() const override { return QStringLiteral("Huffman.chm"); }
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::setInfoHandler(
-        [](const std::string& text) { std::fprintf(stderr, "Meldung: %s\n", text.c_str()); });
-    TProgramm programm;
+    TProgramm programm(std::make_unique<TStillerDesktop>());
     TForm1& f = *programm.Form1;
     f.show();
     const TZeilen text = megabyteText();

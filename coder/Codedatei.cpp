@@ -10,15 +10,51 @@
 #include <cassert>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
 // Bytes handed to the sink or taken from the source at a time.
 constexpr std::size_t kStueck = 1 << 16;
 
+// The byte that marks an inner node in the preorder text.
+constexpr unsigned char kInnererKnoten = 1;
+
+// True when the preorder text reads back as the same tree. A leaf for code 1
+// reads back as an inner node, which takes the nodes after it as its
+// children; only as the last node of the text does it stay a leaf, since
+// nothing follows to fill its places. Trees read from a code file always
+// pass, so a loaded file can be saved again.
+bool textGibtBaumZurueck(const TBinTreeNode* wurzel) {
+    std::vector<const TBinTreeNode*> stapel;
+    if (wurzel)
+        stapel.push_back(wurzel);
+    while (!stapel.empty()) {
+        const TBinTreeNode* k = stapel.back();
+        stapel.pop_back();
+        if (k->getRight())
+            stapel.push_back(k->getRight());
+        if (k->getLeft())
+            stapel.push_back(k->getLeft());
+        const TbaumElement* element = baumElementVon(*k);
+        const bool blatt = !k->getLeft() && !k->getRight();
+        if (blatt && element && element->getZeichen() == kInnererKnoten && !stapel.empty())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
+ECodeEinsNichtSpeicherbar::ECodeEinsNichtSpeicherbar()
+    : platform::EPlatformError(
+          "Der Codebaum enthält ein Blatt für das Zeichen mit dem Code 1. Die Codedatei kann es "
+          "nicht von einem inneren Knoten unterscheiden; deshalb wurde nichts gespeichert.") {}
+
 void Tkomprimierung::speichern(const TZeilen& ascii, platform::TByteSenke& senke) {
+    // Checked before the first byte, so that a file being replaced stays whole.
+    if (!textGibtBaumZurueck(baum->root.get()))
+        throw ECodeEinsNichtSpeicherbar();
     platform::TByteSchreiber schreiber(senke, kStueck);
     const std::string text = baumZuText(baum->root.get());
     // A tree from erzeugeBaum has at most 511 nodes, one from a file at most
@@ -51,6 +87,9 @@ void Tkomprimierung::laden(TZeilen& ascii, platform::TByteQuelle& quelle) {
 }
 
 void Tkomprimierung::speichern(const TZeilen& ascii, const std::string& dateiName) {
+    // Refused before a new file is made, so nothing is written at all.
+    if (!textGibtBaumZurueck(baum->root.get()))
+        throw ECodeEinsNichtSpeicherbar();
     // The old file stays whole until the new one is written in full.
     platform::TReplacingFile datei(dateiName);
     speichern(ascii, datei.stream());

@@ -10,6 +10,7 @@
 #include "library/listClss.h"
 #include "library/treeclss.h"
 #include "platform/Bytestrom.h"
+#include "platform/Fehler.h"
 #include "platform/Zeilen.h"
 
 #include <array>
@@ -51,6 +52,14 @@ class ThuffmanTreeNode : public TBinTreeNode {
 // treats such a node as damaged input.
 const TbaumElement* baumElementVon(const TBinTreeNode& knoten);
 
+// The code file marks inner nodes with the byte 1, so a leaf for the
+// character with code 1 would be read back as an inner node, and the tree
+// and its lines would be lost. speichern refuses such a tree with this error.
+class ECodeEinsNichtSpeicherbar : public platform::EPlatformError {
+  public:
+    ECodeEinsNichtSpeicherbar();
+};
+
 class Tkomprimierung {
   public:
     // Result states of codieren.
@@ -68,7 +77,9 @@ class Tkomprimierung {
     std::int32_t getKomprimierungsgrad() const;
     void decodieren(const TZeilen& ascii, TZeilen& ausgabe);
     // The code file. The old file stays whole until the new one is
-    // written in full. laden appends the lines to ascii.
+    // written in full. laden appends the lines to ascii. speichern fails
+    // with ECodeEinsNichtSpeicherbar, writing nothing, for a tree that the
+    // file would give back changed.
     void speichern(const TZeilen& ascii, const std::string& dateiName);
     void laden(TZeilen& ascii, const std::string& dateiName);
     // The same on a byte stream, a file's or memory.
@@ -99,4 +110,3 @@ class Tkomprimierung {
     std::int32_t zeichenAnzahl = 0;
     std::int32_t byteAnzahl = 0;
 };
-

@@ -32,11 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (direkt != eingabe)
         fuzz::fail("decoding with the same tree");
 
-    // A leaf for code 1 cannot be told from an inner node in the code file.
-    if (k.haeufigkeit[1] != 0)
-        return 0;
+    // A leaf for code 1 cannot be told from an inner node in the code file:
+    // such a tree is refused before a byte is written, or comes back whole.
     platform::TSpeicherSenke datei;
-    k.speichern(ascii, datei);
+    try {
+        k.speichern(ascii, datei);
+    } catch (const ECodeEinsNichtSpeicherbar&) {
+        if (k.haeufigkeit[1] == 0)
+            fuzz::fail("a tree without code 1 refused");
+        if (!datei.bytes.empty())
+            fuzz::fail("bytes written before the refusal");
+        return 0;
+    }
     Tkomprimierung geladen;
     TZeilen gelesen;
     platform::TSpeicherQuelle quelle(datei.bytes);

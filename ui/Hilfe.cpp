@@ -18,6 +18,8 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // The pages live in a static library, whose resource registration the
 // linker would otherwise drop.
 static void ladeHilfeSeiten() {
@@ -159,7 +161,6 @@ THilfefenster::THilfefenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     teiler->addWidget(ListInhalt);
     teiler->addWidget(BrowserSeite);
     teiler->setStretchFactor(1, 1);
-    teiler->setSizes({170, 610});
 
     ButtonZurueck = new QPushButton(QStringLiteral("Zurück"));
     ButtonZurueck->setObjectName(QStringLiteral("ButtonZurueck"));
@@ -205,6 +206,10 @@ THilfefenster::THilfefenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (stil.open(QIODevice::ReadOnly))
         BrowserSeite->document()->setDefaultStyleSheet(QString::fromLatin1(stil.readAll()));
     fuelleInhalt();
+    // The contents are read in full, without a scroll bar.
+    const int inhaltBreite =
+        std::max(170, ListInhalt->sizeHintForColumn(0) + 2 * ListInhalt->frameWidth() + 6);
+    teiler->setSizes({inhaltBreite, 780 - inhaltBreite});
     BrowserSeite->setSource(QUrl(kStartseite));
 }
 
@@ -259,9 +264,15 @@ void THilfefenster::markiereSeite(const QUrl& seite) {
 
 THilfeWeg zeigeHilfe(TDesktop& desktop, THilfefenster& eigenesFenster,
                      const THilfeUmgebung& umgebung) {
-    const auto datei = findeHilfeDatei(desktop.hilfeDatei(), umgebung.ordner);
+    const QString name = desktop.hilfeDatei();
+    const auto datei = findeHilfeDatei(name, umgebung.ordner);
     if (datei && umgebung.zeigtChm() && desktop.oeffne(QUrl::fromLocalFile(*datei)))
         return THilfeWeg::ChmProgramm;
+    // The system's own message for a missing file; the pages are compiled
+    // in, so the help opens all the same.
+    if (!datei)
+        desktop.zeigeInfo(nullptr, QStringLiteral("Die Hilfedatei ") + name +
+                                       QStringLiteral(" ist nicht vorhanden"));
     eigenesFenster.zeige();
     return THilfeWeg::EigenesFenster;
 }

@@ -61,6 +61,7 @@ struct THilfeUmgebung {
 
 // The help command. The help file, when found, goes to the desktop's CHM
 // viewer; without a file, without a viewer or when the desktop refuses it,
-// the own window shows the same pages.
+// the own window shows the same pages. A file found nowhere is reported
+// first ("Die Hilfedatei … ist nicht vorhanden").
 THilfeWeg zeigeHilfe(TDesktop& desktop, THilfefenster& eigenesFenster,
                      const THilfeUmgebung& umgebung = {});

@@ -1,6 +1,8 @@
 #include "ui/Main.h"
 
 #include "ui/Bauteile.h"
+#include "ui/Codebaum.h"
+#include "ui/Codetabelle.h"
 #include "ui/Fehlerbericht.h"
 #include "ui/Haeufigkeit.h"
 #include "ui/Memo.h"
@@ -12,11 +14,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <optional>
 
 namespace {
 
@@ -34,9 +39,41 @@ QString nichtCodierbar(char32_t zeichen) {
     const char32_t sichtbar = zeichen < 32 ? 0x2400 + zeichen : zeichen;
     const QString nummer =
         QStringLiteral("%1").arg(static_cast<uint>(zeichen), 4, 16, QLatin1Char('0')).toUpper();
+    // Code page 1252 has a code 0, but a line of the program cannot hold it.
+    if (zeichen == 0)
+        return QStringLiteral("Das Zeichen „%1“ (U+%2) kann nicht codiert werden. Der Zeichensatz "
+                              "Windows-1252 kennt zwar den Code 0, aber die Textzeilen dieses "
+                              "Programms können ihn nicht enthalten: Gerade deshalb werden die "
+                              "codierten Zeilen so gepackt, dass keine Zeile den Code 0 enthält. "
+                              "Es wurde nichts codiert.")
+            .arg(QString::fromUcs4(&sichtbar, 1), nummer);
     return QStringLiteral("Das Zeichen „%1“ (U+%2) kann nicht codiert werden, weil es im "
                           "Zeichensatz Windows-1252 nicht vorkommt. Es wurde nichts codiert.")
         .arg(QString::fromUcs4(&sichtbar, 1), nummer);
+}
+
+// The index of the first line that the coder refuses as too long.
+std::optional<std::size_t> ersteZuLangeZeile(const TZeilen& zeilen) {
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        if (zeilen[i].size() > 255)
+            return i;
+    return std::nullopt;
+}
+
+// The document position where a line of the input memo starts. Its lines
+// end where TEingabeMemo::Lines ends them: at paragraph and line separators
+// and at line feeds. A raw text index is a document position.
+int zeilenAnfang(const QTextDocument& dokument, std::size_t zeile) {
+    const QString text = dokument.toRawText();
+    std::size_t nummer = 0;
+    for (qsizetype i = 0; i < text.size() && zeile > 0; ++i) {
+        const QChar c = text[i];
+        const bool ende =
+            c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
+        if (ende && ++nummer == zeile)
+            return static_cast<int>(i + 1);
+    }
+    return 0;
 }
 
 } // namespace
@@ -61,6 +98,15 @@ void TForm1::setFenster(TForm2* form2, TAboutBox* aboutBox) {
     aboutBox_ = aboutBox;
 }
 
+void TForm1::setLehrFenster(FormCodebaum* codebaum, FormCodetabelle* codetabelle) {
+    codebaum_ = codebaum;
+    codetabelle_ = codetabelle;
+}
+
+void TForm1::setHilfefenster(THilfefenster* hilfefenster) {
+    hilfefenster_ = hilfefenster;
+}
+
 void TForm1::createMenu() {
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
@@ -73,6 +119,12 @@ void TForm1::createMenu() {
     Hilfe = befehl("Hilfe", "&Hilfe");
     Hufigkeitstabelle = befehl("Hufigkeitstabelle", "Häufigkeits&tabelle");
     Hufigkeitstabelle->setEnabled(false);
+    // Alt+B is "&Beenden" and Alt+T the frequency table: two commands on one
+    // letter take turns, so a press meant for the tree could end the program.
+    Codebaum = befehl("Codebaum", "&Codebaum");
+    Codebaum->setEnabled(false);
+    Codetabelle = befehl("Codetabelle", "Co&detabelle");
+    Codetabelle->setEnabled(false);
     Info = befehl("Info", "&Info");
     Beenden = befehl("Beenden", "&Beenden");
 }
@@ -128,6 +180,8 @@ void TForm1::connectHandlers() {
     connect(BitBtnLaden, &QPushButton::clicked, this, &TForm1::BitBtnLadenClick);
     connect(Hilfe, &QAction::triggered, this, &TForm1::HilfeClick);
     connect(Hufigkeitstabelle, &QAction::triggered, this, &TForm1::HufigkeitstabelleClick);
+    connect(Codebaum, &QAction::triggered, this, &TForm1::CodebaumClick);
+    connect(Codetabelle, &QAction::triggered, this, &TForm1::CodetabelleClick);
     connect(Info, &QAction::triggered, this, &TForm1::InfoClick);
     connect(Beenden, &QAction::triggered, this, &TForm1::BeendenClick);
 }
@@ -135,6 +189,39 @@ void TForm1::connectHandlers() {
 void TForm1::setDecodierenSpeichernEnabled(bool aktiv) {
     BitBtnDecodieren->setEnabled(aktiv);
     BitBtnSpeichern->setEnabled(aktiv);
+}
+
+void TForm1::baumGeaendert() {
+    const bool baum = komprimierung->baum && komprimierung->baum->root;
+    Codebaum->setEnabled(baum);
+    Codetabelle->setEnabled(baum);
+    if (codebaum_ && codebaum_->isVisible())
+        codebaum_->aktualisieren();
+    if (codetabelle_ && codetabelle_->isVisible())
+        codetabelle_->aktualisieren();
+}
+
+// Text copied from a PDF often holds a letter and a combining mark where the
+// code page has one character ("a" and U+0308 for "ä"). The composed form
+// looks the same and keeps the memo's lines those that are encoded.
+void TForm1::normalisiereEingabe() {
+    QTextDocument& dokument = *MemoEingabe->document();
+    const QString roh = dokument.toRawText();
+    const QString zusammengesetzt = roh.normalized(QString::NormalizationForm_C);
+    if (zusammengesetzt == roh)
+        return;
+    // One step of the memo's undo history.
+    QTextCursor cursor(&dokument);
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(zusammengesetzt);
+}
+
+// Puts the cursor at the start of an input line and scrolls to it.
+void TForm1::zeigeEingabezeile(std::size_t zeile) {
+    QTextCursor cursor = MemoEingabe->textCursor();
+    cursor.setPosition(zeilenAnfang(*MemoEingabe->document(), zeile));
+    MemoEingabe->setTextCursor(cursor);
+    MemoEingabe->ensureCursorVisible();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -168,6 +255,7 @@ void TForm1::BitBtnMemoEingabeLoeschenClick() {
 
 void TForm1::BitBtnCodierenClick() {
     mitFehlerbericht(*desktop_, this, [&] {
+        normalisiereEingabe();
         const TEingabeMemo::Zeilen eingabe = MemoEingabe->Lines();
         if (eingabe.unzulaessig) {
             // Replacing the character would corrupt the text, so nothing is coded.
@@ -182,7 +270,17 @@ void TForm1::BitBtnCodierenClick() {
             komprimierung->codieren(eingabe.zeilen, *binaer, *ascii);
         }
         Hufigkeitstabelle->setEnabled(false);
+        baumGeaendert();
         if (const char* meldung = zustandsMeldung(komprimierung->fehler)) {
+            // The ratio shown belonged to the coder that was just replaced.
+            EditGrad->clear();
+            // The new coder has no tree, and the memos hold nothing to save.
+            if (komprimierung->fehler == Tkomprimierung::kWenigerAlsZweiZeichen)
+                setDecodierenSpeichernEnabled(false);
+            // Show the user which line is too long.
+            if (komprimierung->fehler == Tkomprimierung::kZeileZuLang)
+                if (const auto zeile = ersteZuLangeZeile(eingabe.zeilen))
+                    zeigeEingabezeile(*zeile);
             desktop_->zeigeInfo(this, QString::fromUtf8(meldung));
         } else {
             Hufigkeitstabelle->setEnabled(true);
@@ -228,34 +326,40 @@ void TForm1::BitBtnSpeichernClick() {
 
 void TForm1::BitBtnLadenClick() {
     mitFehlerbericht(*desktop_, this, [&] {
-        if (const auto name = desktop_->oeffnen(this, OpenDialog)) {
-            const auto binaer = MemoBinaerCode->bearbeiten();
-            const auto ascii = MemoASCIICode->bearbeiten();
-            binaer->clear();
-            ascii->clear();
-            EditGrad->clear();
-            komprimierung->laden(*ascii, dateiName(*name));
-            setDecodierenSpeichernEnabled(true);
-        }
+        if (const auto name = desktop_->oeffnen(this, OpenDialog))
+            laden(*name);
         MemoEingabe->setFocus();
     });
 }
 
+void TForm1::ladeDatei(const QString& name) {
+    mitFehlerbericht(*desktop_, this, [&] {
+        laden(name);
+        MemoEingabe->setFocus();
+    });
+}
+
+// An error stops the command here; the tree may be replaced by then.
+void TForm1::laden(const QString& name) {
+    const auto binaer = MemoBinaerCode->bearbeiten();
+    const auto ascii = MemoASCIICode->bearbeiten();
+    binaer->clear();
+    ascii->clear();
+    EditGrad->clear();
+    try {
+        komprimierung->laden(*ascii, dateiName(name));
+    } catch (...) {
+        baumGeaendert();
+        throw;
+    }
+    baumGeaendert();
+    setDecodierenSpeichernEnabled(true);
+}
+
 void TForm1::HilfeClick() {
     mitFehlerbericht(*desktop_, this, [&] {
-        const QString name = desktop_->hilfeDatei();
-        // A bare name: it is looked up in the current folder.
-        const QFileInfo datei(name);
-        if (!datei.exists()) {
-            desktop_->zeigeInfo(this, QStringLiteral("Die Hilfedatei ") + name +
-                                          QStringLiteral(" ist nicht vorhanden"));
-            return;
-        }
-        if (!desktop_->oeffne(QUrl::fromLocalFile(datei.absoluteFilePath())))
-            desktop_->zeigeInfo(this, QStringLiteral("Die Hilfedatei ") + name +
-                                          QStringLiteral(" kann nicht geöffnet werden. Bitte ein "
-                                                         "Programm zum Anzeigen von CHM-Dateien "
-                                                         "installieren, zum Beispiel xCHM."));
+        if (hilfefenster_)
+            zeigeHilfe(*desktop_, *hilfefenster_, hilfeUmgebung);
     });
 }
 
@@ -263,10 +367,34 @@ void TForm1::HufigkeitstabelleClick() {
     mitFehlerbericht(*desktop_, this, [&] {
         if (!form2_)
             return;
+        // Still open, for instance where the desktop did not activate this
+        // window for the menu: no show follows, so fill it here.
+        if (form2_->isVisible())
+            form2_->FormShow();
         form2_->show();
         form2_->raise();
         form2_->activateWindow();
     });
+}
+
+namespace {
+
+void zeigeFenster(QWidget* fenster) {
+    if (!fenster)
+        return;
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+} // namespace
+
+void TForm1::CodebaumClick() {
+    mitFehlerbericht(*desktop_, this, [&] { zeigeFenster(codebaum_); });
+}
+
+void TForm1::CodetabelleClick() {
+    mitFehlerbericht(*desktop_, this, [&] { zeigeFenster(codetabelle_); });
 }
 
 void TForm1::InfoClick() {

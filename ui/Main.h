@@ -4,6 +4,7 @@
 
 #include "coder/Huffman.h"
 #include "ui/Desktop.h"
+#include "ui/Hilfe.h"
 
 #include <QMainWindow>
 
@@ -18,6 +19,8 @@ class TAnzeigeMemo;
 class TEingabeMemo;
 class TForm2;
 class TAboutBox;
+class FormCodebaum;
+class FormCodetabelle;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -28,6 +31,16 @@ class TForm1 : public QMainWindow {
 
     // The windows that the menu commands show; they outlive this window's use of them.
     void setFenster(TForm2* form2, TAboutBox* aboutBox);
+    // The teaching windows and the own help window, the same way.
+    void setLehrFenster(FormCodebaum* codebaum, FormCodetabelle* codetabelle);
+    void setHilfefenster(THilfefenster* hilfefenster);
+
+    // Loads a code file as a confirmed "Laden" does, with its errors
+    // reported; the program calls it for a file named at its start.
+    void ladeDatei(const QString& name);
+
+    // Where the help command looks and how it asks the desktop for a CHM viewer.
+    THilfeUmgebung hilfeUmgebung;
 
     // The current coder; after construction it is never empty.
     std::unique_ptr<Tkomprimierung> komprimierung;
@@ -35,6 +48,9 @@ class TForm1 : public QMainWindow {
     QMenuBar* MainMenu = nullptr;
     QAction* Hilfe = nullptr;
     QAction* Hufigkeitstabelle = nullptr;
+    // Enabled exactly while the coder holds a tree.
+    QAction* Codebaum = nullptr;
+    QAction* Codetabelle = nullptr;
     QAction* Info = nullptr;
     QAction* Beenden = nullptr;
     TEingabeMemo* MemoEingabe = nullptr;
@@ -69,6 +85,8 @@ class TForm1 : public QMainWindow {
     void BitBtnLadenClick();
     void HilfeClick();
     void HufigkeitstabelleClick();
+    void CodebaumClick();
+    void CodetabelleClick();
     void InfoClick();
     void BeendenClick();
 
@@ -81,8 +99,16 @@ class TForm1 : public QMainWindow {
     void createControls();
     void connectHandlers();
     void setDecodierenSpeichernEnabled(bool aktiv);
+    // The tree commands follow the coder, and open teaching windows re-read it.
+    void baumGeaendert();
+    void laden(const QString& name);
+    void normalisiereEingabe();
+    void zeigeEingabezeile(std::size_t zeile);
 
     TDesktop* desktop_;
     TForm2* form2_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
+    FormCodebaum* codebaum_ = nullptr;
+    FormCodetabelle* codetabelle_ = nullptr;
+    THilfefenster* hilfefenster_ = nullptr;
 };

@@ -1,14 +1,19 @@
-// The program's three windows, created in the order of the start: the
-// main window, the frequency table and the About box, the latter two
-// hidden. They live from start to end, and the desktop they talk to
-// outlives them.
+// The program's windows, created in the order of the start: the main
+// window, the frequency table and the About box, then the code tree, the
+// code table and the own help window, all but the first hidden. They live
+// from start to end, and the desktop they talk to outlives them.
 #pragma once
 
 #include "platform/Meldung.h"
+#include "ui/Codebaum.h"
+#include "ui/Codetabelle.h"
 #include "ui/Desktop.h"
 #include "ui/Haeufigkeit.h"
+#include "ui/Hilfe.h"
 #include "ui/Main.h"
 #include "ui/UnitAbout.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -26,6 +31,14 @@ struct TProgramm {
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<FormCodebaum> Codebaum;
+    std::unique_ptr<FormCodetabelle> Codetabelle;
+    std::unique_ptr<THilfefenster> Hilfefenster;
+
+    // The command line without the program's name (Qt's own options are
+    // gone by then): a code file named first is loaded as "Laden" loads it,
+    // so that opening a .hfm file on the desktop shows it.
+    void oeffneArgumente(const QStringList& argumente);
 
   private:
     platform::InfoHandler vorherigeMeldung_;

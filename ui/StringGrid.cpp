@@ -11,6 +11,8 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
     setFocusPolicy(Qt::StrongFocus);
+    // Tab leaves the grid for the next control; the arrow keys walk the cells.
+    setTabKeyNavigation(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultSectionSize(64);
     horizontalHeader()->setFixedHeight(24);

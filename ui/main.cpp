@@ -1,11 +1,13 @@
 // Bitwerk: a teaching tool for Huffman coding.
 #include "ui/Bilder.h"
 #include "ui/Programm.h"
+#include "ui/Uebersetzung.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    ladeDeutscheTexte(app);
     QApplication::setApplicationName(QStringLiteral("Bitwerk"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QApplication::setWindowIcon(bitwerkIcon());
@@ -13,5 +15,6 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     TProgramm programm;
     programm.Form1->show();
+    programm.oeffneArgumente(QCoreApplication::arguments().mid(1));
     return QApplication::exec();
 }

@@ -110,19 +110,79 @@ TEST_F(CodeDatei, seededRandomTextsRoundTripThroughTheFile) {
         k.codieren(eingabe, binaer, ascii);
         ASSERT_EQ(k.fehler, 0);
         const std::string p = pfad("zufall.hfm");
-        k.speichern(ascii, p);
+        fs::remove(p);
+        try {
+            k.speichern(ascii, p);
+        } catch (const ECodeEinsNichtSpeicherbar&) {
+            // Only a leaf for code 1 is refused, and then nothing is written.
+            EXPECT_NE(k.haeufigkeit[1], 0u);
+            EXPECT_FALSE(fs::exists(p));
+            continue;
+        }
         Tkomprimierung neu;
         TZeilen gelesen, aus;
         neu.laden(gelesen, p);
         EXPECT_EQ(gelesen, ascii);
         neu.decodieren(gelesen, aus);
-        // Code 1 has a leaf here, which the preorder text cannot tell from
-        // an inner node; without it the text comes back.
-        if (k.haeufigkeit[1] == 0) {
-            EXPECT_EQ(aus, eingabe);
-        }
-        EXPECT_EQ(aus.size(), eingabe.size());
+        // Every file that was written gives the text back.
+        EXPECT_EQ(aus, eingabe);
     }
+}
+
+// The preorder text marks inner nodes with the byte 1, so a leaf for code 1
+// followed by other nodes would be read back as an inner node.
+TEST_F(CodeDatei, aLeafForCodeOneIsRefusedAndNothingIsWritten) {
+    const TZeilen eingabe = {"ab", "\x01\x01", "ba"};
+    Tkomprimierung k;
+    TZeilen binaer, ascii, aus;
+    k.codieren(eingabe, binaer, ascii);
+    ASSERT_EQ(k.fehler, 0);
+    // In memory the tree is sound.
+    k.decodieren(ascii, aus);
+    ASSERT_EQ(aus, eingabe);
+    ASSERT_NE(Tkomprimierung::baumZuText(k.baum->root.get()).back(), '\x01');
+
+    const std::string alt = schreibe("alt.hfm", "die alte Datei");
+    const std::string neu = pfad("neu.hfm");
+    for (const std::string& ziel : {alt, neu}) {
+        SCOPED_TRACE(ziel);
+        try {
+            k.speichern(ascii, ziel);
+            FAIL() << "saved";
+        } catch (const platform::EPlatformError& e) {
+            EXPECT_NE(dynamic_cast<const ECodeEinsNichtSpeicherbar*>(&e), nullptr);
+            EXPECT_STREQ(e.what(), "Der Codebaum enthält ein Blatt für das Zeichen mit dem Code 1. "
+                                   "Die Codedatei kann es nicht von einem inneren Knoten "
+                                   "unterscheiden; deshalb wurde nichts gespeichert.");
+        }
+    }
+    EXPECT_EQ(lies(alt), "die alte Datei");
+    EXPECT_FALSE(fs::exists(neu));
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner_))
+        ++dateien;
+    EXPECT_EQ(dateien, 1);
+    platform::TSpeicherSenke senke;
+    EXPECT_THROW(k.speichern(ascii, senke), ECodeEinsNichtSpeicherbar);
+    EXPECT_TRUE(senke.bytes.empty());
+}
+
+// As the last node of the text a leaf for code 1 has nothing after it that
+// it could take as children: such a tree is stored and comes back whole.
+TEST_F(CodeDatei, aLeafForCodeOneAtTheEndOfThePreorderTextIsStored) {
+    const TZeilen eingabe = {"\x01\x01\x01"
+                             "ab"};
+    Tkomprimierung k;
+    TZeilen binaer, ascii;
+    k.codieren(eingabe, binaer, ascii);
+    ASSERT_EQ(k.fehler, 0);
+    ASSERT_EQ(Tkomprimierung::baumZuText(k.baum->root.get()).back(), '\x01');
+    k.speichern(ascii, pfad("ende.hfm"));
+    Tkomprimierung neu;
+    TZeilen gelesen, aus;
+    neu.laden(gelesen, pfad("ende.hfm"));
+    neu.decodieren(gelesen, aus);
+    EXPECT_EQ(aus, eingabe);
 }
 
 TEST_F(CodeDatei, randomTextsWithoutCodeOneDecodeFromTheFile) {

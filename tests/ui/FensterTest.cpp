@@ -106,6 +106,43 @@ TEST_F(FensterTest, frequencyGridsAreRefilledAtEveryShow) {
     EXPECT_TRUE(desktop->fehler.empty());
 }
 
+// Where the desktop leaves the table open while the menu is used, the
+// command fills it again from the current coder.
+TEST_F(FensterTest, frequencyTableCommandRefillsAVisibleTable) {
+    codieren("abc");
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
+    TForm2& f2 = *programm->Form2;
+    codieren("xxy");
+    ASSERT_TRUE(f2.isVisible());
+    EXPECT_EQ(f2.StringGrid3->Cells(1, 1), "1"); // a, still the old coder's
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
+    EXPECT_EQ(f2.StringGrid3->Cells(1, 1), "0");
+    EXPECT_EQ(f2.StringGrid3->Cells(24, 1), "2"); // x
+    EXPECT_EQ(f2.StringGrid3->Cells(24, 2),
+              QString::fromStdString(f1->komprimierung->codierTabelle['x']));
+}
+
+// Tab moves from control to control in the tab order; it does not walk
+// the cells of a grid.
+TEST_F(FensterTest, tabLeavesEachFrequencyGrid) {
+    codieren("abc");
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
+    TForm2& f2 = *programm->Form2;
+    f2.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f2));
+    klickeIn(f2.StringGrid1);
+    ASSERT_EQ(f2.focusWidget(), f2.StringGrid1);
+    const QWidget* reihe[] = {f2.BitBtnClose, f2.StringGrid2, f2.StringGrid3, f2.StringGrid1};
+    for (const QWidget* naechstes : reihe) {
+        QTest::keyClick(f2.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(f2.focusWidget(), naechstes) << naechstes->objectName().toStdString();
+    }
+    // The arrow keys still walk the cells.
+    const int spalte = f2.StringGrid1->currentColumn();
+    QTest::keyClick(f2.StringGrid1, Qt::Key_Right);
+    EXPECT_EQ(f2.StringGrid1->currentColumn(), spalte + 1);
+}
+
 TEST_F(FensterTest, frequencyTableHidesWhenAnotherWindowOfTheProgramIsActivated) {
     codieren("abc");
     TForm2& f2 = *programm->Form2;
@@ -194,15 +231,22 @@ TEST_F(FensterTest, webAndMailButtonsOpenTheirCaptions) {
     EXPECT_EQ(urls[2], QUrl("http://anders.example.org"));
 }
 
-TEST_F(FensterTest, hilfeLooksForTheFileInTheCurrentFolder) {
+// Here only the current folder is searched, and the desktop has a CHM viewer.
+TEST_F(FensterTest, hilfeLooksForTheFileInTheCurrentFolderAndAlwaysOpens) {
     QTemporaryDir ordner;
     const ImOrdner hier(ordner.path());
+    f1->hilfeUmgebung = {{QString()}, [] { return true; }};
+    THilfefenster& eigenes = *programm->Hilfefenster;
     const auto& meldungen = desktop->infos;
     const auto& urls = desktop->geoeffnet;
+    // Missing: the message, and then the pages compiled into the program.
     ASSERT_TRUE(waehle("Hilfe"));
     EXPECT_EQ(meldungen,
               std::vector<std::string>{"Die Hilfedatei Huffman.chm ist nicht vorhanden"});
     EXPECT_TRUE(urls.empty());
+    EXPECT_TRUE(eigenes.isVisible());
+    EXPECT_EQ(eigenes.objectName(), "FormHilfe");
+    eigenes.close();
 
     QFile datei(ordner.filePath("Huffman.chm"));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
@@ -212,16 +256,23 @@ TEST_F(FensterTest, hilfeLooksForTheFileInTheCurrentFolder) {
     EXPECT_TRUE(meldungen.empty());
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_EQ(urls[0], QUrl::fromLocalFile(QDir(ordner.path()).absoluteFilePath("Huffman.chm")));
+    EXPECT_FALSE(eigenes.isVisible());
 
-    // When the desktop cannot open it, the user is told.
+    // When the desktop does not take it, the own window shows the help.
     desktop->oeffnenGelingt = false;
     ASSERT_TRUE(waehle("Hilfe"));
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].rfind("Die Hilfedatei Huffman.chm kann nicht geöffnet werden", 0), 0u);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_TRUE(eigenes.isVisible());
+    eigenes.close();
 
     // The name is the desktop's.
     desktop->hilfe = QStringLiteral("Anders.chm");
-    desktop->infos.clear();
     ASSERT_TRUE(waehle("Hilfe"));
     EXPECT_EQ(meldungen, std::vector<std::string>{"Die Hilfedatei Anders.chm ist nicht vorhanden"});
+    EXPECT_TRUE(eigenes.isVisible());
+    // One help window for the whole run.
+    int hilfefenster = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        hilfefenster += w->objectName() == "FormHilfe" ? 1 : 0;
+    EXPECT_EQ(hilfefenster, 1);
 }

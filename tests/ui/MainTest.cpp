@@ -12,11 +12,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <algorithm>
@@ -205,20 +212,33 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
     }
     EXPECT_TRUE(f1->EditGrad->isReadOnly());
 
-    // Four commands directly in the bar, with their Alt letters.
+    // The commands directly in the bar, with their Alt letters; the two
+    // teaching windows' commands stand behind the frequency table's.
     const QList<QAction*> befehle = f1->MainMenu->actions();
-    ASSERT_EQ(befehle.size(), 4);
-    const std::pair<const char*, const char*> menue[] = {
-        {"Hilfe", "&Hilfe"},
-        {"Hufigkeitstabelle", "Häufigkeits&tabelle"},
-        {"Info", "&Info"},
-        {"Beenden", "&Beenden"}};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(befehle[i]->objectName(), menue[i].first);
-        EXPECT_EQ(befehle[i]->text(), QString::fromUtf8(menue[i].second));
+    struct Befehl {
+        const char* name;
+        const char* text;
+        bool anfangs;
+    };
+    const Befehl menue[] = {
+        {"Hilfe", "&Hilfe", true},        {"Hufigkeitstabelle", "Häufigkeits&tabelle", false},
+        {"Codebaum", "&Codebaum", false}, {"Codetabelle", "Co&detabelle", false},
+        {"Info", "&Info", true},          {"Beenden", "&Beenden", true}};
+    ASSERT_EQ(befehle.size(), static_cast<qsizetype>(std::size(menue)));
+    for (qsizetype i = 0; i < befehle.size(); ++i) {
+        const Befehl& b = menue[i];
+        EXPECT_EQ(befehle[i]->objectName(), b.name);
+        EXPECT_EQ(befehle[i]->text(), QString::fromUtf8(b.text));
         EXPECT_EQ(befehle[i]->menu(), nullptr);
-        EXPECT_EQ(befehle[i]->isEnabled(), i != 1);
+        EXPECT_EQ(befehle[i]->isEnabled(), b.anfangs) << b.name;
     }
+    // Each Alt letter belongs to one command: on a shared letter Qt takes
+    // turns, and Alt+B could end the program instead of showing the tree.
+    QSet<QString> buchstaben;
+    for (const QAction* befehl : befehle)
+        buchstaben.insert(QKeySequence::mnemonic(befehl->text()).toString());
+    EXPECT_EQ(buchstaben.size(), befehle.size());
+    EXPECT_FALSE(buchstaben.contains(QString()));
     EXPECT_EQ(zustand(*f1), (Zustand{false, false, "", {}, {}, {}, {}}));
     EXPECT_NE(f1->komprimierung, nullptr);
     EXPECT_EQ(f1->focusWidget(), f1->MemoEingabe);
@@ -264,73 +284,110 @@ TEST_F(FensterTest, stateTableRowByRow) {
         return vorher;
     };
 
+    // The last column: "&Codebaum" and "Co&detabelle", enabled exactly
+    // while the coder holds a tree.
     struct Zeile {
         const char* name;
         std::vector<Schritt> schritte;
         Zustand erwartet;
         std::vector<std::string> infos;
+        bool baum;
     };
+    // A failed encoding empties the ratio box: the ratio belonged to the
+    // coder that "Codieren" has just replaced. State 1 leaves nothing to
+    // decode or save, so it also disables "Decodieren" and "Speichern".
     const Zeile tabelle[] = {
-        {"program start", {}, {false, false, "", {}, {}, {}, {}}, {}},
+        {"program start", {}, {false, false, "", {}, {}, {}, {}}, {}, false},
         {"Codieren, state 0",
          {tippen("abc"), codieren},
          {true, true, "200%", {"abc"}, {"01110"}, {"p3", ""}, {}},
-         {}},
+         {},
+         true},
         {"Codieren, state 1 at start",
          {tippen("aaaa"), codieren},
          {false, false, "", {"aaaa"}, {}, {}, {}},
-         {kZweiZeichen}},
+         {kZweiZeichen},
+         false},
         {"Codieren, state 1 after success",
          nach(abc, {tippen("aaaa"), codieren}),
-         {true, false, "200%", {"aaaa"}, {}, {}, {"abc"}},
-         {kZweiZeichen}},
+         {false, false, "", {"aaaa"}, {}, {}, {"abc"}},
+         {kZweiZeichen},
+         false},
         // "ab" is coded as 0100 before the long line stops the encoding.
         {"Codieren, state 2",
          nach(abc, {tippen("ab\n" + lang + "\nba"), codieren}),
-         {true, false, "200%", {"ab", lang.toStdString(), "ba"}, {"0100"}, {"@4", ""}, {"abc"}},
-         {kZeileZuLang}},
+         {true, false, "", {"ab", lang.toStdString(), "ba"}, {"0100"}, {"@4", ""}, {"abc"}},
+         {kZeileZuLang},
+         true},
         {"Codieren, state 3",
          nach(abc, {einfuegen(alsText(drei.text)), codieren}),
-         {true, false, "200%", drei.text, drei.binaer, drei.ascii, {"abc"}},
-         {kZuVieleGruppen}},
+         {true, false, "", drei.text, drei.binaer, drei.ascii, {"abc"}},
+         {kZuVieleGruppen},
+         true},
         {"Eingabe löschen",
          nach(abc, {drueck("BitBtnMemoEingabeLoeschen")}),
          {true, true, "", {}, {"01110"}, {"p3", ""}, {"abc"}},
-         {}},
+         {},
+         true},
+        // The coder keeps its tree.
         {"Codierung löschen",
          nach(abc, {drueck("BitBtnMemoCodeLoeschen")}),
          {false, true, "", {"abc"}, {}, {}, {"abc"}},
-         {}},
+         {},
+         true},
+        {"Codierung löschen at start",
+         {drueck("BitBtnMemoCodeLoeschen")},
+         {false, false, "", {}, {}, {}, {}},
+         {},
+         false},
         {"Decodieren replaces the decoded memo",
          nach(abc, {tippen("yx"), codieren, decodieren}),
          {true, true, "200%", {"yx"}, {"01"}, {"@6", ""}, {"yx"}},
-         {}},
+         {},
+         true},
         {"Decodierung löschen",
          nach(abc, {drueck("BitBtnMemoDecodierungLoeschen")}),
          {true, true, "200%", {"abc"}, {"01110"}, {"p3", ""}, {}},
-         {}},
+         {},
+         true},
         {"Speichern, confirmed",
          nach(abc, {speichernAls(datei)}),
          {true, true, "200%", {"abc"}, {"01110"}, {"p3", ""}, {"abc"}},
-         {}},
+         {},
+         true},
         {"Speichern, cancelled",
          nach(abc, {speichernAls(std::nullopt)}),
          {true, true, "200%", {"abc"}, {"01110"}, {"p3", ""}, {"abc"}},
-         {}},
+         {},
+         true},
         // The file holds "abc"; "aab" was encoded last.
         {"Laden, confirmed",
          nach(abc, {speichernAls(datei), tippen("aab"), codieren, ladenVon(datei)}),
          {true, true, "", {"aab"}, {}, {"p3", ""}, {"abc"}},
-         {}},
+         {},
+         true},
         // The file of the row before.
         {"Laden, confirmed at start",
          {ladenVon(datei)},
          {true, false, "", {}, {}, {"p3", ""}, {}},
-         {}},
+         {},
+         true},
+        // The file of the rows before.
+        {"Codieren, state 1 after Laden",
+         {ladenVon(datei), tippen("aaaa"), codieren},
+         {false, false, "", {"aaaa"}, {}, {}, {}},
+         {kZweiZeichen},
+         false},
         {"Laden, cancelled",
          nach(abc, {drueck("BitBtnMemoCodeLoeschen"), ladenVon(std::nullopt)}),
          {false, true, "", {"abc"}, {}, {}, {"abc"}},
-         {}},
+         {},
+         true},
+        {"Laden, cancelled at start",
+         {ladenVon(std::nullopt)},
+         {false, false, "", {}, {}, {}, {}},
+         {},
+         false},
     };
     for (const Zeile& zeile : tabelle) {
         SCOPED_TRACE(zeile.name);
@@ -340,6 +397,8 @@ TEST_F(FensterTest, stateTableRowByRow) {
             ASSERT_FALSE(HasFatalFailure());
         }
         EXPECT_EQ(zustand(*f1), zeile.erwartet);
+        EXPECT_EQ(f1->Codebaum->isEnabled(), zeile.baum);
+        EXPECT_EQ(f1->Codetabelle->isEnabled(), zeile.baum);
         EXPECT_EQ(desktop->infos, zeile.infos);
         EXPECT_TRUE(desktop->fehler.empty());
     }
@@ -377,7 +436,7 @@ TEST_F(FensterTest, codierenReplacesCoderEveryTime) {
     EXPECT_EQ(f1->komprimierung->haeufigkeit['c'], 0u);
 }
 
-TEST_F(FensterTest, codierenStateOneLeavesButtonsAndRatioAsBefore) {
+TEST_F(FensterTest, codierenStateOneEmptiesRatioAndDisablesDecodingAndSaving) {
     for (bool vorherCodiert : {false, true}) {
         SCOPED_TRACE(vorherCodiert);
         neuesProgramm();
@@ -393,18 +452,20 @@ TEST_F(FensterTest, codierenStateOneLeavesButtonsAndRatioAsBefore) {
             ASSERT_TRUE(druecke("BitBtnCodieren"));
             ASSERT_EQ(desktop->infos, std::vector<std::string>{kZweiZeichen}) << text;
             Zustand erwartet = vorher;
+            erwartet.decodierenSpeichern = false;
             erwartet.tabelle = false;
+            erwartet.grad.clear();
             erwartet.eingabe = eingabe;
             erwartet.binaer.clear();
             erwartet.ascii.clear();
             EXPECT_EQ(zustand(*f1), erwartet) << text;
+            EXPECT_FALSE(f1->Codebaum->isEnabled());
+            EXPECT_FALSE(f1->Codetabelle->isEnabled());
             EXPECT_EQ(f1->focusWidget(), f1->MemoEingabe);
         }
-        // Decoding, where the user can press it, now finds no packed lines.
-        EXPECT_EQ(f1->BitBtnDecodieren->isEnabled(), vorherCodiert);
-        if (vorherCodiert) {
-            ASSERT_TRUE(druecke("BitBtnDecodieren"));
-        }
+        // Nothing is left to save over a good file.
+        EXPECT_FALSE(druecke("BitBtnSpeichern"));
+        EXPECT_TRUE(desktop->speicherDialoge.empty());
         EXPECT_TRUE(f1->MemoDecodierung->Lines().empty());
     }
 }
@@ -420,7 +481,7 @@ TEST_F(FensterTest, codierenStateTwoKeepsLinesBeforeTheLongLine) {
     probe.codieren({"ab", lang.toStdString(), "ba"}, binaer, ascii);
     ASSERT_EQ(binaer, zeilen({"0100"}));
     EXPECT_EQ(zustand(*f1),
-              (Zustand{true, false, "200%", {"ab", lang.toStdString(), "ba"}, binaer, ascii, {}}));
+              (Zustand{true, false, "", {"ab", lang.toStdString(), "ba"}, binaer, ascii, {}}));
 
     // 255 characters are fine.
     desktop->infos.clear();
@@ -437,7 +498,7 @@ TEST_F(FensterTest, codierenStateThreeIsReportedLikeTheOtherStates) {
     ASSERT_TRUE(druecke("BitBtnCodieren"));
     EXPECT_EQ(desktop->infos, std::vector<std::string>{kZuVieleGruppen});
     EXPECT_FALSE(f1->Hufigkeitstabelle->isEnabled());
-    EXPECT_EQ(f1->EditGrad->text(), "200%");
+    EXPECT_EQ(f1->EditGrad->text(), "");
     EXPECT_TRUE(f1->BitBtnDecodieren->isEnabled());
     EXPECT_EQ(f1->MemoBinaerCode->Lines(), drei.binaer);
     EXPECT_EQ(f1->MemoASCIICode->Lines(), drei.ascii);
@@ -466,6 +527,224 @@ TEST_F(FensterTest, characterOutsideCodePageIsNamedAndNothingIsEncoded) {
         EXPECT_EQ(zustand(*f1), erwartet);
         EXPECT_EQ(f1->focusWidget(), f1->MemoEingabe);
     }
+}
+
+// The state-2 message keeps its text; the input memo shows which line it means.
+TEST_F(FensterTest, codierenStateTwoPutsTheCursorAtTheFirstLineTooLong) {
+    const QString lang(256, QLatin1Char('x'));
+    QStringList vorher;
+    for (int i = 0; i < 40; ++i)
+        vorher << QStringLiteral("ab %1").arg(i);
+    const QString viele = vorher.join(QLatin1Char('\n'));
+    struct Fall {
+        const char* name;
+        QString text;
+        std::size_t zeile;
+    };
+    const Fall faelle[] = {
+        {"first line", lang + "\nab", 0},
+        {"after many lines, before another long one",
+         viele + "\n" + lang + "y\n" + viele + "\n" + lang + "\nende", 40},
+        // A line separator inside a paragraph ends a line too.
+        {"after a line separator", QStringLiteral("ab") + QChar(QChar::LineSeparator) + lang, 1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        desktop->infos.clear();
+        ersetzeDurchEinfuegen(f1->MemoEingabe, fall.text);
+        ASSERT_TRUE(druecke("BitBtnCodieren"));
+        EXPECT_EQ(desktop->infos, std::vector<std::string>{kZeileZuLang});
+        const TZeilen eingabe = f1->MemoEingabe->Lines().zeilen;
+        ASSERT_GT(eingabe.size(), fall.zeile);
+        ASSERT_GT(eingabe[fall.zeile].size(), 255u);
+        // The cursor stands at the start of that line ...
+        const QTextCursor cursor = f1->MemoEingabe->textCursor();
+        EXPECT_FALSE(cursor.hasSelection());
+        std::size_t anfang = 0;
+        for (std::size_t i = 0; i < fall.zeile; ++i)
+            anfang += QString::fromStdString(platform::cp1252ToUtf8(eingabe[i])).size() + 1;
+        EXPECT_EQ(cursor.position(), static_cast<int>(anfang));
+        // ... and the memo shows it.
+        const QRect sichtbar = f1->MemoEingabe->viewport()->rect();
+        EXPECT_TRUE(sichtbar.contains(f1->MemoEingabe->cursorRect().center()));
+        EXPECT_EQ(f1->MemoEingabe->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(f1->focusWidget(), f1->MemoEingabe);
+    }
+}
+
+// Text copied from a PDF may hold a letter and a combining mark; the code
+// page holds the composed letter.
+TEST_F(FensterTest, combiningMarksAreComposedBeforeTheCodePageTest) {
+    const QString zerlegt = QStringLiteral("Ba\u0308r, U\u0308ber, Cafe\u0301");
+    const QString zusammen = QStringLiteral("Bär, Über, Café");
+    ersetzeDurchEinfuegen(f1->MemoEingabe, zerlegt);
+    ASSERT_NE(f1->MemoEingabe->toPlainText(), zusammen);
+    ASSERT_TRUE(druecke("BitBtnCodieren"));
+    EXPECT_TRUE(desktop->infos.empty()) << desktop->infos[0];
+    Tkomprimierung probe;
+    TZeilen binaer, ascii;
+    const TZeilen text = {platform::utf8ToCp1252(zusammen.toStdString())};
+    probe.codieren(text, binaer, ascii);
+    EXPECT_EQ(f1->MemoBinaerCode->Lines(), binaer);
+    EXPECT_EQ(f1->MemoASCIICode->Lines(), ascii);
+    // The memo holds what was encoded, so the decoding equals it.
+    EXPECT_EQ(f1->MemoEingabe->toPlainText(), zusammen);
+    EXPECT_EQ(f1->MemoEingabe->Lines().zeilen, text);
+    ASSERT_TRUE(druecke("BitBtnDecodieren"));
+    EXPECT_EQ(f1->MemoDecodierung->Lines(), text);
+    // One undo step gives back the text as it was pasted.
+    QTest::keyClick(f1->MemoEingabe, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f1->MemoEingabe->toPlainText(), zerlegt);
+
+    // A mark that composes with nothing the code page holds is still refused.
+    desktop->infos.clear();
+    ersetzeDurchEinfuegen(f1->MemoEingabe, QStringLiteral("z\u0308ab"));
+    ASSERT_TRUE(druecke("BitBtnCodieren"));
+    ASSERT_EQ(desktop->infos.size(), 1u);
+    EXPECT_NE(desktop->infos[0].find("U+0308"), std::string::npos) << desktop->infos[0];
+    EXPECT_EQ(f1->MemoBinaerCode->Lines(), binaer);
+}
+
+// Code page 1252 has a code 0, but no line of the program can hold it.
+TEST_F(FensterTest, codeZeroIsRefusedWithItsRealReason) {
+    codieren("abc");
+    const Zustand vorher = zustand(*f1);
+    eingeben("ab");
+    QInputMethodEvent eingabe;
+    eingabe.setCommitString(QString(QChar(0)));
+    QCoreApplication::sendEvent(f1->MemoEingabe, &eingabe);
+    ASSERT_EQ(f1->MemoEingabe->toPlainText().size(), 3);
+    ASSERT_TRUE(druecke("BitBtnCodieren"));
+    ASSERT_EQ(desktop->infos.size(), 1u);
+    const std::string& meldung = desktop->infos[0];
+    EXPECT_NE(meldung.find("U+0000"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("Code 0"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("Textzeilen"), std::string::npos) << meldung;
+    EXPECT_EQ(meldung.find("nicht vorkommt"), std::string::npos) << meldung;
+    Zustand erwartet = vorher;
+    erwartet.eingabe = f1->MemoEingabe->Lines().zeilen;
+    EXPECT_EQ(zustand(*f1), erwartet);
+}
+
+// The code file marks inner nodes with code 1; a leaf for code 1 is refused
+// like any file error, and the file on disk stays as it was.
+TEST_F(FensterTest, speichernRefusesALeafForCodeOneAndWritesNothing) {
+    QTemporaryDir ordner;
+    const QString alt = ordner.filePath("alt.hfm");
+    schreibeDatei(alt, "gute alte Datei");
+    const QString neu = ordner.filePath("neu.hfm");
+    ersetzeDurchEinfuegen(f1->MemoEingabe, QStringLiteral("ab\n\u0001\u0001\nba"));
+    ASSERT_EQ(f1->MemoEingabe->Lines().zeilen, (TZeilen{"ab", "\x01\x01", "ba"}));
+    ASSERT_TRUE(druecke("BitBtnCodieren"));
+    ASSERT_TRUE(desktop->infos.empty());
+    const Zustand vorher = zustand(*f1);
+    for (const QString& ziel : {alt, neu}) {
+        SCOPED_TRACE(ziel.toStdString());
+        desktop->fehler.clear();
+        desktop->speicherAntwort = ziel;
+        ASSERT_TRUE(druecke("BitBtnSpeichern"));
+        ASSERT_EQ(desktop->fehler.size(), 1u);
+        EXPECT_EQ(desktop->fehler[0], ECodeEinsNichtSpeicherbar().what());
+        EXPECT_EQ(zustand(*f1), vorher);
+    }
+    EXPECT_EQ(dateiInhalt(alt), "gute alte Datei");
+    EXPECT_FALSE(QFile::exists(neu));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"alt.hfm"});
+}
+
+// "&Codebaum" and "Co&detabelle" show their windows, which follow every
+// "Codieren" and "Laden" while they are open.
+TEST_F(FensterTest, teachingWindowsOpenByTheirCommandsAndFollowTheCoder) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("abc.hfm");
+    FormCodebaum& baum = *programm->Codebaum;
+    FormCodetabelle& tabelle = *programm->Codetabelle;
+    EXPECT_FALSE(baum.isVisible());
+    EXPECT_FALSE(tabelle.isVisible());
+    EXPECT_FALSE(waehle("Codebaum"));
+
+    // Their Alt letters reach them too.
+    codieren("ab");
+    for (auto [taste, fenster] : {std::pair<Qt::Key, QWidget*>{Qt::Key_C, &baum},
+                                  std::pair<Qt::Key, QWidget*>{Qt::Key_D, &tabelle}}) {
+        f1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f1));
+        QTest::keyClick(f1, taste, Qt::AltModifier);
+        EXPECT_TRUE(fenster->isVisible()) << fenster->objectName().toStdString();
+        fenster->close();
+    }
+
+    codieren("abc");
+    desktop->speicherAntwort = datei;
+    ASSERT_TRUE(druecke("BitBtnSpeichern"));
+    codieren("abcdd");
+    ASSERT_TRUE(waehle("Codebaum"));
+    ASSERT_TRUE(waehle("Codetabelle"));
+    ASSERT_TRUE(baum.isVisible());
+    ASSERT_TRUE(tabelle.isVisible());
+    EXPECT_EQ(baum.objectName(), "FormCodebaum");
+    EXPECT_EQ(tabelle.objectName(), "FormCodetabelle");
+    // Four leaves and three inner nodes; one row per character.
+    EXPECT_EQ(baum.lage().knoten.size(), 7u);
+    EXPECT_EQ(tabelle.TabelleCodes->rowCount(), 4);
+
+    codieren("abcdefgh");
+    EXPECT_EQ(baum.lage().knoten.size(), 15u);
+    EXPECT_EQ(tabelle.TabelleCodes->rowCount(), 8);
+
+    desktop->ladeAntwort = datei;
+    ASSERT_TRUE(druecke("BitBtnLaden"));
+    EXPECT_EQ(baum.lage().knoten.size(), 5u);
+    EXPECT_EQ(baum.lage().knoten[0].knoten, f1->komprimierung->baum->root.get());
+
+    // State 1: the new coder has no tree.
+    codieren("aaaa");
+    EXPECT_TRUE(baum.lage().knoten.empty());
+    EXPECT_EQ(tabelle.TabelleCodes->rowCount(), 0);
+    EXPECT_FALSE(f1->Codebaum->isEnabled());
+    EXPECT_FALSE(f1->Codetabelle->isEnabled());
+
+    // Closed windows are read again when they are shown.
+    baum.close();
+    tabelle.close();
+    codieren("xy");
+    ASSERT_TRUE(waehle("Codebaum"));
+    ASSERT_TRUE(waehle("Codetabelle"));
+    EXPECT_EQ(baum.lage().knoten.size(), 3u);
+    EXPECT_EQ(tabelle.TabelleCodes->rowCount(), 2);
+    EXPECT_TRUE(desktop->fehler.empty());
+}
+
+// "bitwerk DATEI.hfm" loads the file as a confirmed "Laden" does.
+TEST_F(FensterTest, aCodeFileNamedAtTheStartIsLoaded) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("abc.hfm");
+    codieren("abc");
+    desktop->speicherAntwort = datei;
+    ASSERT_TRUE(druecke("BitBtnSpeichern"));
+
+    neuesProgramm();
+    programm->oeffneArgumente({});
+    EXPECT_EQ(zustand(*f1), (Zustand{false, false, "", {}, {}, {}, {}}));
+    programm->oeffneArgumente({datei});
+    EXPECT_TRUE(desktop->ladeDialoge.empty());
+    EXPECT_TRUE(desktop->fehler.empty());
+    EXPECT_EQ(zustand(*f1), (Zustand{true, false, "", {}, {}, zeilen({"p3", ""}), {}}));
+    EXPECT_TRUE(f1->Codebaum->isEnabled());
+    EXPECT_EQ(f1->focusWidget(), f1->MemoEingabe);
+    ASSERT_TRUE(druecke("BitBtnDecodieren"));
+    EXPECT_EQ(f1->MemoDecodierung->Lines(), zeilen({"abc"}));
+
+    // Errors are reported as "Laden" reports them.
+    neuesProgramm();
+    const QString fehlt = ordner.filePath("fehlt.hfm");
+    programm->oeffneArgumente({fehlt});
+    ASSERT_EQ(desktop->fehler.size(), 1u);
+    EXPECT_EQ(desktop->fehler[0].rfind("Datei " + fehlt.toStdString() + " kann nicht geöffnet", 0),
+              0u)
+        << desktop->fehler[0];
+    EXPECT_EQ(zustand(*f1), (Zustand{false, false, "", {}, {}, {}, {}}));
+    EXPECT_FALSE(f1->Codebaum->isEnabled());
 }
 
 TEST_F(FensterTest, clearButtonsTouchOnlyWhatTheyName) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -189,12 +190,22 @@ TEST_F(HilfeBefehl, aViewerThatRefusesLeavesTheOwnWindow) {
     EXPECT_EQ(zeigeHilfe(desktop, fenster, umgebung(true)), THilfeWeg::EigenesFenster);
     EXPECT_EQ(desktop.geoeffnet.size(), 1u);
     EXPECT_TRUE(fenster.isVisible());
+    // The file is there, so nothing is reported.
+    EXPECT_TRUE(desktop.meldungen.empty());
 }
 
-TEST_F(HilfeBefehl, withoutHelpFileTheOwnWindowShowsTheHelp) {
-    EXPECT_EQ(zeigeHilfe(desktop, fenster, umgebung(true)), THilfeWeg::EigenesFenster);
-    EXPECT_TRUE(desktop.geoeffnet.empty());
-    EXPECT_TRUE(fenster.isVisible());
+// A file found nowhere is reported as missing, and the help opens anyway.
+TEST_F(HilfeBefehl, withoutHelpFileTheMessageComesAndThenTheOwnWindow) {
+    for (bool zeigtChm : {true, false}) {
+        SCOPED_TRACE(zeigtChm);
+        desktop.meldungen.clear();
+        fenster.hide();
+        EXPECT_EQ(zeigeHilfe(desktop, fenster, umgebung(zeigtChm)), THilfeWeg::EigenesFenster);
+        EXPECT_TRUE(desktop.geoeffnet.empty());
+        EXPECT_TRUE(fenster.isVisible());
+        EXPECT_EQ(desktop.meldungen, std::vector<QString>{QStringLiteral(
+                                         "Die Hilfedatei Huffman.chm ist nicht vorhanden")});
+    }
 }
 
 TEST_F(HilfeBefehl, secondCommandKeepsOneWindowAndItsPage) {
@@ -252,6 +263,12 @@ TEST_F(HilfeFenster, isNamedAndTitledAsHelp) {
     EXPECT_EQ(vor->text(), QStringLiteral("Vor"));
     EXPECT_EQ(seite(fenster), QStringLiteral("index.html"));
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Huffman-Codierung")));
+}
+
+TEST_F(HilfeFenster, contentsAreReadInFullWithoutScrolling) {
+    ASSERT_GT(inhalt->count(), 0);
+    EXPECT_GE(inhalt->viewport()->width(), inhalt->sizeHintForColumn(0));
+    EXPECT_FALSE(inhalt->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(HilfeFenster, contentsListTheHelpFilesPagesAndNavigate) {
