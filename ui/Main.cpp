@@ -75,6 +75,8 @@ void TForm1::createMenu() {
     Hufigkeitstabelle->setEnabled(false);
     Info = befehl("Info", "&Info");
     Beenden = befehl("Beenden", "&Beenden");
+    Schritte = befehl("Schritte", "&Schritte");
+    Schritte->setEnabled(false);
 }
 
 void TForm1::createControls() {
@@ -182,6 +184,7 @@ void TForm1::BitBtnCodierenClick() {
             komprimierung->codieren(eingabe.zeilen, *binaer, *ascii);
         }
         Hufigkeitstabelle->setEnabled(false);
+        Schritte->setEnabled(komprimierung->fehler == Tkomprimierung::kOk);
         if (const char* meldung = zustandsMeldung(komprimierung->fehler)) {
             desktop_->zeigeInfo(this, QString::fromUtf8(meldung));
         } else {
@@ -234,6 +237,8 @@ void TForm1::BitBtnLadenClick() {
             binaer->clear();
             ascii->clear();
             EditGrad->clear();
+            // A code file holds neither counts nor input lines to show.
+            Schritte->setEnabled(false);
             komprimierung->laden(*ascii, dateiName(*name));
             setDecodierenSpeichernEnabled(true);
         }

@@ -1,25 +1,55 @@
 #include "ui/Programm.h"
 
 #include "ui/EchterDesktop.h"
+#include "ui/Memo.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 
 TProgramm::TProgramm() : TProgramm(echterDesktop()) {}
 
 TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
     : Desktop(std::move(desktop)), Form1(std::make_unique<TForm1>(Desktop.get())),
       Form2(std::make_unique<TForm2>([form1 = Form1.get()] { return form1->komprimierung.get(); })),
-      AboutBox(std::make_unique<TAboutBox>(Desktop.get())) {
+      AboutBox(std::make_unique<TAboutBox>(Desktop.get())),
+      Schritte(std::make_unique<FormSchritte>()) {
     Form1->setFenster(Form2.get(), AboutBox.get());
+    verbindeSchritte();
     vorherigeMeldung_ =
         platform::setInfoHandler([desktop = Desktop.get()](const std::string& text) {
             desktop->zeigeInfo(QApplication::activeWindow(), QString::fromStdString(text));
         });
 }
 
+// The step window follows the command: it takes each encoding that went
+// through (these connections run after the main window's own handlers) and
+// hides when the command is disabled.
+void TProgramm::verbindeSchritte() {
+    FormSchritte* fenster = Schritte.get();
+    TForm1* form1 = Form1.get();
+    const auto folgen = [fenster, form1] {
+        if (!form1->Schritte->isEnabled())
+            fenster->hide();
+    };
+    QObject::connect(
+        form1->BitBtnCodieren, &QPushButton::clicked, fenster, [fenster, form1, folgen] {
+            if (form1->Schritte->isEnabled())
+                fenster->uebernehmen(*form1->komprimierung, form1->MemoEingabe->Lines().zeilen);
+            folgen();
+        });
+    QObject::connect(form1->BitBtnLaden, &QPushButton::clicked, fenster, folgen);
+    QObject::connect(form1->Schritte, &QAction::triggered, fenster, [fenster] {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    });
+}
+
 // The other windows go first: each of them refers to the main window.
 TProgramm::~TProgramm() {
     platform::setInfoHandler(std::move(vorherigeMeldung_));
+    Schritte.reset();
     AboutBox.reset();
     Form2.reset();
     Form1.reset();

@@ -8,6 +8,7 @@
 #include "ui/Desktop.h"
 #include "ui/Haeufigkeit.h"
 #include "ui/Main.h"
+#include "ui/Schritte.h"
 #include "ui/UnitAbout.h"
 
 #include <memory>
@@ -26,7 +27,11 @@ struct TProgramm {
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TAboutBox> AboutBox;
+    // "Schritt für Schritt", hidden until its command is chosen.
+    std::unique_ptr<FormSchritte> Schritte;
 
   private:
+    void verbindeSchritte();
+
     platform::InfoHandler vorherigeMeldung_;
 };
