@@ -63,8 +63,9 @@ QFont monoSchrift() {
     return f;
 }
 
-QLabel* titelEtikett(QWidget* eltern) {
+QLabel* titelEtikett(QWidget* eltern, const char* name) {
     auto* titel = new QLabel(eltern);
+    titel->setObjectName(QString::fromLatin1(name));
     QFont f = titel->font();
     f.setPointSizeF(kTitelPunkte);
     f.setBold(true);
@@ -281,7 +282,7 @@ void FormSchritte::erzeugeAufbau() {
     SeiteAufbau = new TSchrittSeite(Seiten);
     SeiteAufbau->setObjectName(QStringLiteral("SeiteAufbau"));
     Seiten->addTab(SeiteAufbau, QStringLiteral("Aufbau"));
-    titelAufbau_ = titelEtikett(SeiteAufbau);
+    titelAufbau_ = titelEtikett(SeiteAufbau, "TitelAufbau");
     szeneAufbau_ = new QGraphicsScene(this);
     szeneAufbau_->setBackgroundBrush(Qt::white);
     ansichtAufbau_ = neueAnsicht(szeneAufbau_, SeiteAufbau, "BildAufbau");
@@ -312,7 +313,7 @@ void FormSchritte::erzeugePacken() {
     AuswahlZeile = new QComboBox(SeitePacken);
     AuswahlZeile->setObjectName(QStringLiteral("AuswahlZeile"));
     AuswahlZeile->setMinimumContentsLength(40);
-    titelPacken_ = titelEtikett(SeitePacken);
+    titelPacken_ = titelEtikett(SeitePacken, "TitelPacken");
     bildPacken_ = new QTextBrowser(SeitePacken);
     bildPacken_->setObjectName(QStringLiteral("BildPacken"));
     auto* wahl = new QHBoxLayout;
@@ -333,7 +334,7 @@ void FormSchritte::erzeugeDekodieren() {
     AuswahlPaar = new QComboBox(SeiteDekodieren);
     AuswahlPaar->setObjectName(QStringLiteral("AuswahlPaar"));
     AuswahlPaar->setMinimumContentsLength(40);
-    titelDekodieren_ = titelEtikett(SeiteDekodieren);
+    titelDekodieren_ = titelEtikett(SeiteDekodieren, "TitelDekodieren");
     bitsDekodieren_ = new QTextBrowser(SeiteDekodieren);
     bitsDekodieren_->setObjectName(QStringLiteral("BitsDekodieren"));
     szeneDekodieren_ = new QGraphicsScene(this);
