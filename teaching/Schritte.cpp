@@ -159,13 +159,13 @@ std::string knotenName(const TBinTreeNode& knoten) {
 }
 
 const std::vector<std::string> kPseudocodeAufbau = {
-    "für jedes Zeichen c mit Häufigkeit h > 0, Code aufsteigend:",
-    "    füge Blatt (c, h) vor den ersten Knoten ein, der nicht seltener ist",
+    "für jedes Zeichen c mit h > 0, Code aufsteigend:",
+    "    Blatt (c, h) vor den ersten nicht selteneren Knoten",
     "solange die Liste mehr als einen Knoten hat:",
-    "    links ← ersten Knoten herausnehmen; rechts ← ersten Knoten herausnehmen",
+    "    links, rechts ← die beiden ersten Knoten",
     "    neu ← Knoten(links, links.h + rechts.h, rechts)",
-    "    füge neu vor den ersten Knoten ein, der nicht seltener ist",
-    "Wurzel ← letzter Knoten; Codewörter: links 0, rechts 1",
+    "    neu vor den ersten nicht selteneren Knoten",
+    "Wurzel ← letzter Knoten; links 0, rechts 1",
 };
 
 TAufbau aufbauSchritte(const std::array<std::uint32_t, 256>& haeufigkeit) {
@@ -272,12 +272,13 @@ TPacken packSchritte(const TcodierTabelle& tabelle, const std::string& zeile) {
     if (p.zuVieleGruppen)
         s.erklaerung = "Die Zeile hat eine Nullgruppe hinter Nummer 255 und wird nicht codiert.";
     else
-        s.erklaerung = "Die gepackte Zeile besteht aus den " + zahl(p.gepackt.size() - 1) +
-                       " Zeichen der Gruppen, die nicht 0 sind, und der Füllziffer " + zahl(p.pad) +
+        s.erklaerung = "Die gepackte Zeile besteht aus den Zeichen der Gruppen, die nicht 0 "
+                       "sind (" +
+                       zahl(p.gepackt.size() - 1) + "), und der Füllziffer " + zahl(p.pad) +
                        ". Die Positionszeile hält " +
                        (p.positionen.empty()
                             ? std::string("keine Nummer: es gibt keine Nullgruppe.")
-                            : "die Nummern der " + zahl(p.positionen.size()) + " Nullgruppen.");
+                            : "die Nummern der Nullgruppen (" + zahl(p.positionen.size()) + ").");
     p.schritte.push_back(s);
     return p;
 }
@@ -285,15 +286,15 @@ TPacken packSchritte(const TcodierTabelle& tabelle, const std::string& zeile) {
 // ------------------------------------------------------------- Dekodieren
 
 const std::vector<std::string> kPseudocodeDekodieren = {
-    "füll ← letzte Ziffer von p; entferne sie aus p",
-    "bits ← die 8 Bits jedes Zeichens von p",
-    "für jedes Zeichen k von q: setze 00000000 an Bit (k − 1) · 8 + 1 ein",
-    "entferne die letzten füll Bits",
+    "füll ← letzte Ziffer von p; streiche sie",
+    "bits ← 8 Bits je Zeichen von p",
+    "je Zeichen k von q: 8 Nullen ab Bit (k − 1)·8 + 1",
+    "streiche die letzten füll Bits",
     "solange Bits übrig sind:",
     "    knoten ← Wurzel",
-    "    solange knoten kein Blatt ist: Bit 0 → links, Bit 1 → rechts",
-    "    hänge das Zeichen des Blatts an die Ausgabe",
-    "die Ausgabe ist die dekodierte Zeile",
+    "    bis knoten ein Blatt ist: 0 links, 1 rechts",
+    "    Zeichen des Blatts an die Ausgabe",
+    "Ausgabe = dekodierte Zeile",
 };
 
 namespace {

@@ -77,7 +77,9 @@ QListWidget* pseudocodeListe(QWidget* eltern, const char* name,
                              const std::vector<std::string>& zeilen) {
     auto* liste = new QListWidget(eltern);
     liste->setObjectName(QString::fromLatin1(name));
-    liste->setFont(monoSchrift());
+    QFont schrift = monoSchrift();
+    schrift.setPointSizeF(kSchriftPunkte - 1);
+    liste->setFont(schrift);
     liste->setSelectionMode(QAbstractItemView::NoSelection);
     liste->setFocusPolicy(Qt::NoFocus);
     liste->setWordWrap(true);
@@ -301,6 +303,7 @@ void FormSchritte::erzeugeAufbau() {
     teiler->addWidget(rechts);
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 2);
+    teiler->setSizes({680, 580});
     SeiteAufbau->Inhalt->addWidget(titelAufbau_);
     SeiteAufbau->Inhalt->addWidget(teiler, 1);
     SeiteAufbau->zeigen = [this](std::size_t i) { zeigeAufbau(i); };
@@ -350,6 +353,7 @@ void FormSchritte::erzeugeDekodieren() {
     links->addWidget(ansichtDekodieren_);
     links->setStretchFactor(0, 2);
     links->setStretchFactor(1, 3);
+    links->setSizes({200, 400});
     auto* rechts = new QWidget(SeiteDekodieren);
     auto* rechtsSpalte = new QVBoxLayout(rechts);
     rechtsSpalte->setContentsMargins(0, 0, 0, 0);
@@ -361,6 +365,7 @@ void FormSchritte::erzeugeDekodieren() {
     teiler->addWidget(rechts);
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 2);
+    teiler->setSizes({760, 500});
     auto* wahl = new QHBoxLayout;
     wahl->addWidget(new QLabel(QStringLiteral("Gepacktes Zeilenpaar:"), SeiteDekodieren));
     wahl->addWidget(AuswahlPaar);
@@ -595,15 +600,26 @@ void FormSchritte::zeigeDekodieren(std::size_t index) {
     text +=
         QStringLiteral("</span> &nbsp; Positionszeile: <span style='%1'>%2</span></p>")
             .arg(kMono, d.positionen.empty() ? QStringLiteral("(leer)") : sichtbar(d.positionen));
-    const auto gruppenText = [](const std::string& bits, const auto& farbe) {
+    // Bits in groups of eight; runs of one style share one span, so that
+    // long lines stay quick to show.
+    const auto gruppenText = [](const std::string& bits, const auto& stil) {
         QString t;
+        QString offen;
         for (std::size_t i = 0; i < bits.size(); ++i) {
+            const QString f = stil(i);
+            if (f != offen) {
+                if (!offen.isEmpty())
+                    t += QStringLiteral("</span>");
+                if (!f.isEmpty())
+                    t += QStringLiteral("<span style='%1'>").arg(f);
+                offen = f;
+            }
             if (i > 0 && i % 8 == 0)
                 t += QLatin1Char(' ');
-            const QString f = farbe(i);
-            t += f.isEmpty() ? QString(QLatin1Char(bits[i]))
-                             : QStringLiteral("<span style='%1'>%2</span>").arg(f).arg(bits[i]);
+            t += QLatin1Char(bits[i]);
         }
+        if (!offen.isEmpty())
+            t += QStringLiteral("</span>");
         return t;
     };
     if (s.art == Art::Erweitern) {

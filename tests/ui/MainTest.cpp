@@ -205,19 +205,21 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
     }
     EXPECT_TRUE(f1->EditGrad->isReadOnly());
 
-    // Four commands directly in the bar, with their Alt letters.
+    // Four commands directly in the bar, with their Alt letters, and behind
+    // them "Schritte"; the table and the steps wait for an encoding.
     const QList<QAction*> befehle = f1->MainMenu->actions();
-    ASSERT_EQ(befehle.size(), 4);
+    ASSERT_EQ(befehle.size(), 5);
     const std::pair<const char*, const char*> menue[] = {
         {"Hilfe", "&Hilfe"},
         {"Hufigkeitstabelle", "Häufigkeits&tabelle"},
         {"Info", "&Info"},
-        {"Beenden", "&Beenden"}};
-    for (int i = 0; i < 4; ++i) {
+        {"Beenden", "&Beenden"},
+        {"Schritte", "&Schritte"}};
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(befehle[i]->objectName(), menue[i].first);
         EXPECT_EQ(befehle[i]->text(), QString::fromUtf8(menue[i].second));
         EXPECT_EQ(befehle[i]->menu(), nullptr);
-        EXPECT_EQ(befehle[i]->isEnabled(), i != 1);
+        EXPECT_EQ(befehle[i]->isEnabled(), i != 1 && i != 4);
     }
     EXPECT_EQ(zustand(*f1), (Zustand{false, false, "", {}, {}, {}, {}}));
     EXPECT_NE(f1->komprimierung, nullptr);

@@ -30,8 +30,7 @@ bool foto(FormSchritte& fenster, QWidget* seite, const QDir& ziel, const char* d
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-    // The second line starts with eight A, whose codes make a zero group.
-    const TZeilen eingabe = {"ABRAKADABRA", "AAAAAAAAKD"};
+    const TZeilen eingabe = {"ABRAKADABRA", "KADABRA"};
     Tkomprimierung coder;
     TZeilen binaer, ascii;
     coder.codieren(eingabe, binaer, ascii);
@@ -48,13 +47,17 @@ int main(int argc, char* argv[]) {
     druecke(fenster.SeiteAufbau, "BtnVor", 2);
     gut = foto(fenster, fenster.SeiteAufbau, ziel, "schritte_aufbau.png") && gut;
 
-    fenster.Seiten->setCurrentWidget(fenster.SeitePacken);
-    fenster.AuswahlZeile->setCurrentIndex(1);
-    druecke(fenster.SeitePacken, "BtnVor", 3);
-    gut = foto(fenster, fenster.SeitePacken, ziel, "schritte_packen.png") && gut;
-
     fenster.Seiten->setCurrentWidget(fenster.SeiteDekodieren);
     druecke(fenster.SeiteDekodieren, "BtnVor", 9);
     gut = foto(fenster, fenster.SeiteDekodieren, ziel, "schritte_dekodieren.png") && gut;
+
+    // The worked example with a zero group: eight t and one e.
+    const TZeilen beispiel = {"tttttttte"};
+    Tkomprimierung coderBeispiel;
+    coderBeispiel.codieren(beispiel, binaer, ascii);
+    fenster.uebernehmen(coderBeispiel, beispiel);
+    fenster.Seiten->setCurrentWidget(fenster.SeitePacken);
+    druecke(fenster.SeitePacken, "BtnLetzter", 1);
+    gut = foto(fenster, fenster.SeitePacken, ziel, "schritte_packen.png") && gut;
     return gut ? 0 : 1;
 }
