@@ -82,8 +82,26 @@ void stelleGruppenHer(std::string_view daten, std::string_view positionen,
     bytes.resize(bytes.size() + nullenHinten + kNachlauf, 0);
 }
 
-void gehe(const TBinTreeNode* wurzel, const unsigned char* bytes, std::size_t pos,
-          std::size_t bitZahl, std::string& text) {
+namespace {
+
+// Nobody listens: every call vanishes, so the plain walk stays as tight as
+// it was.
+struct OhneBeobachter {
+    void bit(std::size_t, bool, const TBinTreeNode*) const {}
+    void code(const TBinTreeNode*, const std::string&) const {}
+};
+
+struct MitBeobachter {
+    TSchrittBeobachter& b;
+    void bit(std::size_t pos, bool eins, const TBinTreeNode* k) const {
+        b.bitGegangen(pos, eins, k);
+    }
+    void code(const TBinTreeNode* k, const std::string& text) const { b.codeBeendet(k, text); }
+};
+
+template <class Melder>
+void geheMit(const TBinTreeNode* wurzel, const unsigned char* bytes, std::size_t pos,
+             std::size_t bitZahl, std::string& text, const Melder& melde) {
     if (!wurzel || !wurzel->getLeft())
         return;
     while (pos < bitZahl) {
@@ -91,12 +109,27 @@ void gehe(const TBinTreeNode* wurzel, const unsigned char* bytes, std::size_t po
         while (k && k->getLeft()) {
             if (pos == bitZahl)
                 return;
-            k = bitAn(bytes, pos++) ? k->getRight() : k->getLeft();
+            const bool eins = bitAn(bytes, pos);
+            k = eins ? k->getRight() : k->getLeft();
+            melde.bit(pos++, eins, k);
         }
         const TbaumElement* element = k ? baumElementVon(*k) : nullptr;
         if (element)
             text.push_back(static_cast<char>(element->getZeichen()));
+        melde.code(k, text);
     }
+}
+
+} // namespace
+
+void gehe(const TBinTreeNode* wurzel, const unsigned char* bytes, std::size_t pos,
+          std::size_t bitZahl, std::string& text) {
+    geheMit(wurzel, bytes, pos, bitZahl, text, OhneBeobachter{});
+}
+
+void gehe(const TBinTreeNode* wurzel, const unsigned char* bytes, std::size_t pos,
+          std::size_t bitZahl, std::string& text, TSchrittBeobachter& beobachter) {
+    geheMit(wurzel, bytes, pos, bitZahl, text, MitBeobachter{beobachter});
 }
 
 // ---------------------------------------------------------------- tables

@@ -3,6 +3,7 @@
 // damaged.
 #pragma once
 
+#include "coder/Beobachter.h"
 #include "library/treeclss.h"
 
 #include <cstddef>
@@ -37,6 +38,9 @@ void stelleGruppenHer(std::string_view daten, std::string_view positionen,
 // - bits that run out inside a code are dropped.
 void gehe(const TBinTreeNode* wurzel, const unsigned char* bytes, std::size_t pos,
           std::size_t bitZahl, std::string& text);
+// The same walk, telling the listener of every bit and every code.
+void gehe(const TBinTreeNode* wurzel, const unsigned char* bytes, std::size_t pos,
+          std::size_t bitZahl, std::string& text, TSchrittBeobachter& beobachter);
 
 // Decodes with tables indexed by the next kBits bits. Built only for trees
 // whose inner nodes all have two children, so that every path ends in a

@@ -123,7 +123,19 @@ void Tkomprimierung::erzeugeListe() {
             nullptr, std::make_unique<TbaumElement>(static_cast<unsigned char>(c), haeufigkeit[c]),
             nullptr);
         liste->insertSorted(std::move(blatt));
+        if (beobachter)
+            beobachter->blattEingefuegt(*static_cast<TBinTreeNode*>(liste->getElement()),
+                                        liste->position(), listenKnoten());
     }
+}
+
+TSchrittBeobachter::Liste Tkomprimierung::listenKnoten() const {
+    TSchrittBeobachter::Liste knoten;
+    const std::uint16_t war = liste->position();
+    for (liste->first(); !liste->atEnd(); liste->next())
+        knoten.push_back(static_cast<const TBinTreeNode*>(liste->getElement()));
+    liste->moveTo(war);
+    return knoten;
 }
 
 void Tkomprimierung::erzeugeBaum() {
@@ -143,12 +155,17 @@ void Tkomprimierung::erzeugeBaum() {
             std::move(links), std::make_unique<TbaumElement>(kInnererKnoten, summe),
             std::move(rechts));
         liste->insertSorted(std::move(knoten));
+        if (beobachter)
+            beobachter->knotenVerbunden(*static_cast<TBinTreeNode*>(liste->getElement()),
+                                        liste->position(), listenKnoten());
     }
-    if (liste->isEmpty())
-        return;
-    liste->first();
-    baum->root = static_cast<TBinTreeNode*>(liste->getElement())->copyNode();
-    liste->clear();
+    if (!liste->isEmpty()) {
+        liste->first();
+        baum->root = static_cast<TBinTreeNode*>(liste->getElement())->copyNode();
+        liste->clear();
+    }
+    if (beobachter)
+        beobachter->baumFertig(baum->root.get());
 }
 
 void Tkomprimierung::erzeugeCodierTabelle() {
@@ -344,7 +361,8 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
     for (std::size_t i = 0; i + 1 < ascii.size(); i += 2)
         gepackteBytes += ascii[i].size();
     std::unique_ptr<decoder::Dekodierer> tafel;
-    if (gepackteBytes >= kTafelAbBytes && decoder::Dekodierer::passt(wurzel))
+    // A listener follows the walk, so it gets no table.
+    if (!beobachter && gepackteBytes >= kTafelAbBytes && decoder::Dekodierer::passt(wurzel))
         tafel = std::make_unique<decoder::Dekodierer>(wurzel);
 
     std::vector<unsigned char> bytes;
@@ -359,6 +377,8 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
         // An empty packed line has no pad digit: it decodes to an empty line.
         if (gepackt.empty()) {
             ausgabe.emplace_back();
+            if (beobachter)
+                beobachter->zeileDekodiert(ausgabe.back());
             continue;
         }
         const char padZeichen = gepackt.back();
@@ -366,13 +386,21 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
             throw platform::EConvertError(std::string(1, padZeichen));
         }
         const std::size_t pad = static_cast<std::size_t>(padZeichen - '0');
-        decoder::stelleGruppenHer(std::string_view(gepackt).substr(0, gepackt.size() - 1),
-                                  ascii[i + 1], bytes);
+        const std::string_view daten = std::string_view(gepackt).substr(0, gepackt.size() - 1);
+        if (beobachter)
+            beobachter->paarBegonnen(daten, ascii[i + 1], static_cast<unsigned>(pad));
+        decoder::stelleGruppenHer(daten, ascii[i + 1], bytes);
         const std::size_t bitZahlVoll = (bytes.size() - decoder::kNachlauf) * 8;
         // A bit string shorter than the pad count keeps all its bits.
         const std::size_t bitZahl = bitZahlVoll >= pad ? bitZahlVoll - pad : bitZahlVoll;
 
-        if (tafel) {
+        if (beobachter) {
+            beobachter->gruppenHergestellt(bytes.data(), bitZahlVoll, bitZahl);
+            text.clear();
+            decoder::gehe(wurzel, bytes.data(), 0, bitZahl, text, *beobachter);
+            ausgabe.push_back(text);
+            beobachter->zeileDekodiert(text);
+        } else if (tafel) {
             puffer.resize(std::max(puffer.size(), bitZahl + 4));
             ausgabe.emplace_back(puffer.data(),
                                  tafel->dekodiere(bytes.data(), bitZahl, puffer.data()));

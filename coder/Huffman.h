@@ -5,6 +5,7 @@
 // Text is 8-bit code page 1252; a line list is a TZeilen.
 #pragma once
 
+#include "coder/Beobachter.h"
 #include "coder/Packer.h"
 #include "library/baseClss.h"
 #include "library/listClss.h"
@@ -109,4 +110,11 @@ class Tkomprimierung {
     std::unique_ptr<TBinTree> baum;
     std::int32_t zeichenAnzahl = 0;
     std::int32_t byteAnzahl = 0;
+    // Told of the construction's and decoding's steps when set; the coder
+    // does not own it.
+    TSchrittBeobachter* beobachter = nullptr;
+
+  private:
+    // The work list's nodes in order; the cursor stays where it was.
+    TSchrittBeobachter::Liste listenKnoten() const;
 };

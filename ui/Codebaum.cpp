@@ -2,6 +2,7 @@
 
 #include "coder/Huffman.h"
 #include "teaching/Zahlen.h"
+#include "ui/Baumbild.h"
 #include "ui/Desktop.h"
 
 #include <QBuffer>
@@ -29,40 +30,11 @@
 
 namespace {
 
-// Sizes in scene pixels: a leaf slot, a level, and the node shapes. A slot
-// is wider than any shape, so nodes on one level never touch.
-constexpr double kSpalte = 64;
-constexpr double kEbene = 96;
-constexpr double kBlattBreite = 54;
-constexpr double kBlattHoehe = 56;
-constexpr double kInnenBreite = 58;
-constexpr double kInnenHoehe = 36;
-constexpr double kRand = 40;
+using namespace baumbild;
+
 constexpr double kZoomSchritt = 1.25;
 constexpr double kZoomMin = 0.02;
 constexpr double kZoomMax = 8;
-
-// Dark on light with strong edges, so the tree reads on a projector.
-const QColor kTinte(0x10, 0x18, 0x20);
-const QColor kInnenFlaeche(0xdb, 0xe9, 0xf7);
-const QColor kInnenRand(0x1f, 0x3b, 0x5c);
-const QColor kBlattFlaeche(0xff, 0xf1, 0xbf);
-const QColor kBlattRand(0x7a, 0x5c, 0x00);
-const QColor kKante(0x44, 0x4c, 0x56);
-const QColor kBitFarbe(0x0b, 0x4f, 0x9c);
-const QColor kHervor(0xd9, 0x48, 0x0f);
-
-constexpr int kIndexSchluessel = 0;
-
-QFont baumSchrift(double punkte, bool fett) {
-    // FreeSans has the control pictures that DejaVu Sans lacks.
-    QFont schrift;
-    schrift.setFamilies(
-        {QStringLiteral("DejaVu Sans"), QStringLiteral("FreeSans"), QStringLiteral("FreeSerif")});
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    return schrift;
-}
 
 // Zooms with Ctrl + wheel and reports clicks on leaves.
 class TBaumAnsicht : public QGraphicsView {
@@ -96,34 +68,6 @@ class TBaumAnsicht : public QGraphicsView {
         QGraphicsView::mousePressEvent(event);
     }
 };
-
-QPointF mitte(const TKnotenLage& k) {
-    return {kRand + kSpalte / 2 + k.x * kSpalte, kRand + kBlattHoehe / 2 + k.tiefe * kEbene};
-}
-
-double halbeHoehe(const TKnotenLage& k) {
-    return (k.blatt ? kBlattHoehe : kInnenHoehe) / 2;
-}
-
-void zentriereText(QGraphicsSimpleTextItem* text, QPointF punkt) {
-    const QRectF r = text->boundingRect();
-    text->setPos(punkt.x() - r.width() / 2, punkt.y() - r.height() / 2);
-}
-
-QString zeichenText(const TBinTreeNode& knoten) {
-    const auto* element = dynamic_cast<const TbaumElement*>(knoten.getValue());
-    return element != nullptr ? QString::fromStdString(sichtbaresZeichen(element->getZeichen()))
-                              : QString();
-}
-
-unsigned int haeufigkeitVon(const TBinTreeNode& knoten) {
-    const auto* element = dynamic_cast<const TbaumElement*>(knoten.getValue());
-    return element != nullptr ? element->getHaeufigKeit() : 0;
-}
-
-bool istSteuerbild(const QString& text) {
-    return text.size() == 1 && text[0].unicode() >= 0x2400 && text[0].unicode() <= 0x2421;
-}
 
 enum class Bildformat { Png, Svg, Pdf };
 
@@ -223,70 +167,16 @@ void FormCodebaum::aktualisieren() {
     // A tree read from a code file holds no frequencies: its root has 0.
     haeufigkeiten_ = haeufigkeitVon(*wurzel) != 0;
 
-    const QFont zahlSchrift = baumSchrift(11, false);
-    const QFont zeichenSchrift = baumSchrift(17, true);
-    const QFont bitSchrift = baumSchrift(13, true);
-    const QPen kantenStift(kKante, 2);
-    formen_.resize(lage_.knoten.size(), nullptr);
-    kanten_.resize(lage_.knoten.size(), nullptr);
+    TBaumBild bild = zeichne(szene_, lage_, haeufigkeiten_);
+    formen_ = std::move(bild.formen);
+    kanten_ = std::move(bild.kanten);
     for (std::size_t i = 0; i < lage_.knoten.size(); ++i) {
-        const TKnotenLage& k = lage_.knoten[i];
-        const QPointF p = mitte(k);
-        if (k.eltern >= 0) {
-            const TKnotenLage& e = lage_.knoten[static_cast<std::size_t>(k.eltern)];
-            const QPointF von = mitte(e) + QPointF(0, halbeHoehe(e));
-            const QPointF nach = p - QPointF(0, halbeHoehe(k));
-            auto* kante = szene_->addLine(QLineF(von, nach), kantenStift);
-            kante->setZValue(-1);
-            kanten_[i] = kante;
-            auto* bit = szene_->addSimpleText(QString(QChar::fromLatin1(k.bit)), bitSchrift);
-            bit->setBrush(kBitFarbe);
-            // The bit stands beside the middle of its edge, outside the angle.
-            const QPointF m = (von + nach) / 2;
-            zentriereText(bit, m + QPointF(k.bit == '0' ? -11 : 11, -4));
+        if (lage_.knoten[i].blatt) {
+            formen_[i]->setCursor(Qt::PointingHandCursor);
+            formen_[i]->setToolTip(QStringLiteral("Klicken zeigt das Codewort"));
         }
-        QPainterPath form;
-        QGraphicsPathItem* item = nullptr;
-        if (k.blatt) {
-            form.addRoundedRect(
-                QRectF(-kBlattBreite / 2, -kBlattHoehe / 2, kBlattBreite, kBlattHoehe), 8, 8);
-            item = szene_->addPath(form, QPen(kBlattRand, 2), kBlattFlaeche);
-            item->setData(kIndexSchluessel, static_cast<int>(i));
-            item->setCursor(Qt::PointingHandCursor);
-            item->setToolTip(QStringLiteral("Klicken zeigt das Codewort"));
-            auto* zeichen = new QGraphicsSimpleTextItem(zeichenText(*k.knoten), item);
-            // Control pictures exist only in regular fonts.
-            QFont schrift = zeichenSchrift;
-            schrift.setBold(!istSteuerbild(zeichen->text()));
-            zeichen->setFont(schrift);
-            zeichen->setBrush(kTinte);
-            if (haeufigkeiten_) {
-                zentriereText(zeichen, QPointF(0, -9));
-                auto* zahl =
-                    new QGraphicsSimpleTextItem(QString::number(haeufigkeitVon(*k.knoten)), item);
-                zahl->setFont(zahlSchrift);
-                zahl->setBrush(kTinte);
-                zentriereText(zahl, QPointF(0, 15));
-            } else {
-                zentriereText(zeichen, QPointF(0, 0));
-            }
-        } else {
-            form.addEllipse(QRectF(-kInnenBreite / 2, -kInnenHoehe / 2, kInnenBreite, kInnenHoehe));
-            item = szene_->addPath(form, QPen(kInnenRand, 2), kInnenFlaeche);
-            if (haeufigkeiten_) {
-                auto* zahl =
-                    new QGraphicsSimpleTextItem(QString::number(haeufigkeitVon(*k.knoten)), item);
-                zahl->setFont(zahlSchrift);
-                zahl->setBrush(kTinte);
-                zentriereText(zahl, QPointF(0, 0));
-            }
-        }
-        item->setPos(p);
-        formen_[i] = item;
     }
-    const double breite = 2 * kRand + std::max(1, lage_.blaetter) * kSpalte;
-    const double hoehe = 2 * kRand + kBlattHoehe + lage_.maxTiefe * kEbene;
-    szene_->setSceneRect(0, 0, breite, hoehe);
+    szene_->setSceneRect(rahmen(lage_));
     LabelCode->setText(haeufigkeiten_
                            ? QStringLiteral("Ein Klick auf ein Blatt zeigt den Weg von der "
                                             "Wurzel und das Codewort des Zeichens.")
@@ -335,18 +225,9 @@ void FormCodebaum::blattGewaehlt(int index) {
 }
 
 void FormCodebaum::hebePfadHervor(int index) {
-    for (std::size_t i = 0; i < formen_.size(); ++i) {
-        const bool blatt = lage_.knoten[i].blatt;
-        formen_[i]->setPen(QPen(blatt ? kBlattRand : kInnenRand, 2));
-        if (kanten_[i] != nullptr)
-            kanten_[i]->setPen(QPen(kKante, 2));
-    }
-    for (int i = index; i >= 0; i = lage_.knoten[static_cast<std::size_t>(i)].eltern) {
-        const auto j = static_cast<std::size_t>(i);
-        formen_[j]->setPen(QPen(kHervor, 4));
-        if (kanten_[j] != nullptr)
-            kanten_[j]->setPen(QPen(kHervor, 5));
-    }
+    TBaumBild bild{formen_, kanten_};
+    normal(bild, lage_);
+    markierePfad(bild, lage_, index);
 }
 
 void FormCodebaum::bildSpeichern() {

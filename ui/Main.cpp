@@ -127,6 +127,8 @@ void TForm1::createMenu() {
     Codetabelle->setEnabled(false);
     Info = befehl("Info", "&Info");
     Beenden = befehl("Beenden", "&Beenden");
+    Schritte = befehl("Schritte", "&Schritte");
+    Schritte->setEnabled(false);
 }
 
 void TForm1::createControls() {
@@ -271,6 +273,7 @@ void TForm1::BitBtnCodierenClick() {
         }
         Hufigkeitstabelle->setEnabled(false);
         baumGeaendert();
+        Schritte->setEnabled(komprimierung->fehler == Tkomprimierung::kOk);
         if (const char* meldung = zustandsMeldung(komprimierung->fehler)) {
             // The ratio shown belonged to the coder that was just replaced.
             EditGrad->clear();
@@ -346,6 +349,8 @@ void TForm1::laden(const QString& name) {
     binaer->clear();
     ascii->clear();
     EditGrad->clear();
+    // A code file holds neither counts nor input lines to step through.
+    Schritte->setEnabled(false);
     try {
         komprimierung->laden(*ascii, dateiName(name));
     } catch (...) {

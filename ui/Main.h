@@ -53,6 +53,8 @@ class TForm1 : public QMainWindow {
     QAction* Codetabelle = nullptr;
     QAction* Info = nullptr;
     QAction* Beenden = nullptr;
+    // Enabled after an encoding that went through; the program shows the window.
+    QAction* Schritte = nullptr;
     TEingabeMemo* MemoEingabe = nullptr;
     QLabel* LabelEingabe = nullptr;
     TAnzeigeMemo* MemoBinaerCode = nullptr;

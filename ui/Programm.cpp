@@ -1,8 +1,11 @@
 #include "ui/Programm.h"
 
 #include "ui/EchterDesktop.h"
+#include "ui/Memo.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 
 TProgramm::TProgramm() : TProgramm(echterDesktop()) {}
 
@@ -14,19 +17,45 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
           Desktop.get(), [form1 = Form1.get()] { return form1->komprimierung.get(); })),
       Codetabelle(std::make_unique<FormCodetabelle>(
           Desktop.get(), [form1 = Form1.get()] { return form1->komprimierung.get(); })),
-      Hilfefenster(std::make_unique<THilfefenster>()) {
+      Hilfefenster(std::make_unique<THilfefenster>()), Schritte(std::make_unique<FormSchritte>()) {
     Form1->setFenster(Form2.get(), AboutBox.get());
     Form1->setLehrFenster(Codebaum.get(), Codetabelle.get());
     Form1->setHilfefenster(Hilfefenster.get());
+    verbindeSchritte();
     vorherigeMeldung_ =
         platform::setInfoHandler([desktop = Desktop.get()](const std::string& text) {
             desktop->zeigeInfo(QApplication::activeWindow(), QString::fromStdString(text));
         });
 }
 
+// The step window follows the command: it takes each encoding that went
+// through (these connections run after the main window's own handlers) and
+// hides when the command is disabled.
+void TProgramm::verbindeSchritte() {
+    FormSchritte* fenster = Schritte.get();
+    TForm1* form1 = Form1.get();
+    const auto folgen = [fenster, form1] {
+        if (!form1->Schritte->isEnabled())
+            fenster->hide();
+    };
+    QObject::connect(
+        form1->BitBtnCodieren, &QPushButton::clicked, fenster, [fenster, form1, folgen] {
+            if (form1->Schritte->isEnabled())
+                fenster->uebernehmen(*form1->komprimierung, form1->MemoEingabe->Lines().zeilen);
+            folgen();
+        });
+    QObject::connect(form1->BitBtnLaden, &QPushButton::clicked, fenster, folgen);
+    QObject::connect(form1->Schritte, &QAction::triggered, fenster, [fenster] {
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    });
+}
+
 // The other windows go first: each of them refers to the main window.
 TProgramm::~TProgramm() {
     platform::setInfoHandler(std::move(vorherigeMeldung_));
+    Schritte.reset();
     Hilfefenster.reset();
     Codetabelle.reset();
     Codebaum.reset();

@@ -11,6 +11,7 @@
 #include "ui/Haeufigkeit.h"
 #include "ui/Hilfe.h"
 #include "ui/Main.h"
+#include "ui/Schritte.h"
 #include "ui/UnitAbout.h"
 
 #include <QStringList>
@@ -34,6 +35,8 @@ struct TProgramm {
     std::unique_ptr<FormCodebaum> Codebaum;
     std::unique_ptr<FormCodetabelle> Codetabelle;
     std::unique_ptr<THilfefenster> Hilfefenster;
+    // "Schritt für Schritt", hidden until its command is chosen.
+    std::unique_ptr<FormSchritte> Schritte;
 
     // The command line without the program's name (Qt's own options are
     // gone by then): a code file named first is loaded as "Laden" loads it,
@@ -41,5 +44,7 @@ struct TProgramm {
     void oeffneArgumente(const QStringList& argumente);
 
   private:
+    void verbindeSchritte();
+
     platform::InfoHandler vorherigeMeldung_;
 };

@@ -213,7 +213,8 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
     EXPECT_TRUE(f1->EditGrad->isReadOnly());
 
     // The commands directly in the bar, with their Alt letters; the two
-    // teaching windows' commands stand behind the frequency table's.
+    // teaching windows' commands stand behind the frequency table's, and
+    // "Schritte" comes last.
     const QList<QAction*> befehle = f1->MainMenu->actions();
     struct Befehl {
         const char* name;
@@ -223,7 +224,8 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
     const Befehl menue[] = {
         {"Hilfe", "&Hilfe", true},        {"Hufigkeitstabelle", "Häufigkeits&tabelle", false},
         {"Codebaum", "&Codebaum", false}, {"Codetabelle", "Co&detabelle", false},
-        {"Info", "&Info", true},          {"Beenden", "&Beenden", true}};
+        {"Info", "&Info", true},          {"Beenden", "&Beenden", true},
+        {"Schritte", "&Schritte", false}};
     ASSERT_EQ(befehle.size(), static_cast<qsizetype>(std::size(menue)));
     for (qsizetype i = 0; i < befehle.size(); ++i) {
         const Befehl& b = menue[i];

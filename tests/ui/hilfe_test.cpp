@@ -278,6 +278,7 @@ TEST_F(HilfeFenster, contentsListTheHelpFilesPagesAndNavigate) {
         {QStringLiteral("Das Verfahren"), QStringLiteral("verfahren.html")},
         {QStringLiteral("Die Codedatei"), QStringLiteral("codedatei.html")},
         {QStringLiteral("Codebaum und Codetabelle"), QStringLiteral("codebaum.html")},
+        {QStringLiteral("Schritt für Schritt"), QStringLiteral("schritte.html")},
     };
     ASSERT_EQ(inhalt->count(), static_cast<int>(erwartet.size()));
     for (int i = static_cast<int>(erwartet.size()) - 1; i >= 0; --i) {

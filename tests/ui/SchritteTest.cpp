@@ -1,0 +1,217 @@
+// The window "Schritt für Schritt" and its command, worked as a user does:
+// the command follows the encoding's state, the buttons step through each
+// page and the player plays them.
+#include "ui/Schritte.h"
+#include "tests/ui/UiTestUmgebung.h"
+#include "ui/Memo.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+
+class SchritteTest : public FensterTest {
+  protected:
+    FormSchritte* oeffne(const QString& text) {
+        codieren(text);
+        EXPECT_TRUE(waehle("Schritte"));
+        FormSchritte* fenster = programm->Schritte.get();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster));
+        return fenster;
+    }
+    // The page as the tab of that name, with its buttons found within it.
+    static TSchrittSeite* seite(FormSchritte* fenster, const char* name) {
+        auto* s = fenster->Seiten->findChild<TSchrittSeite*>(QString::fromLatin1(name));
+        EXPECT_NE(s, nullptr) << name;
+        fenster->Seiten->setCurrentWidget(s);
+        return s;
+    }
+    static QPushButton* knopf(QWidget* s, const char* name) {
+        auto* k = s->findChild<QPushButton*>(QString::fromLatin1(name));
+        EXPECT_NE(k, nullptr) << name;
+        return k;
+    }
+    static QString titel(TSchrittSeite* s) {
+        return s->findChild<QLabel*>(QStringLiteral("TitelAufbau"))->text();
+    }
+    static void erwarteRand(TSchrittSeite* s, bool anfang, bool ende) {
+        EXPECT_EQ(knopf(s, "BtnErster")->isEnabled(), !anfang);
+        EXPECT_EQ(knopf(s, "BtnZurueck")->isEnabled(), !anfang);
+        EXPECT_EQ(knopf(s, "BtnVor")->isEnabled(), !ende);
+        EXPECT_EQ(knopf(s, "BtnLetzter")->isEnabled(), !ende);
+    }
+};
+
+TEST_F(SchritteTest, commandIsEnabledOnlyAfterAnEncodingThatWentThrough) {
+    EXPECT_FALSE(f1->Schritte->isEnabled());
+    EXPECT_EQ(f1->Schritte->text(), QStringLiteral("&Schritte"));
+    // Behind the other commands.
+    EXPECT_EQ(f1->MainMenu->actions().back(), f1->Schritte);
+    codieren("abc");
+    EXPECT_TRUE(f1->Schritte->isEnabled());
+    codieren("aaaa"); // fewer than two characters
+    EXPECT_FALSE(f1->Schritte->isEnabled());
+    codieren("abc");
+    ASSERT_TRUE(waehle("Schritte"));
+    EXPECT_TRUE(programm->Schritte->isVisible());
+    codieren(QString(256, QLatin1Char('x')) + QStringLiteral("y")); // a line too long
+    EXPECT_FALSE(f1->Schritte->isEnabled());
+    EXPECT_FALSE(programm->Schritte->isVisible()) << "the window follows its command";
+
+    // A code file holds no counts and no input lines.
+    QTemporaryDir ordner;
+    desktop->speicherAntwort = ordner.filePath("abc.hfm");
+    desktop->ladeAntwort = desktop->speicherAntwort;
+    codieren("abc");
+    ASSERT_TRUE(druecke("BitBtnSpeichern"));
+    ASSERT_TRUE(waehle("Schritte"));
+    ASSERT_TRUE(druecke("BitBtnLaden"));
+    EXPECT_FALSE(f1->Schritte->isEnabled());
+    EXPECT_FALSE(programm->Schritte->isVisible());
+    EXPECT_TRUE(desktop->fehler.empty());
+}
+
+TEST_F(SchritteTest, windowHasThreePagesEachWithItsButtons) {
+    FormSchritte* fenster = oeffne("aabbccdd");
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Schritt für Schritt"));
+    EXPECT_EQ(fenster->objectName(), QStringLiteral("FormSchritte"));
+    const std::vector<std::pair<const char*, QString>> seiten = {
+        {"SeiteAufbau", QStringLiteral("Aufbau")},
+        {"SeitePacken", QStringLiteral("Packen")},
+        {"SeiteDekodieren", QStringLiteral("Dekodieren")}};
+    ASSERT_EQ(fenster->Seiten->count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fenster->Seiten->widget(i)->objectName(), QString::fromLatin1(seiten[i].first));
+        EXPECT_EQ(fenster->Seiten->tabText(i), seiten[i].second);
+        TSchrittSeite* s = seite(fenster, seiten[i].first);
+        const std::vector<std::pair<const char*, QString>> knoepfe = {
+            {"BtnErster", QStringLiteral("|<")},
+            {"BtnZurueck", QStringLiteral("<")},
+            {"BtnVor", QStringLiteral(">")},
+            {"BtnLetzter", QStringLiteral(">|")},
+            {"BtnAbspielen", QStringLiteral("Abspielen")}};
+        for (const auto& [name, text] : knoepfe)
+            EXPECT_EQ(knopf(s, name)->text(), text) << name;
+        erwarteRand(s, true, false);
+    }
+}
+
+TEST_F(SchritteTest, buttonsStepForwardAndBackThroughTheSameSnapshots) {
+    FormSchritte* fenster = oeffne("aabbccdd");
+    TSchrittSeite* s = seite(fenster, "SeiteAufbau");
+    // Four characters: the leaf list, three merges, the finished tree.
+    ASSERT_EQ(s->anzahl(), 5u);
+    QStringList vorwaerts{titel(s)};
+    erwarteRand(s, true, false);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(druecke(s, "BtnVor"));
+        vorwaerts << titel(s);
+    }
+    erwarteRand(s, false, true);
+    EXPECT_EQ(s->LabelSchritt->text(), QStringLiteral("Schritt 5 von 5"));
+    EXPECT_EQ(vorwaerts.front(), QStringLiteral("Die Blattliste"));
+    EXPECT_EQ(vorwaerts[1], QStringLiteral("Verbinden 1: „d“ (2) und „c“ (2)"));
+    EXPECT_EQ(vorwaerts.back(), QStringLiteral("Fertig: der Codebaum"));
+    for (int i = 3; i >= 0; --i) {
+        ASSERT_TRUE(druecke(s, "BtnZurueck"));
+        EXPECT_EQ(titel(s), vorwaerts[i]);
+    }
+    erwarteRand(s, true, false);
+    ASSERT_TRUE(druecke(s, "BtnLetzter"));
+    EXPECT_EQ(titel(s), vorwaerts.back());
+    ASSERT_TRUE(druecke(s, "BtnErster"));
+    EXPECT_EQ(titel(s), vorwaerts.front());
+    // The pseudocode marks the line of the current step.
+    auto* code = s->findChild<QListWidget*>(QStringLiteral("PseudocodeAufbau"));
+    ASSERT_NE(code, nullptr);
+    EXPECT_TRUE(code->item(1)->text().startsWith(QStringLiteral("▶")));
+    ASSERT_TRUE(druecke(s, "BtnVor"));
+    EXPECT_FALSE(code->item(1)->text().startsWith(QStringLiteral("▶")));
+    EXPECT_TRUE(code->item(5)->text().startsWith(QStringLiteral("▶")));
+}
+
+TEST_F(SchritteTest, playingStepsToTheEndAndStops) {
+    FormSchritte* fenster = oeffne("abcdef");
+    TSchrittSeite* s = seite(fenster, "SeiteAufbau");
+    s->Tempo->setValue(s->Tempo->maximum());
+    ASSERT_TRUE(druecke(s, "BtnAbspielen"));
+    EXPECT_EQ(knopf(s, "BtnAbspielen")->text(), QStringLiteral("Anhalten"));
+    EXPECT_TRUE(s->Zeitgeber->isActive());
+    // Stopping keeps the step.
+    QTRY_VERIFY(s->index() >= 1);
+    ASSERT_TRUE(druecke(s, "BtnAbspielen"));
+    EXPECT_FALSE(s->Zeitgeber->isActive());
+    EXPECT_EQ(knopf(s, "BtnAbspielen")->text(), QStringLiteral("Abspielen"));
+    const std::size_t gehalten = s->index();
+    QTest::qWait(250);
+    EXPECT_EQ(s->index(), gehalten);
+    ASSERT_TRUE(druecke(s, "BtnAbspielen"));
+    QTRY_VERIFY_WITH_TIMEOUT(!s->Zeitgeber->isActive(), 5000);
+    EXPECT_EQ(s->index() + 1, s->anzahl());
+    EXPECT_EQ(knopf(s, "BtnAbspielen")->text(), QStringLiteral("Abspielen"));
+    erwarteRand(s, false, true);
+    // From the end it plays again from the first step.
+    ASSERT_TRUE(druecke(s, "BtnAbspielen"));
+    EXPECT_EQ(s->index(), 0u);
+    QTRY_VERIFY(s->index() >= 1);
+    ASSERT_TRUE(druecke(s, "BtnErster"));
+    EXPECT_FALSE(s->Zeitgeber->isActive()) << "a step button stops the player";
+}
+
+TEST_F(SchritteTest, packingPageShowsGroupsAndThePairAsCodierenWritesIt) {
+    // Only t and e: t gets 1, e gets 0, as in "tttttttte" alone.
+    FormSchritte* fenster = oeffne(QStringLiteral("teet\ntttttttte"));
+    TSchrittSeite* s = seite(fenster, "SeitePacken");
+    QComboBox* wahl = fenster->AuswahlZeile;
+    ASSERT_EQ(wahl->count(), 2);
+    wahl->setFocus();
+    QTest::keyClick(wahl, Qt::Key_Down);
+    ASSERT_EQ(wahl->currentIndex(), 1);
+    // Bit string, groups, two groups, result.
+    ASSERT_EQ(s->anzahl(), 5u);
+    erwarteRand(s, true, false);
+    EXPECT_EQ(fenster->packen().gepackt, f1->MemoASCIICode->Lines()[2]);
+    EXPECT_EQ(fenster->packen().positionen, f1->MemoASCIICode->Lines()[3]);
+    auto* bild = s->findChild<QTextBrowser*>(QStringLiteral("BildPacken"));
+    ASSERT_NE(bild, nullptr);
+    ASSERT_TRUE(druecke(s, "BtnLetzter"));
+    const QString text = bild->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("11111111"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("FF")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Nummer 2 → Zeichen mit Code 2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Gepackte Zeile: ÿ7")));
+}
+
+TEST_F(SchritteTest, decodingPageWalksTheTreeToTheLine) {
+    // a, b and c twice each: a 0, c 10, b 11, as in "abc" alone.
+    FormSchritte* fenster = oeffne(QStringLiteral("abc\nbca"));
+    TSchrittSeite* s = seite(fenster, "SeiteDekodieren");
+    ASSERT_EQ(fenster->AuswahlPaar->count(), 2);
+    auto* bits = s->findChild<QTextBrowser*>(QStringLiteral("BitsDekodieren"));
+    ASSERT_NE(bits, nullptr);
+    // Pad, bytes to bits, zero groups, pad removed; then a, b, c in 5 bits.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(druecke(s, "BtnVor"));
+    EXPECT_TRUE(bits->toPlainText().contains(QStringLiteral("Ausgabe: a")));
+    ASSERT_TRUE(druecke(s, "BtnLetzter"));
+    EXPECT_TRUE(bits->toPlainText().contains(QStringLiteral("Ausgabe: abc")));
+    EXPECT_EQ(fenster->dekodierung().ausgabe, "abc");
+    fenster->AuswahlPaar->setFocus();
+    QTest::keyClick(fenster->AuswahlPaar, Qt::Key_Down);
+    erwarteRand(s, true, false);
+    ASSERT_TRUE(druecke(s, "BtnLetzter"));
+    EXPECT_TRUE(bits->toPlainText().contains(QStringLiteral("Ausgabe: bca")));
+    EXPECT_TRUE(desktop->fehler.empty());
+}
+
+} // namespace
