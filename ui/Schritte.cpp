@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -83,8 +84,18 @@ QListWidget* pseudocodeListe(QWidget* eltern, const char* name,
     liste->setSelectionMode(QAbstractItemView::NoSelection);
     liste->setFocusPolicy(Qt::NoFocus);
     liste->setWordWrap(true);
-    for (const std::string& z : zeilen)
-        liste->addItem(QStringLiteral("   ") + utf8(z));
+    // Wide enough for the longest line in bold, so that no line of the
+    // algorithm breaks while the window has its usual size.
+    QFont fett = schrift;
+    fett.setBold(true);
+    const QFontMetrics mass(fett);
+    int breite = 0;
+    for (const std::string& z : zeilen) {
+        const QString zeile = QStringLiteral("   ") + utf8(z);
+        liste->addItem(zeile);
+        breite = std::max(breite, mass.horizontalAdvance(zeile));
+    }
+    liste->setMinimumWidth(breite + 2 * liste->frameWidth() + mass.averageCharWidth() * 3);
     return liste;
 }
 
