@@ -1,6 +1,6 @@
 // The code tree window, driven through its controls.
 #include "ui/Codebaum.h"
-#include "tests/ui/LehrTestDesktop.h"
+#include "tests/ui/LehrCoder.h"
 
 #include "platform/cp1252.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 class CodebaumTest : public ::testing::Test {
   protected:
-    void SetUp() override { lehrTestAnwendung(); }
+    void SetUp() override { testAnwendung(); }
 
     void zeige() {
         fenster = std::make_unique<FormCodebaum>(&desktop, [this] { return coder.get(); });
@@ -58,7 +58,7 @@ class CodebaumTest : public ::testing::Test {
         return 0;
     }
 
-    TLehrTestDesktop desktop;
+    TTestDesktop desktop;
     std::unique_ptr<Tkomprimierung> coder;
     std::unique_ptr<FormCodebaum> fenster;
 };
@@ -197,8 +197,8 @@ TEST_F(CodebaumTest, savesPngSvgAndPdf) {
         }
     }
     EXPECT_TRUE(desktop.fehler.empty());
-    ASSERT_FALSE(desktop.arten.empty());
-    EXPECT_EQ(desktop.arten[0].endung, "png");
+    ASSERT_FALSE(desktop.speicherDialoge.empty());
+    EXPECT_EQ(desktop.speicherDialoge[0].endung, "png");
 }
 
 TEST_F(CodebaumTest, writeErrorAndCancelReachTheUser) {

@@ -2,7 +2,7 @@
 #include "ui/Codetabelle.h"
 #include "platform/cp1252.h"
 #include "teaching/Csv.h"
-#include "tests/ui/LehrTestDesktop.h"
+#include "tests/ui/LehrCoder.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -18,7 +18,7 @@ namespace {
 
 class CodetabelleTest : public ::testing::Test {
   protected:
-    void SetUp() override { lehrTestAnwendung(); }
+    void SetUp() override { testAnwendung(); }
 
     void zeige() {
         fenster = std::make_unique<FormCodetabelle>(&desktop, [this] { return coder.get(); });
@@ -48,7 +48,7 @@ class CodetabelleTest : public ::testing::Test {
         QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, p);
     }
 
-    TLehrTestDesktop desktop;
+    TTestDesktop desktop;
     std::unique_ptr<Tkomprimierung> coder;
     std::unique_ptr<FormCodetabelle> fenster;
     QTableWidget* tabelle = nullptr;
@@ -115,8 +115,8 @@ TEST_F(CodetabelleTest, csvSaveWritesTheModelsBytes) {
     QTemporaryDir ordner;
     desktop.speicherAntwort = ordner.filePath("tabelle.csv");
     QTest::mouseClick(fenster->findChild<QPushButton*>("ButtonCsvSpeichern"), Qt::LeftButton);
-    ASSERT_EQ(desktop.arten.size(), 1u);
-    EXPECT_EQ(desktop.arten[0].endung, "csv");
+    ASSERT_EQ(desktop.speicherDialoge.size(), 1u);
+    EXPECT_EQ(desktop.speicherDialoge[0].endung, "csv");
     QFile datei(*desktop.speicherAntwort);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll().toStdString(), csvText(codeTabelle(*coder)));

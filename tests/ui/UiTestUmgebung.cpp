@@ -5,14 +5,6 @@
 #include <QApplication>
 #include <QTest>
 
-QApplication& testAnwendung() {
-    static int argc = 1;
-    static char name[] = "ui_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* anwendung = new QApplication(argc, argv);
-    return *anwendung;
-}
-
 void FensterTest::SetUp() {
     testAnwendung();
     neuesProgramm();

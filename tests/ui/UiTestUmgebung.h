@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/ui/Bedienung.h"
+#include "tests/ui/TestAnwendung.h"
 #include "tests/ui/TestDesktop.h"
 #include "ui/Programm.h"
 
@@ -11,9 +12,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-class QApplication;
-QApplication& testAnwendung();
 
 class FensterTest : public ::testing::Test {
   protected:

@@ -1,5 +1,7 @@
 // The help command: where it finds the help file, when it hands the file to
 // the desktop, and the own help window with its contents and history.
+#include "tests/ui/TestAnwendung.h"
+#include "tests/ui/TestDesktop.h"
 #include "ui/Desktop.h"
 #include "ui/Hilfe.h"
 
@@ -20,33 +22,6 @@
 #include <vector>
 
 namespace {
-
-QApplication& anwendung() {
-    static int argc = 1;
-    static char name[] = "hilfe_test";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's clean-up at exit would run after the statics it needs.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-// Records what the help command asks of the desktop.
-class TMerkDesktop : public TDesktop {
-  public:
-    void zeigeInfo(QWidget*, const QString& text) override { meldungen.push_back(text); }
-    void zeigeFehler(QWidget*, const QString& text) override { meldungen.push_back(text); }
-    bool oeffne(const QUrl& ziel) override {
-        geoeffnet.push_back(ziel);
-        return oeffnenGelingt;
-    }
-    std::optional<QString> speichernUnter(QWidget*, const TDateiArt&) override { return {}; }
-    std::optional<QString> oeffnen(QWidget*, const TDateiArt&) override { return {}; }
-    QString hilfeDatei() const override { return QStringLiteral("Huffman.chm"); }
-
-    std::vector<QString> meldungen;
-    std::vector<QUrl> geoeffnet;
-    bool oeffnenGelingt = true;
-};
 
 void legeAn(const QString& pfad, const QByteArray& inhalt = "ITSF") {
     QFile datei(pfad);
@@ -82,7 +57,7 @@ class HilfeOrte : public ::testing::Test {
     // The current folder is named by the bare file name, as the command does.
     QStringList suchliste() const { return {QString(), ordner[1], ordner[2]}; }
 
-    QApplication& app = anwendung();
+    QApplication& app = testAnwendung();
     QTemporaryDir wurzel;
     QStringList ordner;
     QString vorher;
@@ -160,7 +135,7 @@ class HilfeBefehl : public HilfeOrte {
                     return zeigtChm;
                 }};
     }
-    TMerkDesktop desktop;
+    TTestDesktop desktop;
     THilfefenster fenster;
     int chmGefragt = 0;
 };
@@ -172,7 +147,8 @@ TEST_F(HilfeBefehl, aViewerForChmGetsTheFoundFile) {
     ASSERT_EQ(desktop.geoeffnet.size(), 1u);
     EXPECT_EQ(desktop.geoeffnet[0], QUrl::fromLocalFile(pfad));
     EXPECT_FALSE(fenster.isVisible());
-    EXPECT_TRUE(desktop.meldungen.empty());
+    EXPECT_TRUE(desktop.infos.empty());
+    EXPECT_TRUE(desktop.fehler.empty());
 }
 
 TEST_F(HilfeBefehl, withoutViewerTheOwnWindowShowsTheHelp) {
@@ -181,7 +157,8 @@ TEST_F(HilfeBefehl, withoutViewerTheOwnWindowShowsTheHelp) {
     EXPECT_EQ(chmGefragt, 1);
     EXPECT_TRUE(desktop.geoeffnet.empty());
     EXPECT_TRUE(fenster.isVisible());
-    EXPECT_TRUE(desktop.meldungen.empty());
+    EXPECT_TRUE(desktop.infos.empty());
+    EXPECT_TRUE(desktop.fehler.empty());
 }
 
 TEST_F(HilfeBefehl, aViewerThatRefusesLeavesTheOwnWindow) {
@@ -191,20 +168,22 @@ TEST_F(HilfeBefehl, aViewerThatRefusesLeavesTheOwnWindow) {
     EXPECT_EQ(desktop.geoeffnet.size(), 1u);
     EXPECT_TRUE(fenster.isVisible());
     // The file is there, so nothing is reported.
-    EXPECT_TRUE(desktop.meldungen.empty());
+    EXPECT_TRUE(desktop.infos.empty());
+    EXPECT_TRUE(desktop.fehler.empty());
 }
 
 // A file found nowhere is reported as missing, and the help opens anyway.
 TEST_F(HilfeBefehl, withoutHelpFileTheMessageComesAndThenTheOwnWindow) {
     for (bool zeigtChm : {true, false}) {
         SCOPED_TRACE(zeigtChm);
-        desktop.meldungen.clear();
+        desktop.infos.clear();
         fenster.hide();
         EXPECT_EQ(zeigeHilfe(desktop, fenster, umgebung(zeigtChm)), THilfeWeg::EigenesFenster);
         EXPECT_TRUE(desktop.geoeffnet.empty());
         EXPECT_TRUE(fenster.isVisible());
-        EXPECT_EQ(desktop.meldungen, std::vector<QString>{QStringLiteral(
-                                         "Die Hilfedatei Huffman.chm ist nicht vorhanden")});
+        EXPECT_EQ(desktop.infos,
+                  std::vector<std::string>{"Die Hilfedatei Huffman.chm ist nicht vorhanden"});
+        EXPECT_TRUE(desktop.fehler.empty());
     }
 }
 
@@ -248,7 +227,7 @@ class HilfeFenster : public ::testing::Test {
         return liste;
     }
 
-    QApplication& app = anwendung();
+    QApplication& app = testAnwendung();
     THilfefenster fenster;
     QListWidget* inhalt = nullptr;
     QTextBrowser* browser = nullptr;

@@ -1,6 +1,8 @@
 // Qt's own texts appear in German once the program has loaded them.
 #include "ui/Uebersetzung.h"
 
+#include "tests/ui/TestAnwendung.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -13,22 +15,13 @@
 
 namespace {
 
-QApplication& anwendung() {
-    static int argc = 1;
-    static char name[] = "uebersetzung_test";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's clean-up at exit would run after the statics it needs.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 QString ohneKuerzel(QString text) {
     return text.remove(u'&');
 }
 
 class Uebersetzung : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(ladeDeutscheTexte(anwendung())); }
+    static void SetUpTestSuite() { ASSERT_TRUE(ladeDeutscheTexte(testAnwendung())); }
 };
 
 TEST_F(Uebersetzung, saveDialogCancelsWithAbbrechen) {
