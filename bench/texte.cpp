@@ -176,7 +176,7 @@ TZeilen lizenzText(std::size_t bytes) {
             dateien.push_back(e.path().string());
     }
     std::sort(dateien.begin(), dateien.end());
-    TZeilen vorlage;
+    std::vector<std::string> vorlage;
     for (const std::string& d : dateien) {
         std::ifstream in(d, std::ios::binary);
         std::string zeile;
@@ -196,7 +196,7 @@ TZeilen lizenzText(std::size_t bytes) {
         return zeilen;
     std::size_t summe = 0;
     while (summe < bytes) {
-        for (const std::string& z : vorlage) {
+        for (const std::string_view z : vorlage) {
             zeilen.push_back(z);
             summe += z.size();
             if (summe >= bytes)
@@ -208,7 +208,7 @@ TZeilen lizenzText(std::size_t bytes) {
 
 std::size_t groesse(const TZeilen& zeilen) {
     std::size_t n = 0;
-    for (const std::string& z : zeilen)
+    for (const std::string_view z : zeilen)
         n += z.size();
     return n;
 }
@@ -216,7 +216,7 @@ std::size_t groesse(const TZeilen& zeilen) {
 std::string verbunden(const TZeilen& zeilen) {
     std::string s;
     s.reserve(groesse(zeilen) + zeilen.size());
-    for (const std::string& z : zeilen) {
+    for (const std::string_view z : zeilen) {
         s += z;
         s += '\n';
     }

@@ -25,11 +25,11 @@ TZeilen megabyteText() {
                                 "EENDSA    \xe4\xf6\xfc\xdf.,";
     std::mt19937 zufall(1234);
     std::uniform_int_distribution<std::size_t> wahl(0, zeichen.size() - 1);
-    TZeilen zeilen(4000, std::string(255, ' '));
+    std::vector<std::string> zeilen(4000, std::string(255, ' '));
     for (std::string& zeile : zeilen)
         for (char& c : zeile)
             c = zeichen[wahl(zufall)];
-    return zeilen;
+    return TZeilen(zeilen);
 }
 
 } // namespace

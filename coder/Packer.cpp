@@ -32,14 +32,11 @@ CodeTafel::CodeTafel(const TcodierTabelle& tabelle, std::size_t zeichen) {
     }
 }
 
-GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, const std::string& zeile,
-                    std::vector<unsigned char>& puffer) {
+GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, std::string_view zeile,
+                    unsigned char* ziel) {
     const auto* z = reinterpret_cast<const unsigned char*>(zeile.data());
     const std::size_t n = zeile.size();
-    const std::size_t noetig = (n * tafel.maxLaenge) / 8 + 16;
-    if (puffer.size() < noetig)
-        puffer.resize(noetig);
-    Packer p{puffer.data()};
+    Packer p{ziel};
     std::size_t i = 0;
     if (!tafel.paare.empty()) {
         for (; i + 2 <= n; i += 2)
@@ -58,7 +55,7 @@ GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, const
         }
     }
     GepackteZeile ergebnis;
-    ergebnis.gruppen = static_cast<std::size_t>(p.g - puffer.data());
+    ergebnis.gruppen = static_cast<std::size_t>(p.g - ziel);
     ergebnis.bits = ergebnis.gruppen * 8 + p.offen;
     if (p.offen > 0) {
         // The last group, filled up with zeros.
@@ -85,14 +82,10 @@ const std::array<std::uint64_t, 256>& bitTexte() {
 
 } // namespace
 
-std::string bitText(const unsigned char* gruppen, const GepackteZeile& z) {
+void schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char* ziel) {
     const auto& texte = bitTexte();
-    std::string s(z.gruppen * 8, '\0');
-    char* p = s.data();
     for (std::size_t j = 0; j < z.gruppen; ++j)
-        std::memcpy(p + 8 * j, &texte[gruppen[j]], 8);
-    s.resize(z.bits); // the pad is no part of it
-    return s;
+        std::memcpy(ziel + 8 * j, &texte[gruppen[j]], 8);
 }
 
 bool entferneNullgruppen(unsigned char* gruppen, std::size_t anzahl, std::string& positionen,

@@ -99,7 +99,7 @@ TAnzeigeMemo::TAnzeigeMemo(QWidget* parent) : QPlainTextEdit(parent) {
 void TAnzeigeMemo::zeigeZeilen() {
     const auto& tabelle = zeichenTabelle();
     qsizetype laenge = 0;
-    for (const std::string& zeile : zeilen_)
+    for (const std::string_view zeile : zeilen_)
         laenge += static_cast<qsizetype>(zeile.size()) + 1;
     // One string and one setPlainText: much faster than appending line by line.
     QString text(laenge > 0 ? laenge - 1 : 0, Qt::Uninitialized);
@@ -145,7 +145,7 @@ TEingabeMemo::Zeilen TEingabeMemo::Lines() const {
             ++i;
         }
         if (punkt == QChar::ParagraphSeparator || punkt == QChar::LineSeparator || punkt == U'\n') {
-            ergebnis.zeilen.push_back(std::move(zeile));
+            ergebnis.zeilen.push_back(zeile);
             zeile.clear();
             continue;
         }
@@ -157,9 +157,9 @@ TEingabeMemo::Zeilen TEingabeMemo::Lines() const {
         }
         zeile.push_back(static_cast<char>(byte));
     }
-    ergebnis.zeilen.push_back(std::move(zeile));
-    if (ergebnis.zeilen.back().empty())
-        ergebnis.zeilen.pop_back();
+    // Text that ends in a line break gets no extra empty line.
+    if (!zeile.empty())
+        ergebnis.zeilen.push_back(zeile);
     return ergebnis;
 }
 

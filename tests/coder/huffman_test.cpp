@@ -208,24 +208,24 @@ TEST(Codieren, lineOf256IsStateTwoAndEarlierLinesStay) {
 // A gets nine zeros, B "000000001", C "00000001", ... J "1". The lines
 // start with the J's, whose one-bit codes give no zero groups, and hold 200
 // characters, so that no line reaches 256 groups.
-TZeilen kettenText() {
+std::vector<std::string> kettenText() {
     std::string rest;
     std::uint32_t anzahl = 65536;
     for (char c = 'J'; c >= 'B'; --c, anzahl /= 2)
         rest += std::string(anzahl, c);
-    TZeilen zeilen;
+    std::vector<std::string> zeilen;
     for (std::size_t i = 0; i < rest.size(); i += 200)
         zeilen.push_back(rest.substr(i, 200));
     return zeilen;
 }
 
 TEST(Codieren, lateZeroGroupIsStateThreeAndStopsAtThatLine) {
-    TZeilen eingabe = kettenText();
+    std::vector<std::string> eingabe = kettenText();
     // 255 codes of nine zeros: 287 zero groups, the 256th cannot be named.
     eingabe.insert(eingabe.begin() + 1, std::string(255, 'A'));
     Tkomprimierung k;
     TZeilen binaer, ascii;
-    k.codieren(eingabe, binaer, ascii);
+    k.codieren(TZeilen(eingabe), binaer, ascii);
     ASSERT_EQ(k.codierTabelle['A'], "000000000");
     EXPECT_EQ(k.fehler, Tkomprimierung::kZuVieleGruppen);
     EXPECT_EQ(binaer, TZeilen({std::string(200, '1')}));
@@ -235,7 +235,7 @@ TEST(Codieren, lateZeroGroupIsStateThreeAndStopsAtThatLine) {
 }
 
 TEST(Codieren, moreThan255GroupsAreFineWithoutLateZeroGroup) {
-    TZeilen eingabe = kettenText();
+    std::vector<std::string> eingabe = kettenText();
     // 202 A give 1818 zero bits, then each C "00000001" sets one bit in
     // every group from 229 on: zero groups 1 to 228 and 281 groups in all.
     eingabe.insert(eingabe.begin() + 1, std::string(202, 'A') + std::string(53, 'C'));
@@ -248,7 +248,7 @@ TEST(Codieren, moreThan255GroupsAreFineWithoutLateZeroGroup) {
     }
     Tkomprimierung k;
     TZeilen binaer, ascii, aus;
-    k.codieren(eingabe, binaer, ascii);
+    k.codieren(TZeilen(eingabe), binaer, ascii);
     ASSERT_EQ(k.codierTabelle['A'], "000000000");
     ASSERT_EQ(k.codierTabelle['C'], "00000001");
     ASSERT_EQ(k.fehler, 0);
@@ -397,7 +397,7 @@ TZeilen fibonacciZeilen() {
         std::size_t rest = std::size_t{f1} * 1000;
         while (rest > 0) {
             const std::size_t n = std::min<std::size_t>(rest, 248);
-            zeilen.emplace_back(n, c);
+            zeilen.push_back(std::string(n, c));
             rest -= n;
         }
         const std::uint32_t f3 = f1 + f2;

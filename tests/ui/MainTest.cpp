@@ -65,7 +65,7 @@ struct Zustand {
 void PrintTo(const Zustand& z, std::ostream* aus) {
     const auto liste = [aus](const char* name, const TZeilen& zeilen) {
         *aus << ' ' << name << "={";
-        for (const std::string& zeile : zeilen)
+        for (const std::string_view zeile : zeilen)
             *aus << '"' << zeile.substr(0, 40) << (zeile.size() > 40 ? "…" : "") << "\" ";
         *aus << '}';
     };
@@ -107,7 +107,7 @@ ZuVieleGruppen zuVieleGruppen() {
     text.push_back(selten);
     Tkomprimierung probe;
     TZeilen b, a;
-    probe.codieren(text, b, a);
+    probe.codieren(TZeilen(text), b, a);
     const auto& codes = probe.codierTabelle;
     const auto nullenAmEnde = [&](unsigned char c) {
         const std::string& s = codes[c];
@@ -131,8 +131,8 @@ ZuVieleGruppen zuVieleGruppen() {
     std::iter_swap(vorletzter, zeile.end() - 2);
     text.back() = zeile;
     Tkomprimierung pruefung;
-    ZuVieleGruppen ergebnis{text, {}, {}};
-    pruefung.codieren(text, ergebnis.binaer, ergebnis.ascii);
+    ZuVieleGruppen ergebnis{TZeilen(text), {}, {}};
+    pruefung.codieren(ergebnis.text, ergebnis.binaer, ergebnis.ascii);
     EXPECT_EQ(pruefung.fehler, Tkomprimierung::kZuVieleGruppen);
     return ergebnis;
 }
