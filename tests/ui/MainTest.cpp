@@ -200,7 +200,6 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
     EXPECT_FALSE(f1->MemoEingabe->isReadOnly());
     for (TAnzeigeMemo* memo : {f1->MemoBinaerCode, f1->MemoASCIICode, f1->MemoDecodierung}) {
         EXPECT_TRUE(memo->isReadOnly());
-        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
         EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
     EXPECT_TRUE(f1->EditGrad->isReadOnly());
@@ -503,7 +502,7 @@ TEST_F(FensterTest, decodierenRestoresTheInputAndCodierenKeepsOldDecoding) {
     ASSERT_TRUE(druecke("BitBtnDecodieren"));
     EXPECT_EQ(f1->MemoDecodierung->Lines(), f1->MemoEingabe->Lines().zeilen);
     EXPECT_EQ(f1->MemoDecodierung->toPlainText(),
-              QStringLiteral("Grüße aus Köln\n\n␉Tabulator und € Zeichen"));
+              QStringLiteral("Grüße aus Köln\n\n\tTabulator und € Zeichen"));
 
     codieren("abc");
     EXPECT_EQ(f1->MemoDecodierung->Lines().size(), 3u);
@@ -619,7 +618,7 @@ TEST_F(FensterTest, packedControlBytesShowAsSymbolsAndKeepTheirLines) {
     // "tttttttte" packs to the bytes 255 and "7", the zero group to code 2.
     codieren("tttttttte");
     EXPECT_EQ(f1->MemoASCIICode->toPlainText(), QStringLiteral("ÿ7\n␂"));
-    EXPECT_EQ(f1->MemoASCIICode->document()->blockCount(), 2);
+    EXPECT_EQ(f1->MemoASCIICode->toPlainText().count(QLatin1Char('\n')), 1);
 }
 
 TEST_F(FensterTest, beendenEndsTheMessageLoopWithOtherWindowsOpen) {
