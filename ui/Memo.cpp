@@ -605,39 +605,52 @@ TEingabeMemo::TEingabeMemo(QWidget* parent) : QPlainTextEdit(parent) {
 
 TEingabeMemo::Zeilen TEingabeMemo::Lines() const {
     Zeilen ergebnis;
-    // The raw text keeps non-breaking spaces, which toPlainText() would
-    // turn into blanks; paragraph and line separators end a line.
-    const QString text = document()->toRawText();
-    const qsizetype n = text.size();
-    const QChar* zeichen = text.constData();
     TZeilen& zeilen = ergebnis.zeilen;
-    // No line has more bytes than the text has characters, so each line is
-    // written straight into the list.
-    zeilen.reserve(static_cast<std::size_t>(document()->blockCount()), static_cast<std::size_t>(n));
-    char* ziel = zeilen.neueZeile(static_cast<std::size_t>(n));
+    const QTextDocument* dokument = document();
+    // The document's characters, paragraph ends included, bound every
+    // line, so each line is written straight into the list.
+    const auto n = static_cast<std::size_t>(std::max(0, dokument->characterCount()));
+    zeilen.reserve(static_cast<std::size_t>(dokument->blockCount()), n);
+    char* ziel = zeilen.neueZeile(n);
     char* anfang = ziel;
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t punkt = zeichen[i].unicode();
-        if (punkt < 0x80 && punkt >= 0x20) { // the usual case
-            *ziel++ = static_cast<char>(punkt);
-            continue;
-        }
-        if (QChar::isHighSurrogate(punkt) && i + 1 < n && zeichen[i + 1].isLowSurrogate()) {
-            punkt = QChar::surrogateToUcs4(zeichen[i].unicode(), zeichen[i + 1].unicode());
-            ++i;
-        }
-        if (punkt == QChar::ParagraphSeparator || punkt == QChar::LineSeparator || punkt == U'\n') {
+    // A block is a paragraph; its text is raw, so non-breaking spaces stay,
+    // and a line separator inside it ends a line as well.
+    for (QTextBlock block = dokument->begin(); block.isValid(); block = block.next()) {
+        // What is left of the document bounds the rest, which keeps the
+        // room within what was reserved.
+        const auto rest = n - static_cast<std::size_t>(block.position());
+        if (block != dokument->begin()) {
             zeilen.fertig(static_cast<std::size_t>(ziel - anfang));
-            ziel = anfang = zeilen.neueZeile(static_cast<std::size_t>(n - i));
-            continue;
+            ziel = anfang = zeilen.neueZeile(rest);
         }
-        const int byte = platform::unicodeToCp1252(punkt);
-        // Code 0 cannot be coded: the coder's lines hold codes 1 to 255.
-        if (byte <= 0) {
-            ergebnis.unzulaessig = punkt;
-            return ergebnis;
+        const QString text = block.text();
+        const QChar* zeichen = text.constData();
+        const qsizetype laenge = text.size();
+        for (qsizetype i = 0; i < laenge; ++i) {
+            char32_t punkt = zeichen[i].unicode();
+            if (punkt < 0x80 && punkt >= 0x20) { // the usual case
+                *ziel++ = static_cast<char>(punkt);
+                continue;
+            }
+            if (QChar::isHighSurrogate(punkt) && i + 1 < laenge &&
+                zeichen[i + 1].isLowSurrogate()) {
+                punkt = QChar::surrogateToUcs4(zeichen[i].unicode(), zeichen[i + 1].unicode());
+                ++i;
+            }
+            if (punkt == QChar::ParagraphSeparator || punkt == QChar::LineSeparator ||
+                punkt == U'\n') {
+                zeilen.fertig(static_cast<std::size_t>(ziel - anfang));
+                ziel = anfang = zeilen.neueZeile(rest);
+                continue;
+            }
+            const int byte = platform::unicodeToCp1252(punkt);
+            // Code 0 cannot be coded: the coder's lines hold codes 1 to 255.
+            if (byte <= 0) {
+                ergebnis.unzulaessig = punkt;
+                return ergebnis;
+            }
+            *ziel++ = static_cast<char>(byte);
         }
-        *ziel++ = static_cast<char>(byte);
     }
     // Text that ends in a line break gets no extra empty line.
     if (ziel != anfang)
