@@ -71,7 +71,10 @@ void Tkomprimierung::zaehleHaeufigkeiten(const TZeilen& eingabe) {
     // Four tables let consecutive equal characters count without waiting on
     // each other; eight characters come with one load. The sums are the same.
     std::array<std::array<std::uint32_t, 256>, 4> teil{};
-    for (const std::string_view zeile : eingabe) {
+    // Where the lines begin and end does not matter here, so all their
+    // characters are counted in one pass.
+    {
+        const std::string_view zeile = eingabe.alleZeichen();
         const auto* z = reinterpret_cast<const unsigned char*>(zeile.data());
         const std::size_t n = zeile.size();
         std::size_t i = 0;
@@ -277,11 +280,11 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
         auto* const gruppen = reinterpret_cast<unsigned char*>(
             ascii.neueZeile(packer::platzFuer(tafel, zeile.size())));
         const packer::GepackteZeile z = packer::packe(tafel, codierTabelle, zeile, gruppen);
-        packer::schreibeBitText(gruppen, z, binaer.neueZeile(z.gruppen * 8));
+        const bool mitNull = packer::schreibeBitText(gruppen, z, binaer.neueZeile(z.gruppen * 8));
         // Zero groups leave the packed line; their numbers go to the
         // positions line, where a number above 255 has no place.
-        std::size_t gepackt = 0;
-        if (!packer::entferneNullgruppen(gruppen, z.gruppen, positionen, gepackt)) {
+        std::size_t gepackt = z.gruppen;
+        if (mitNull && !packer::entferneNullgruppen(gruppen, z.gruppen, positionen, gepackt)) {
             // Nothing of this line is output and it adds to no counter.
             fehler = kZuVieleGruppen;
             return;
@@ -289,7 +292,7 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
         binaer.fertig(z.bits);
         gruppen[gepackt] = static_cast<unsigned char>('0' + z.pad);
         ascii.fertig(gepackt + 1);
-        ascii.push_back(positionen);
+        ascii.push_back(mitNull ? std::string_view(positionen) : std::string_view());
         zeichenAnzahl += static_cast<std::int32_t>(zeile.size());
         byteAnzahl += static_cast<std::int32_t>(z.gruppen);
     }

@@ -99,4 +99,3 @@ class Tkomprimierung {
     std::int32_t zeichenAnzahl = 0;
     std::int32_t byteAnzahl = 0;
 };
-

@@ -82,10 +82,14 @@ const std::array<std::uint64_t, 256>& bitTexte() {
 
 } // namespace
 
-void schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char* ziel) {
+bool schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char* ziel) {
     const auto& texte = bitTexte();
-    for (std::size_t j = 0; j < z.gruppen; ++j)
+    bool null = false;
+    for (std::size_t j = 0; j < z.gruppen; ++j) {
         std::memcpy(ziel + 8 * j, &texte[gruppen[j]], 8);
+        null |= gruppen[j] == 0;
+    }
+    return null;
 }
 
 bool entferneNullgruppen(unsigned char* gruppen, std::size_t anzahl, std::string& positionen,

@@ -83,8 +83,9 @@ GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, std::
 
 // Writes the bit string of a line, read back from its groups, to ziel:
 // z.gruppen * 8 characters, of which the first z.bits are the bit string
-// (the pad is no part of it).
-void schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char* ziel);
+// (the pad is no part of it). Gives whether any group is zero, found on
+// the way, so that lines without one need no search of their own.
+bool schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char* ziel);
 
 // Takes the zero groups out of gruppen[0, anzahl) and writes their numbers
 // (1-based) to positionen. Gives the number of groups left, or nothing

@@ -74,6 +74,9 @@ class TZeilen {
     bool empty() const { return enden_.empty(); }
     // The characters of all lines together.
     std::size_t zeichenAnzahl() const { return belegt_; }
+    // All lines' characters one after another, without line ends: for a
+    // pass that looks at every character but not at lines.
+    std::string_view alleZeichen() const { return {zeichen_.get(), belegt_}; }
 
     // Line i; valid until the list changes.
     std::string_view operator[](std::size_t i) const {
