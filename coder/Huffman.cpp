@@ -270,16 +270,11 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
     binaer.reserve(eingabe.size(), bitsGesamt + spielraum);
     ascii.reserve(2 * eingabe.size(), bitsGesamt / 8 + 2 * eingabe.size() + spielraum);
     std::string positionen;
-    for (const std::string_view zeile : eingabe) {
-        if (zeile.size() > kMaxZeile) {
-            fehler = kZeileZuLang;
-            return;
-        }
-        // The groups are packed where the packed line goes, and the bit
-        // string is read from them before the zero groups leave.
-        auto* const gruppen = reinterpret_cast<unsigned char*>(
-            ascii.neueZeile(packer::platzFuer(tafel, zeile.size())));
-        const packer::GepackteZeile z = packer::packe(tafel, codierTabelle, zeile, gruppen);
+    // A line packed into gruppen, where its packed line goes, is finished:
+    // the bit string is read from the groups before the zero groups leave.
+    // False when it cannot be packed.
+    const auto schliesseAb = [&](std::string_view zeile, unsigned char* gruppen,
+                                 const packer::GepackteZeile& z) {
         const bool mitNull = packer::schreibeBitText(gruppen, z, binaer.neueZeile(z.gruppen * 8));
         // Zero groups leave the packed line; their numbers go to the
         // positions line, where a number above 255 has no place.
@@ -287,7 +282,7 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
         if (mitNull && !packer::entferneNullgruppen(gruppen, z.gruppen, positionen, gepackt)) {
             // Nothing of this line is output and it adds to no counter.
             fehler = kZuVieleGruppen;
-            return;
+            return false;
         }
         binaer.fertig(z.bits);
         gruppen[gepackt] = static_cast<unsigned char>('0' + z.pad);
@@ -295,6 +290,41 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
         ascii.push_back(mitNull ? std::string_view(positionen) : std::string_view());
         zeichenAnzahl += static_cast<std::int32_t>(zeile.size());
         byteAnzahl += static_cast<std::int32_t>(z.gruppen);
+        return true;
+    };
+    for (std::size_t i = 0; i < eingabe.size(); ++i) {
+        const std::string_view zeile = eingabe[i];
+        if (zeile.size() > kMaxZeile) {
+            fehler = kZeileZuLang;
+            return;
+        }
+        const std::size_t platz = packer::platzFuer(tafel, zeile.size());
+        if (!tafel.paare.empty() && i + 1 < eingabe.size() && eingabe[i + 1].size() <= kMaxZeile) {
+            // Two lines packed side by side; the second one's groups wait
+            // behind the first one's room and move to their place once the
+            // first line is finished.
+            const std::string_view zweite = eingabe[i + 1];
+            const std::size_t platzZweite = packer::platzFuer(tafel, zweite.size());
+            auto* const gruppen =
+                reinterpret_cast<unsigned char*>(ascii.neueZeile(platz + platzZweite));
+            unsigned char* const warten = gruppen + platz;
+            packer::GepackteZeile z;
+            packer::GepackteZeile zz;
+            packer::packeZwei(tafel, zeile, gruppen, zweite, warten, z, zz);
+            if (!schliesseAb(zeile, gruppen, z))
+                return;
+            // The first line took at most its room, so this lies at or
+            // before the waiting groups.
+            auto* const ziel = reinterpret_cast<unsigned char*>(ascii.neueZeile(platzZweite));
+            std::memmove(ziel, warten, zz.gruppen);
+            if (!schliesseAb(zweite, ziel, zz))
+                return;
+            ++i;
+            continue;
+        }
+        auto* const gruppen = reinterpret_cast<unsigned char*>(ascii.neueZeile(platz));
+        if (!schliesseAb(zeile, gruppen, packer::packe(tafel, codierTabelle, zeile, gruppen)))
+            return;
     }
 }
 

@@ -32,6 +32,23 @@ CodeTafel::CodeTafel(const TcodierTabelle& tabelle, std::size_t zeichen) {
     }
 }
 
+namespace {
+
+// The line's groups so far, and its last group filled up with zeros.
+GepackteZeile beende(Packer& p, unsigned char* ziel) {
+    GepackteZeile ergebnis;
+    ergebnis.gruppen = static_cast<std::size_t>(p.g - ziel);
+    ergebnis.bits = ergebnis.gruppen * 8 + p.offen;
+    if (p.offen > 0) {
+        ergebnis.pad = 8 - p.offen;
+        *p.g = static_cast<unsigned char>(p.akku << ergebnis.pad);
+        ++ergebnis.gruppen;
+    }
+    return ergebnis;
+}
+
+} // namespace
+
 GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, std::string_view zeile,
                     unsigned char* ziel) {
     const auto* z = reinterpret_cast<const unsigned char*>(zeile.data());
@@ -54,16 +71,36 @@ GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, std::
             }
         }
     }
-    GepackteZeile ergebnis;
-    ergebnis.gruppen = static_cast<std::size_t>(p.g - ziel);
-    ergebnis.bits = ergebnis.gruppen * 8 + p.offen;
-    if (p.offen > 0) {
-        // The last group, filled up with zeros.
-        ergebnis.pad = 8 - p.offen;
-        *p.g = static_cast<unsigned char>(p.akku << ergebnis.pad);
-        ++ergebnis.gruppen;
+    return beende(p, ziel);
+}
+
+void packeZwei(const CodeTafel& tafel, std::string_view a, unsigned char* zielA, std::string_view b,
+               unsigned char* zielB, GepackteZeile& ergebnisA, GepackteZeile& ergebnisB) {
+    const auto* za = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* zb = reinterpret_cast<const unsigned char*>(b.data());
+    const auto paar = [&tafel](const unsigned char* z, std::size_t i) {
+        return tafel.paare[z[i] | (static_cast<unsigned>(z[i + 1]) << 8)];
+    };
+    Packer pa{zielA};
+    Packer pb{zielB};
+    const std::size_t gemeinsam = std::min(a.size(), b.size()) & ~std::size_t{1};
+    std::size_t i = 0;
+    for (; i < gemeinsam; i += 2) {
+        pa.schiebe(paar(za, i));
+        pb.schiebe(paar(zb, i));
     }
-    return ergebnis;
+    // The longer line goes on alone.
+    const auto rest = [&](Packer& p, const unsigned char* z, std::size_t n) {
+        std::size_t j = i;
+        for (; j + 2 <= n; j += 2)
+            p.schiebe(paar(z, j));
+        if (j < n)
+            p.schiebe(tafel.eintrag[z[j]]);
+    };
+    rest(pa, za, a.size());
+    rest(pb, zb, b.size());
+    ergebnisA = beende(pa, zielA);
+    ergebnisB = beende(pb, zielB);
 }
 
 // The '0'/'1' text of every byte value, most significant bit first, as the

@@ -81,6 +81,11 @@ inline std::size_t platzFuer(const CodeTafel& tafel, std::size_t n) {
 GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, std::string_view zeile,
                     unsigned char* ziel);
 
+// Packs two lines as packe does, side by side, so that the two chains of
+// shifts and stores do not wait on each other. Needs the pair table.
+void packeZwei(const CodeTafel& tafel, std::string_view a, unsigned char* zielA, std::string_view b,
+               unsigned char* zielB, GepackteZeile& ergebnisA, GepackteZeile& ergebnisB);
+
 // Writes the bit string of a line, read back from its groups, to ziel:
 // z.gruppen * 8 characters, of which the first z.bits are the bit string
 // (the pad is no part of it). Gives whether any group is zero, found on

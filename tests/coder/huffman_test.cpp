@@ -4,6 +4,7 @@
 
 #include "platform/Fehler.h"
 
+#include "referenz.h"
 #include "testHilfen.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,33 @@ TEST(Codieren, lateZeroGroupIsStateThreeAndStopsAtThatLine) {
     EXPECT_EQ(ascii.size(), 2u);
     EXPECT_EQ(k.zeichenAnzahl, 200);
     EXPECT_EQ(k.byteAnzahl, 25);
+}
+
+TEST(Codieren, aLineThatCannotBePackedStopsAtItsOwnPlaceWhereverItStands) {
+    // Lines are packed two at a time; the line of state 3 or 2 may be the
+    // first or the second of such a pair, or stand alone at the end.
+    const std::vector<std::string> kette = kettenText();
+    for (const bool zuLang : {false, true}) {
+        for (const std::size_t stelle :
+             {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5}, kette.size()}) {
+            std::vector<std::string> eingabe = kette;
+            eingabe.insert(eingabe.begin() + static_cast<std::ptrdiff_t>(stelle),
+                           zuLang ? std::string(256, 'B') : std::string(255, 'A'));
+            Tkomprimierung k;
+            TZeilen binaer, ascii;
+            k.codieren(TZeilen(eingabe), binaer, ascii);
+            EXPECT_EQ(k.fehler,
+                      zuLang ? Tkomprimierung::kZeileZuLang : Tkomprimierung::kZuVieleGruppen)
+                << stelle;
+            ASSERT_EQ(binaer.size(), stelle);
+            ASSERT_EQ(ascii.size(), 2 * stelle);
+            // The lines before it are those of the plain algorithm.
+            const referenz::Kodiert r = referenz::codiereZeilen(k.codierTabelle, TZeilen(eingabe));
+            EXPECT_EQ(r.fehler, k.fehler);
+            EXPECT_EQ(binaer, r.binaer) << stelle;
+            EXPECT_EQ(ascii, r.ascii) << stelle;
+        }
+    }
 }
 
 TEST(Codieren, moreThan255GroupsAreFineWithoutLateZeroGroup) {
