@@ -365,8 +365,8 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
     ausgabe.clear();
     if (ascii.size() < 2)
         return;
-    // Each character takes at least one bit.
-    ausgabe.reserve(ascii.size() / 2, 8 * ascii.zeichenAnzahl());
+    // Text usually packs to about half its size; the list grows beyond.
+    ausgabe.reserve(ascii.size() / 2, 2 * ascii.zeichenAnzahl());
     const TBinTreeNode* wurzel = baum->root.get();
     // Building the tables costs about as much as walking some thousand
     // bits, so a few short lines are walked; both give the same lines.

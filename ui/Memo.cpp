@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -66,6 +67,28 @@ const std::array<QChar, 256>& textTabelle() {
         return t;
     }();
     return tabelle;
+}
+
+// Hexadecimal digits in 3 x 5 dots, as hex boxes draw them: at 9 points a
+// character cell has room for two such digits above each other, where
+// glyphs of a font would be too small to read.
+constexpr std::uint16_t kZiffernPunkte[16] = {
+    0b111'101'101'101'111, 0b010'110'010'010'111, 0b111'001'111'100'111, 0b111'001'111'001'111,
+    0b101'101'111'001'001, 0b111'100'111'001'111, 0b111'100'111'101'111, 0b111'001'010'010'010,
+    0b111'101'111'101'111, 0b111'101'111'001'111, 0b010'101'111'101'101, 0b110'101'110'101'110,
+    0b011'100'100'100'011, 0b110'101'101'101'110, 0b111'100'111'100'111, 0b111'100'111'100'100,
+};
+
+// One digit with its top left corner there, in dots of that size, in the
+// pen's colour.
+void zeichneZiffer(QPainter& maler, int ziffer, QPoint ecke, int punkt) {
+    const int x0 = ecke.x();
+    const int y0 = ecke.y();
+    const QColor farbe = maler.pen().color();
+    for (int zeile = 0; zeile < 5; ++zeile)
+        for (int spalte = 0; spalte < 3; ++spalte)
+            if (kZiffernPunkte[ziffer] & (1u << (14 - 3 * zeile - spalte)))
+                maler.fillRect(x0 + spalte * punkt, y0 + zeile * punkt, punkt, punkt, farbe);
 }
 
 bool codeFrei(unsigned char byte) {
@@ -282,23 +305,24 @@ void TAnzeigeMemo::zeichneZeile(QPainter& maler, std::size_t i, int y) const {
         if (s + 1 >= ersteSpalte && !leer) {
             if (art_ == Art::Gepackt && istMarkiertesByte(c)) {
                 const bool steuer = steuerByte(c);
-                const QRect zelle(x, y + 1, zeichenBreite_, zeilenHoehe_ - 2);
+                // One pixel stays free on the right, so that neighbouring
+                // cells stay apart.
+                const QRect zelle(x, y, std::max(1, zeichenBreite_ - 1), zeilenHoehe_);
                 maler.fillRect(zelle, steuer ? kSteuerZelle : kLeerZelle);
                 maler.setPen(steuer ? kSteuerSchrift : kLeerSchrift);
                 if (steuer) {
-                    // Two small hexadecimal digits, one above the other.
-                    const QString hex =
-                        QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
-                    QFont klein = font();
-                    klein.setPixelSize(std::max(5, (zeilenHoehe_ - 2) / 2));
-                    klein.setStretch(QFont::Condensed);
-                    maler.setFont(klein);
-                    const QRect oben(zelle.x(), zelle.y(), zelle.width(), zelle.height() / 2);
-                    const QRect unten(zelle.x(), zelle.y() + zelle.height() / 2, zelle.width(),
-                                      zelle.height() - zelle.height() / 2);
-                    maler.drawText(oben, Qt::AlignCenter, hex.left(1));
-                    maler.drawText(unten, Qt::AlignCenter, hex.right(1));
-                    maler.setFont(font());
+                    // Two hexadecimal digits, one above the other.
+                    // Two digits of five dots with a gap of one between them.
+                    const int punkt =
+                        std::max(1, std::min(zelle.width() / 4, (zelle.height() - 1) / 11));
+                    const int oben = zelle.y() + std::max(0, (zelle.height() - 11 * punkt) / 2);
+                    zeichneZiffer(maler, c >> 4,
+                                  QPoint(zelle.x() + (zelle.width() - 3 * punkt + 1) / 2, oben),
+                                  punkt);
+                    zeichneZiffer(
+                        maler, c & 15,
+                        QPoint(zelle.x() + (zelle.width() - 3 * punkt + 1) / 2, oben + 6 * punkt),
+                        punkt);
                 } else {
                     // No-break space: a small bracket under the cell; soft
                     // hyphen: a short dash.
