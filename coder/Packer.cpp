@@ -56,8 +56,10 @@ GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, std::
     Packer p{ziel};
     std::size_t i = 0;
     if (!tafel.paare.empty()) {
+        // Held where the stores of the groups cannot reach.
+        const std::uint64_t* const paare = tafel.paare.data();
         for (; i + 2 <= n; i += 2)
-            p.schiebe(tafel.paare[z[i] | (static_cast<unsigned>(z[i + 1]) << 8)]);
+            p.schiebe(paare[z[i] | (static_cast<unsigned>(z[i + 1]) << 8)]);
         if (i < n)
             p.schiebe(tafel.eintrag[z[i]]);
     } else {
@@ -78,8 +80,12 @@ void packeZwei(const CodeTafel& tafel, std::string_view a, unsigned char* zielA,
                unsigned char* zielB, GepackteZeile& ergebnisA, GepackteZeile& ergebnisB) {
     const auto* za = reinterpret_cast<const unsigned char*>(a.data());
     const auto* zb = reinterpret_cast<const unsigned char*>(b.data());
-    const auto paar = [&tafel](const unsigned char* z, std::size_t i) {
-        return tafel.paare[z[i] | (static_cast<unsigned>(z[i + 1]) << 8)];
+    // The stores of the groups may alias anything a char may, so the
+    // tables are held where no store reaches.
+    const std::uint64_t* const paare = tafel.paare.data();
+    const std::uint64_t* const eintrag = tafel.eintrag.data();
+    const auto paar = [paare](const unsigned char* z, std::size_t i) {
+        return paare[z[i] | (static_cast<unsigned>(z[i + 1]) << 8)];
     };
     Packer pa{zielA};
     Packer pb{zielB};
@@ -95,7 +101,7 @@ void packeZwei(const CodeTafel& tafel, std::string_view a, unsigned char* zielA,
         for (; j + 2 <= n; j += 2)
             p.schiebe(paar(z, j));
         if (j < n)
-            p.schiebe(tafel.eintrag[z[j]]);
+            p.schiebe(eintrag[z[j]]);
     };
     rest(pa, za, a.size());
     rest(pb, zb, b.size());
