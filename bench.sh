@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks (Release) in build-bench/
 # and runs them: Google Benchmark at 1 MB and 10 MB, the peak memory of
-# encoding 10 MB under /usr/bin/time -v, the side-by-side comparison with
-# zlib, and "Codieren" and "Decodieren" of 1 MB in the window (offscreen).
+# encoding 10 MB under /usr/bin/time -v and of loading a code file of empty
+# records, the side-by-side comparison with zlib on three texts, and
+# pasting, "Codieren" and "Decodieren" of 10 MB in the window (offscreen).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -11,7 +12,7 @@ scripts/deps.sh "${BUILD_PACKAGES[@]}" time
 export CXX="${CXX:-g++}"
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DBITWERK_BENCH=ON -DBITWERK_UI=ON -DBUILD_TESTING=OFF
-cmake --build build-bench -j 2 --target coder_bench zlib_vergleich speicher_codieren ui_bench
+cmake --build build-bench -j 2 --target coder_bench zlib_vergleich speicher_codieren speicher_laden ui_bench
 
 echo "== codieren und decodieren, 1 MB gegen 10 MB =="
 build-bench/bench/coder_bench --benchmark_min_time=0.5
@@ -21,13 +22,19 @@ echo "== Spitzenspeicher beim Codieren von 10 MB =="
 /usr/bin/time -v build-bench/bench/speicher_codieren 2> build-bench/speicher.txt
 grep -E "Maximum resident set size|Elapsed" build-bench/speicher.txt
 
-# "kalt": every step also pays for the fresh pages it writes.
-for speicher in kalt warm; do
+echo
+echo "== Spitzenspeicher beim Laden einer Codedatei leerer Sätze =="
+build-bench/bench/speicher_laden
+
+# "warm": the output lists are kept and cleared between rounds, as the
+# window keeps its memos' lists. "kalt": every step also pays for the fresh
+# pages it writes.
+for speicher in warm kalt; do
     echo
     echo "== Vergleich mit zlib, Speicher $speicher (Median aus ${BITWERK_RUNDEN:-11} verschränkten Runden) =="
     build-bench/bench/zlib_vergleich "${BITWERK_RUNDEN:-11}" "$speicher"
 done
 
 echo
-echo "== Fenster: Codieren und Decodieren von 1 MB (offscreen) =="
+echo "== Fenster: Einfügen, Codieren und Decodieren von 10 MB (offscreen) =="
 QT_QPA_PLATFORM=offscreen build-bench/bench/ui/ui_bench

@@ -32,7 +32,7 @@ void BM_codieren(benchmark::State& state) {
         k->codieren(eingabe, binaer, ascii);
         if (k->fehler != 0)
             state.SkipWithError("fehler != 0");
-        benchmark::DoNotOptimize(ascii.data());
+        benchmark::DoNotOptimize(ascii.size());
         state.PauseTiming(); // freeing the results is not part of codieren
         binaer = TZeilen();
         ascii = TZeilen();
@@ -58,7 +58,7 @@ void BM_decodieren(benchmark::State& state) {
     for (auto _ : state) {
         TZeilen aus;
         k.decodieren(ascii, aus);
-        benchmark::DoNotOptimize(aus.data());
+        benchmark::DoNotOptimize(aus.size());
         state.PauseTiming();
         if (aus != eingabe)
             state.SkipWithError("decodiert nicht zurück");

@@ -33,7 +33,7 @@ int main() {
     const long spitze = statusKb("VmHWM:");
     const double extra = static_cast<double>(spitze - vorher) / 1024.0;
     std::printf("Eingabe %.2f MiB; Spitze vor codieren %ld kB, danach %ld kB; "
-                "zusätzlich %.1f MiB = %.2fx der Eingabe (Ziel <= 8x); fehler %d\n",
+                "zusätzlich %.1f MiB = %.2fx der Eingabe (Ziel <= 6x); fehler %d\n",
                 mb, vorher, spitze, extra, extra / mb, k.fehler);
     return k.fehler == 0 ? 0 : 1;
 }

@@ -167,6 +167,34 @@ TZeilen deutscherText(std::size_t bytes, unsigned seed) {
     return zeilen;
 }
 
+TZeilen kurzeZeilen(std::size_t bytes, unsigned seed) {
+    constexpr std::size_t anzahl = sizeof(kWoerter) / sizeof(kWoerter[0]);
+    std::vector<double> gewicht(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i)
+        gewicht[i] = 1.0 / static_cast<double>(i + 3);
+    std::mt19937 rng(seed);
+    std::discrete_distribution<std::size_t> wort(gewicht.begin(), gewicht.end());
+    std::uniform_int_distribution<std::size_t> breite(10, 40);
+    TZeilen zeilen;
+    std::size_t summe = 0;
+    std::string zeile;
+    std::size_t ziel = breite(rng);
+    while (summe < bytes) {
+        const std::string w = kWoerter[wort(rng)];
+        if (!zeile.empty())
+            zeile += ' ';
+        zeile += w;
+        if (zeile.size() >= ziel) {
+            zeile.resize(std::min(zeile.size(), std::size_t{40}));
+            summe += zeile.size();
+            zeilen.push_back(zeile);
+            zeile.clear();
+            ziel = breite(rng);
+        }
+    }
+    return zeilen;
+}
+
 TZeilen lizenzText(std::size_t bytes) {
     namespace fs = std::filesystem;
     std::vector<std::string> dateien;
@@ -176,7 +204,7 @@ TZeilen lizenzText(std::size_t bytes) {
             dateien.push_back(e.path().string());
     }
     std::sort(dateien.begin(), dateien.end());
-    TZeilen vorlage;
+    std::vector<std::string> vorlage;
     for (const std::string& d : dateien) {
         std::ifstream in(d, std::ios::binary);
         std::string zeile;
@@ -196,7 +224,7 @@ TZeilen lizenzText(std::size_t bytes) {
         return zeilen;
     std::size_t summe = 0;
     while (summe < bytes) {
-        for (const std::string& z : vorlage) {
+        for (const std::string_view z : vorlage) {
             zeilen.push_back(z);
             summe += z.size();
             if (summe >= bytes)
@@ -208,7 +236,7 @@ TZeilen lizenzText(std::size_t bytes) {
 
 std::size_t groesse(const TZeilen& zeilen) {
     std::size_t n = 0;
-    for (const std::string& z : zeilen)
+    for (const std::string_view z : zeilen)
         n += z.size();
     return n;
 }
@@ -216,7 +244,7 @@ std::size_t groesse(const TZeilen& zeilen) {
 std::string verbunden(const TZeilen& zeilen) {
     std::string s;
     s.reserve(groesse(zeilen) + zeilen.size());
-    for (const std::string& z : zeilen) {
+    for (const std::string_view z : zeilen) {
         s += z;
         s += '\n';
     }

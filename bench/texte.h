@@ -17,6 +17,10 @@ TZeilen deutscherText(std::size_t bytes, unsigned seed = 1);
 // are cut at 255. Empty when the folder is missing.
 TZeilen lizenzText(std::size_t bytes);
 
+// Short lines of 10 to 40 characters, like a manual or source code: the
+// words of deutscherText, wrapped narrowly. Fixed seed.
+TZeilen kurzeZeilen(std::size_t bytes, unsigned seed = 2);
+
 std::size_t groesse(const TZeilen& zeilen);
 
 // The lines joined with line feeds, as one file would hold them.

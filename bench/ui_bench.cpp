@@ -1,17 +1,26 @@
-// "Codieren" and then "Decodieren" of 1 MB (4000 lines of 255 characters)
-// through the main window's handlers, offscreen, with the times printed.
+// Pasting, "Codieren" and "Decodieren" of 10 MB (40,000 lines of 255
+// characters) in the main window, offscreen, pressed as a user presses
+// them; the times of each round and the program's peak memory.
 #include "ui/Desktop.h"
 #include "ui/Memo.h"
 #include "ui/Programm.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -21,17 +30,46 @@ double millisekunden(Uhr::time_point seit) {
     return std::chrono::duration<double, std::milli>(Uhr::now() - seit).count();
 }
 
+long statusKb(const char* feld) {
+    std::ifstream in("/proc/self/status");
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        if (zeile.rfind(feld, 0) == 0)
+            return std::stol(zeile.substr(std::string(feld).size()));
+    }
+    return -1;
+}
+
 // German-like text: letters by rough frequency, blanks, umlauts.
-TZeilen megabyteText() {
+TZeilen text10MB() {
     const std::string zeichen = "eeeeeeennnnniiiiisssssrrrrraaaaattttdddhhhuuullcgmobwfkz"
                                 "EENDSA    \xe4\xf6\xfc\xdf.,";
     std::mt19937 zufall(1234);
     std::uniform_int_distribution<std::size_t> wahl(0, zeichen.size() - 1);
-    TZeilen zeilen(4000, std::string(255, ' '));
-    for (std::string& zeile : zeilen)
+    TZeilen zeilen;
+    std::string zeile(255, ' ');
+    for (int i = 0; i < 40000; ++i) {
         for (char& c : zeile)
             c = zeichen[wahl(zufall)];
+        zeilen.push_back(zeile);
+    }
     return zeilen;
+}
+
+QString alsText(const TZeilen& zeilen) {
+    QString text;
+    for (const std::string_view zeile : zeilen) {
+        // The text holds only ASCII and umlauts, which code page 1252
+        // shares with Latin-1.
+        text += QString::fromLatin1(zeile.data(), static_cast<qsizetype>(zeile.size()));
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 // A desktop that opens nothing: messages and errors go to the error
@@ -58,31 +96,55 @@ int main(int argc, char* argv[]) {
     TProgramm programm(std::make_unique<TStillerDesktop>());
     TForm1& f = *programm.Form1;
     f.show();
-    const TZeilen text = megabyteText();
+    const TZeilen text = text10MB();
+    QApplication::clipboard()->setText(alsText(text));
+    const long vorher = statusKb("VmHWM:");
 
-    for (int runde = 1; runde <= 3; ++runde) {
+    std::vector<double> einfuegen, codieren, decodieren;
+    for (int runde = 1; runde <= 5; ++runde) {
+        f.MemoEingabe->clear();
+        QApplication::processEvents();
         auto start = Uhr::now();
-        f.MemoEingabe->setLines(text);
+        f.MemoEingabe->setFocus();
+        QTest::keyClick(f.MemoEingabe, Qt::Key_V, Qt::ControlModifier);
         QApplication::processEvents();
-        const double einfuegen = millisekunden(start);
+        einfuegen.push_back(millisekunden(start));
 
         start = Uhr::now();
-        f.BitBtnCodierenClick();
+        QTest::mouseClick(f.BitBtnCodieren, Qt::LeftButton);
         QApplication::processEvents();
-        const double codieren = millisekunden(start);
+        codieren.push_back(millisekunden(start));
 
         start = Uhr::now();
-        f.BitBtnDecodierenClick();
+        QTest::mouseClick(f.BitBtnDecodieren, Qt::LeftButton);
         QApplication::processEvents();
-        const double decodieren = millisekunden(start);
+        decodieren.push_back(millisekunden(start));
 
         const bool gleich = f.MemoDecodierung->Lines() == text;
         std::printf("Runde %d: Einfügen %.0f ms, Codieren %.0f ms, Decodieren %.0f ms, "
                     "Grad %s, Rückweg %s\n",
-                    runde, einfuegen, codieren, decodieren, f.EditGrad->text().toUtf8().constData(),
-                    gleich ? "gleich" : "VERSCHIEDEN");
+                    runde, einfuegen.back(), codieren.back(), decodieren.back(),
+                    f.EditGrad->text().toUtf8().constData(), gleich ? "gleich" : "VERSCHIEDEN");
         if (!gleich)
             return 1;
     }
+    // Where the time of "Codieren" goes: reading the input memo's lines.
+    std::vector<double> lesen, roh;
+    for (int i = 0; i < 5; ++i) {
+        auto start = Uhr::now();
+        const auto zeilen = f.MemoEingabe->Lines();
+        lesen.push_back(millisekunden(start));
+        start = Uhr::now();
+        const QString text = f.MemoEingabe->document()->toRawText();
+        roh.push_back(millisekunden(start));
+    }
+    std::printf("Text des Dokuments holen: %.0f ms\n", median(roh));
+    std::printf("Median: Einfügen %.0f ms (Ziel <= 300), Codieren %.0f ms (Ziel <= 300), "
+                "Decodieren %.0f ms (Ziel <= 150); davon Zeilen der Eingabe lesen %.0f ms\n",
+                median(einfuegen), median(codieren), median(decodieren), median(lesen));
+    std::printf("Spitzenspeicher des Programms %.0f MB (Ziel <= 200), vor dem ersten Einfügen "
+                "%.0f MB\n",
+                static_cast<double>(statusKb("VmHWM:")) / 1024.0,
+                static_cast<double>(vorher) / 1024.0);
     return 0;
 }

@@ -1,7 +1,9 @@
 // codieren, decodieren and the bit-string output side by side with zlib's
 // Huffman-only deflate, inflate and memcpy, on the same text in one run.
 // Rounds are interleaved; each figure is the median of the rounds. The
-// ratios come last.
+// ratios come last. "warm": the output lists are kept and cleared between
+// rounds, as the window keeps its memos' lists; "kalt": every round gets
+// fresh lists and pays for the fresh pages it writes.
 #include "texte.h"
 
 #include "coder/Huffman.h"
@@ -97,8 +99,10 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
                  [&] {
                      if (k->fehler != 0)
                          scheitere("codieren");
-                     binaer = TZeilen();
-                     ascii = TZeilen();
+                     if (kalt) {
+                         binaer = TZeilen();
+                         ascii = TZeilen();
+                     }
                      k.reset();
                  },
                  {}});
@@ -109,7 +113,8 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
                  [&] {
                      if (aus != eingabe)
                          scheitere("decodieren gab den Text nicht zurück");
-                     aus = TZeilen();
+                     if (kalt)
+                         aus = TZeilen();
                  },
                  {}});
     m.push_back({"zlib inflate",
@@ -135,7 +140,10 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
     m.push_back({"Bitketten allein",
                  [] {},
                  [&] { referenz.erzeugeBitZeilen(eingabe, binaer); },
-                 [&] { binaer = TZeilen(); },
+                 [&] {
+                     if (kalt)
+                         binaer = TZeilen();
+                 },
                  {}});
     m.push_back({"memcpy gleicher Groesse",
                  [] {},
@@ -197,23 +205,24 @@ int main(int argc, char** argv) {
     const std::size_t bytes = 10u << 20;
     std::vector<Ergebnis> ergebnisse;
     {
-        // Copied in one piece, away from the generator's temporaries.
-        const TZeilen deutsch = bench::deutscherText(bytes);
-        const TZeilen text = deutsch;
+        const TZeilen text = bench::deutscherText(bytes);
         ergebnisse.push_back(vergleiche("Deutscher Text", text, runden, kalt));
     }
     {
-        const TZeilen lizenzen = bench::lizenzText(bytes);
-        const TZeilen text = lizenzen;
+        const TZeilen text = bench::lizenzText(bytes);
         if (!text.empty()) {
             ergebnisse.push_back(
                 vergleiche("Lizenztexte (/usr/share/common-licenses)", text, runden, kalt));
         }
     }
+    {
+        const TZeilen text = bench::kurzeZeilen(bytes);
+        ergebnisse.push_back(vergleiche("Kurze Zeilen (10 bis 40 Zeichen)", text, runden, kalt));
+    }
     std::printf("\n== Verhältnisse (Median, >1 heißt schneller als zlib; Speicher %s) ==\n",
                 kalt ? "kalt" : "warm");
     for (const Ergebnis& e : ergebnisse) {
-        std::printf("%s: codieren/deflate %.2fx (Ziel 2.5x), decodieren/inflate %.2fx (Ziel 1.2x), "
+        std::printf("%s: codieren/deflate %.2fx (Ziel 3x), decodieren/inflate %.2fx (Ziel 1.5x), "
                     "Bitketten/memcpy %.2fx\n",
                     e.text.c_str(), e.deflate / e.codieren, e.inflate / e.decodieren,
                     e.kopie / e.bits);

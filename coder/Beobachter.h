@@ -42,5 +42,5 @@ class TSchrittBeobachter {
     // so far, with the character of the leaf when it had one.
     virtual void codeBeendet(const TBinTreeNode* /*knoten*/, const std::string& /*text*/) {}
     // The pair's line is decoded.
-    virtual void zeileDekodiert(const std::string& /*text*/) {}
+    virtual void zeileDekodiert(std::string_view /*text*/) {}
 };

@@ -7,9 +7,11 @@
 #include "platform/Bytestrom.h"
 #include "platform/Dateistrom.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -63,7 +65,7 @@ void Tkomprimierung::speichern(const TZeilen& ascii, platform::TByteSenke& senke
     schreiber.littleEndian(static_cast<std::uint16_t>(text.size()));
     schreiber.write(text.data(), text.size());
     schreiber.littleEndian(static_cast<std::int32_t>(ascii.size()));
-    for (const std::string& zeile : ascii) {
+    for (const std::string_view zeile : ascii) {
         schreiber.littleEndian(static_cast<std::int32_t>(zeile.size()));
         schreiber.write(zeile.data(), zeile.size());
     }
@@ -79,10 +81,28 @@ void Tkomprimierung::laden(TZeilen& ascii, platform::TByteQuelle& quelle) {
     baum = std::make_unique<TBinTree>();
     baum->root = textZuBaum(text);
     const auto zeilen = leser.littleEndian<std::int32_t>();
+    // Each line takes at least its four length bytes, so a count that
+    // the rest of the file cannot hold reserves no more than the file.
+    const std::uint64_t rest = leser.bytesLeft();
+    if (zeilen > 0 && rest != std::numeric_limits<std::uint64_t>::max())
+        ascii.reserve(ascii.size() +
+                          std::min<std::uint64_t>(static_cast<std::uint64_t>(zeilen), rest / 4),
+                      ascii.zeichenAnzahl() + rest);
     for (std::int32_t i = 0; i < zeilen; ++i) {
         const auto laenge = leser.littleEndian<std::int32_t>();
-        ascii.push_back(laenge > 0 ? leser.text(static_cast<std::uint64_t>(laenge))
-                                   : std::string());
+        if (laenge <= 0) {
+            ascii.push_back({});
+        } else if (static_cast<std::uint64_t>(laenge) <= leser.bytesLeft() &&
+                   leser.bytesLeft() != std::numeric_limits<std::uint64_t>::max()) {
+            // The line is read straight into the list.
+            const auto n = static_cast<std::size_t>(laenge);
+            leser.read(ascii.neueZeile(n), n);
+            ascii.fertig(n);
+        } else {
+            // Too long for the file (text fails then), or a source of
+            // unknown size, where the line grows only as its bytes arrive.
+            ascii.push_back(leser.text(static_cast<std::uint64_t>(laenge)));
+        }
     }
 }
 

@@ -223,6 +223,26 @@ std::size_t Dekodierer::dekodiere(const unsigned char* bytes, std::size_t bitZah
             pos += len;
         }
     }
+    // While kBits remain, every code the main table gives lies within
+    // them: up to three codes a step also on a line's last bits, which on
+    // short lines are most of them.
+    while (bitZahl - pos >= kBits) {
+        const std::uint32_t e = mehr_[lade(bytes, pos) >> (64 - kBits)];
+        if (e == kLang) {
+            aus = langerCode(bytes, pos, bitZahl, aus);
+            continue;
+        }
+        if constexpr (platform::kLittleEndian) {
+            const std::uint32_t zeichen = e & kMehrZeichenMaske;
+            std::memcpy(aus, &zeichen, 4);
+        } else {
+            aus[0] = static_cast<char>(e);
+            aus[1] = static_cast<char>(e >> 8);
+            aus[2] = static_cast<char>(e >> 16);
+        }
+        aus += e >> kMehrAnzahlShift;
+        pos += (e >> kMehrLaengeShift) & kMehrLaengeMaske;
+    }
     while (pos < bitZahl) {
         const std::uint32_t e = einzel_[lade(bytes, pos) >> (64 - kBits)];
         if (e & kLang) {

@@ -33,12 +33,6 @@ std::uint32_t haeufigkeitVon(const TBinTreeNode& knoten) {
     return element ? element->getHaeufigKeit() : 0;
 }
 
-// Each line lies somewhere of its own on the heap, where the processor
-// cannot guess it; the loops ask for a later line while they work.
-inline void holeVoraus(const std::string& zeile) {
-    platform::prefetch(zeile.data());
-}
-
 } // namespace
 
 std::unique_ptr<TBase> TbaumElement::copy() {
@@ -77,10 +71,10 @@ void Tkomprimierung::zaehleHaeufigkeiten(const TZeilen& eingabe) {
     // Four tables let consecutive equal characters count without waiting on
     // each other; eight characters come with one load. The sums are the same.
     std::array<std::array<std::uint32_t, 256>, 4> teil{};
-    for (std::size_t j = 0; j < eingabe.size(); ++j) {
-        const std::string& zeile = eingabe[j];
-        if (j + 4 < eingabe.size())
-            holeVoraus(eingabe[j + 4]);
+    // Where the lines begin and end does not matter here, so all their
+    // characters are counted in one pass.
+    {
+        const std::string_view zeile = eingabe.alleZeichen();
         const auto* z = reinterpret_cast<const unsigned char*>(zeile.data());
         const std::size_t n = zeile.size();
         std::size_t i = 0;
@@ -278,54 +272,89 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
     erzeugeBaum();
     erzeugeCodierTabelle();
 
+    // Every character's code is known now, and so the length of all bit
+    // strings together; the packed lines take an eighth of that, plus the
+    // pad digit and the positions line of each line.
     std::size_t zeichen = 0;
-    for (const std::uint32_t h : haeufigkeit)
-        zeichen += h;
+    std::size_t bitsGesamt = 0;
+    for (int c = 0; c < 256; ++c) {
+        zeichen += haeufigkeit[c];
+        bitsGesamt += std::size_t{haeufigkeit[c]} * codierTabelle[c].size();
+    }
     const packer::CodeTafel tafel(codierTabelle, zeichen);
-    binaer.reserve(eingabe.size());
-    ascii.reserve(2 * eingabe.size());
-    std::vector<unsigned char> puffer;
+    // The packer and the bit text write whole words past a line's end.
+    const std::size_t spielraum = packer::platzFuer(tafel, kMaxZeile) + 8;
+    binaer.reserve(eingabe.size(), bitsGesamt + spielraum);
+    ascii.reserve(2 * eingabe.size(), bitsGesamt / 8 + 2 * eingabe.size() + spielraum);
     std::string positionen;
+    // A line packed into gruppen, where its packed line goes, is finished:
+    // the bit string is read from the groups before the zero groups leave.
+    // False when it cannot be packed.
+    const auto schliesseAb = [&](std::string_view zeile, unsigned char* gruppen,
+                                 const packer::GepackteZeile& z) {
+        const bool mitNull = packer::schreibeBitText(gruppen, z, binaer.neueZeile(z.gruppen * 8));
+        // Zero groups leave the packed line; their numbers go to the
+        // positions line, where a number above 255 has no place.
+        std::size_t gepackt = z.gruppen;
+        if (mitNull && !packer::entferneNullgruppen(gruppen, z.gruppen, positionen, gepackt)) {
+            // Nothing of this line is output and it adds to no counter.
+            fehler = kZuVieleGruppen;
+            return false;
+        }
+        binaer.fertig(z.bits);
+        gruppen[gepackt] = static_cast<unsigned char>('0' + z.pad);
+        ascii.fertig(gepackt + 1);
+        ascii.push_back(mitNull ? std::string_view(positionen) : std::string_view());
+        zeichenAnzahl += static_cast<std::int32_t>(zeile.size());
+        byteAnzahl += static_cast<std::int32_t>(z.gruppen);
+        return true;
+    };
     for (std::size_t i = 0; i < eingabe.size(); ++i) {
-        const std::string& zeile = eingabe[i];
-        if (i + 4 < eingabe.size())
-            holeVoraus(eingabe[i + 4]);
+        const std::string_view zeile = eingabe[i];
         if (zeile.size() > kMaxZeile) {
             fehler = kZeileZuLang;
             return;
         }
-        const packer::GepackteZeile z = packer::packe(tafel, codierTabelle, zeile, puffer);
-        unsigned char* const gruppen = puffer.data();
-        // The bit string is read from the groups before the zero groups go.
-        std::string bits = packer::bitText(gruppen, z);
-        // Zero groups leave the packed line; their numbers go to the
-        // positions line, where a number above 255 has no place.
-        std::size_t gepackt = 0;
-        if (!packer::entferneNullgruppen(gruppen, z.gruppen, positionen, gepackt)) {
-            // Nothing of this line is output and it adds to no counter.
-            fehler = kZuVieleGruppen;
-            return;
+        const std::size_t platz = packer::platzFuer(tafel, zeile.size());
+        if (!tafel.paare.empty() && i + 1 < eingabe.size() && eingabe[i + 1].size() <= kMaxZeile) {
+            // Two lines packed side by side; the second one's groups wait
+            // behind the first one's room and move to their place once the
+            // first line is finished.
+            const std::string_view zweite = eingabe[i + 1];
+            const std::size_t platzZweite = packer::platzFuer(tafel, zweite.size());
+            auto* const gruppen =
+                reinterpret_cast<unsigned char*>(ascii.neueZeile(platz + platzZweite));
+            unsigned char* const warten = gruppen + platz;
+            packer::GepackteZeile z;
+            packer::GepackteZeile zz;
+            packer::packeZwei(tafel, zeile, gruppen, zweite, warten, z, zz);
+            if (!schliesseAb(zeile, gruppen, z))
+                return;
+            // The first line took at most its room, so this lies at or
+            // before the waiting groups.
+            auto* const ziel = reinterpret_cast<unsigned char*>(ascii.neueZeile(platzZweite));
+            std::memmove(ziel, warten, zz.gruppen);
+            if (!schliesseAb(zweite, ziel, zz))
+                return;
+            ++i;
+            continue;
         }
-        binaer.push_back(std::move(bits));
-        gruppen[gepackt] = static_cast<unsigned char>('0' + z.pad);
-        ascii.emplace_back(reinterpret_cast<const char*>(gruppen), gepackt + 1);
-        ascii.push_back(positionen);
-        zeichenAnzahl += static_cast<std::int32_t>(zeile.size());
-        byteAnzahl += static_cast<std::int32_t>(z.gruppen);
+        auto* const gruppen = reinterpret_cast<unsigned char*>(ascii.neueZeile(platz));
+        if (!schliesseAb(zeile, gruppen, packer::packe(tafel, codierTabelle, zeile, gruppen)))
+            return;
     }
 }
 
 void Tkomprimierung::erzeugeBitZeilen(const TZeilen& eingabe, TZeilen& binaer) const {
-    std::size_t zeichen = 0;
-    for (const std::string& zeile : eingabe)
-        zeichen += zeile.size();
-    const packer::CodeTafel tafel(codierTabelle, zeichen);
+    const packer::CodeTafel tafel(codierTabelle, eingabe.zeichenAnzahl());
     binaer.clear();
     binaer.reserve(eingabe.size());
     std::vector<unsigned char> puffer;
-    for (const std::string& zeile : eingabe) {
-        const packer::GepackteZeile z = packer::packe(tafel, codierTabelle, zeile, puffer);
-        binaer.push_back(packer::bitText(puffer.data(), z));
+    for (const std::string_view zeile : eingabe) {
+        puffer.resize(std::max(puffer.size(), packer::platzFuer(tafel, zeile.size())));
+        const packer::GepackteZeile z = packer::packe(tafel, codierTabelle, zeile, puffer.data());
+        packer::schreibeBitText(puffer.data(), z, binaer.neueZeile(z.gruppen * 8));
+        binaer.fertig(z.bits);
     }
 }
 
@@ -353,7 +382,8 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
     ausgabe.clear();
     if (ascii.size() < 2)
         return;
-    ausgabe.reserve(ascii.size() / 2);
+    // Text usually packs to about half its size; the list grows beyond.
+    ausgabe.reserve(ascii.size() / 2, 2 * ascii.zeichenAnzahl());
     const TBinTreeNode* wurzel = baum->root.get();
     // Building the tables costs about as much as walking some thousand
     // bits, so a few short lines are walked; both give the same lines.
@@ -366,17 +396,12 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
         tafel = std::make_unique<decoder::Dekodierer>(wurzel);
 
     std::vector<unsigned char> bytes;
-    std::vector<char> puffer;
     std::string text;
     for (std::size_t i = 0; i + 1 < ascii.size(); i += 2) {
-        if (i + 9 < ascii.size()) {
-            holeVoraus(ascii[i + 8]);
-            holeVoraus(ascii[i + 9]);
-        }
-        const std::string& gepackt = ascii[i];
+        const std::string_view gepackt = ascii[i];
         // An empty packed line has no pad digit: it decodes to an empty line.
         if (gepackt.empty()) {
-            ausgabe.emplace_back();
+            ausgabe.push_back({});
             if (beobachter)
                 beobachter->zeileDekodiert(ausgabe.back());
             continue;
@@ -386,7 +411,7 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
             throw platform::EConvertError(std::string(1, padZeichen));
         }
         const std::size_t pad = static_cast<std::size_t>(padZeichen - '0');
-        const std::string_view daten = std::string_view(gepackt).substr(0, gepackt.size() - 1);
+        const std::string_view daten = gepackt.substr(0, gepackt.size() - 1);
         if (beobachter)
             beobachter->paarBegonnen(daten, ascii[i + 1], static_cast<unsigned>(pad));
         decoder::stelleGruppenHer(daten, ascii[i + 1], bytes);
@@ -401,9 +426,8 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
             ausgabe.push_back(text);
             beobachter->zeileDekodiert(text);
         } else if (tafel) {
-            puffer.resize(std::max(puffer.size(), bitZahl + 4));
-            ausgabe.emplace_back(puffer.data(),
-                                 tafel->dekodiere(bytes.data(), bitZahl, puffer.data()));
+            char* const aus = ausgabe.neueZeile(bitZahl + 4);
+            ausgabe.fertig(tafel->dekodiere(bytes.data(), bitZahl, aus));
         } else {
             text.clear();
             decoder::gehe(wurzel, bytes.data(), 0, bitZahl, text);

@@ -32,18 +32,34 @@ CodeTafel::CodeTafel(const TcodierTabelle& tabelle, std::size_t zeichen) {
     }
 }
 
-GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, const std::string& zeile,
-                    std::vector<unsigned char>& puffer) {
+namespace {
+
+// The line's groups so far, and its last group filled up with zeros.
+GepackteZeile beende(Packer& p, unsigned char* ziel) {
+    GepackteZeile ergebnis;
+    ergebnis.gruppen = static_cast<std::size_t>(p.g - ziel);
+    ergebnis.bits = ergebnis.gruppen * 8 + p.offen;
+    if (p.offen > 0) {
+        ergebnis.pad = 8 - p.offen;
+        *p.g = static_cast<unsigned char>(p.akku << ergebnis.pad);
+        ++ergebnis.gruppen;
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, std::string_view zeile,
+                    unsigned char* ziel) {
     const auto* z = reinterpret_cast<const unsigned char*>(zeile.data());
     const std::size_t n = zeile.size();
-    const std::size_t noetig = (n * tafel.maxLaenge) / 8 + 16;
-    if (puffer.size() < noetig)
-        puffer.resize(noetig);
-    Packer p{puffer.data()};
+    Packer p{ziel};
     std::size_t i = 0;
     if (!tafel.paare.empty()) {
+        // Held where the stores of the groups cannot reach.
+        const std::uint64_t* const paare = tafel.paare.data();
         for (; i + 2 <= n; i += 2)
-            p.schiebe(tafel.paare[z[i] | (static_cast<unsigned>(z[i + 1]) << 8)]);
+            p.schiebe(paare[z[i] | (static_cast<unsigned>(z[i + 1]) << 8)]);
         if (i < n)
             p.schiebe(tafel.eintrag[z[i]]);
     } else {
@@ -57,16 +73,40 @@ GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, const
             }
         }
     }
-    GepackteZeile ergebnis;
-    ergebnis.gruppen = static_cast<std::size_t>(p.g - puffer.data());
-    ergebnis.bits = ergebnis.gruppen * 8 + p.offen;
-    if (p.offen > 0) {
-        // The last group, filled up with zeros.
-        ergebnis.pad = 8 - p.offen;
-        *p.g = static_cast<unsigned char>(p.akku << ergebnis.pad);
-        ++ergebnis.gruppen;
+    return beende(p, ziel);
+}
+
+void packeZwei(const CodeTafel& tafel, std::string_view a, unsigned char* zielA, std::string_view b,
+               unsigned char* zielB, GepackteZeile& ergebnisA, GepackteZeile& ergebnisB) {
+    const auto* za = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* zb = reinterpret_cast<const unsigned char*>(b.data());
+    // The stores of the groups may alias anything a char may, so the
+    // tables are held where no store reaches.
+    const std::uint64_t* const paare = tafel.paare.data();
+    const std::uint64_t* const eintrag = tafel.eintrag.data();
+    const auto paar = [paare](const unsigned char* z, std::size_t i) {
+        return paare[z[i] | (static_cast<unsigned>(z[i + 1]) << 8)];
+    };
+    Packer pa{zielA};
+    Packer pb{zielB};
+    const std::size_t gemeinsam = std::min(a.size(), b.size()) & ~std::size_t{1};
+    std::size_t i = 0;
+    for (; i < gemeinsam; i += 2) {
+        pa.schiebe(paar(za, i));
+        pb.schiebe(paar(zb, i));
     }
-    return ergebnis;
+    // The longer line goes on alone.
+    const auto rest = [&](Packer& p, const unsigned char* z, std::size_t n) {
+        std::size_t j = i;
+        for (; j + 2 <= n; j += 2)
+            p.schiebe(paar(z, j));
+        if (j < n)
+            p.schiebe(eintrag[z[j]]);
+    };
+    rest(pa, za, a.size());
+    rest(pb, zb, b.size());
+    ergebnisA = beende(pa, zielA);
+    ergebnisB = beende(pb, zielB);
 }
 
 // The '0'/'1' text of every byte value, most significant bit first, as the
@@ -85,14 +125,14 @@ const std::array<std::uint64_t, 256>& bitTexte() {
 
 } // namespace
 
-std::string bitText(const unsigned char* gruppen, const GepackteZeile& z) {
+bool schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char* ziel) {
     const auto& texte = bitTexte();
-    std::string s(z.gruppen * 8, '\0');
-    char* p = s.data();
-    for (std::size_t j = 0; j < z.gruppen; ++j)
-        std::memcpy(p + 8 * j, &texte[gruppen[j]], 8);
-    s.resize(z.bits); // the pad is no part of it
-    return s;
+    bool null = false;
+    for (std::size_t j = 0; j < z.gruppen; ++j) {
+        std::memcpy(ziel + 8 * j, &texte[gruppen[j]], 8);
+        null |= gruppen[j] == 0;
+    }
+    return null;
 }
 
 bool entferneNullgruppen(unsigned char* gruppen, std::size_t anzahl, std::string& positionen,

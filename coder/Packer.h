@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Code of each character as a string of '0' and '1'; empty without a leaf.
@@ -68,15 +69,28 @@ struct GepackteZeile {
     unsigned pad = 0;
 };
 
-// Packs a line into its groups, exactly as the padded bit string would give
-// them. puffer receives the groups, zero groups included, and room for the
+// The room that packe needs for a line of n characters: its groups and the
 // eight-byte stores behind them.
-GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, const std::string& zeile,
-                    std::vector<unsigned char>& puffer);
+inline std::size_t platzFuer(const CodeTafel& tafel, std::size_t n) {
+    return (n * tafel.maxLaenge) / 8 + 16;
+}
 
-// The bit string of a line, read back from its groups; the pad is no part
-// of it.
-std::string bitText(const unsigned char* gruppen, const GepackteZeile& z);
+// Packs a line into its groups, exactly as the padded bit string would give
+// them. ziel receives the groups, zero groups included; it has
+// platzFuer(zeile.size()) bytes.
+GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, std::string_view zeile,
+                    unsigned char* ziel);
+
+// Packs two lines as packe does, side by side, so that the two chains of
+// shifts and stores do not wait on each other. Needs the pair table.
+void packeZwei(const CodeTafel& tafel, std::string_view a, unsigned char* zielA, std::string_view b,
+               unsigned char* zielB, GepackteZeile& ergebnisA, GepackteZeile& ergebnisB);
+
+// Writes the bit string of a line, read back from its groups, to ziel:
+// z.gruppen * 8 characters, of which the first z.bits are the bit string
+// (the pad is no part of it). Gives whether any group is zero, found on
+// the way, so that lines without one need no search of their own.
+bool schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char* ziel);
 
 // Takes the zero groups out of gruppen[0, anzahl) and writes their numbers
 // (1-based) to positionen. Gives the number of groups left, or nothing

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "platform/Meldung.h"
+#include "platform/Zeilen.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -29,15 +31,17 @@ inline void writeFile(const std::string& path, const std::uint8_t* data, std::si
 }
 
 // Splits at the byte 0, so lines may hold every code from 1 to 255.
-inline std::vector<std::string> splitAtZero(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> lines(1);
+inline TZeilen splitAtZero(const std::uint8_t* data, std::size_t size) {
+    TZeilen lines;
+    const auto* text = reinterpret_cast<const char*>(data);
+    std::size_t start = 0;
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0) {
-            lines.emplace_back();
-        } else {
-            lines.back() += static_cast<char>(data[i]);
+            lines.push_back(std::string_view(text + start, i - start));
+            start = i + 1;
         }
     }
+    lines.push_back(std::string_view(text + start, size - start));
     return lines;
 }
 

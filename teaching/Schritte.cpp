@@ -194,16 +194,18 @@ std::string hexZahl(int wert) {
     return text;
 }
 
-TPacken packSchritte(const TcodierTabelle& tabelle, const std::string& zeile) {
+TPacken packSchritte(const TcodierTabelle& tabelle, std::string_view zeile) {
     TPacken p;
-    p.zeile = zeile;
+    p.zeile = std::string(zeile);
     for (const char c : zeile)
         p.codes.push_back(tabelle[static_cast<unsigned char>(c)]);
 
     const packer::CodeTafel tafel(tabelle, zeile.size());
-    std::vector<unsigned char> puffer;
-    const packer::GepackteZeile z = packer::packe(tafel, tabelle, zeile, puffer);
-    p.bits = packer::bitText(puffer.data(), z);
+    std::vector<unsigned char> puffer(packer::platzFuer(tafel, zeile.size()));
+    const packer::GepackteZeile z = packer::packe(tafel, tabelle, zeile, puffer.data());
+    std::string bitText(z.gruppen * 8, '0');
+    packer::schreibeBitText(puffer.data(), z, bitText.data());
+    p.bits = bitText.substr(0, z.bits);
     p.pad = z.pad;
     for (std::size_t j = 0; j < z.gruppen; ++j) {
         TPackGruppe g;
@@ -400,7 +402,7 @@ class TDekodierRekorder : public TSchrittBeobachter {
         pfad_.clear();
     }
 
-    void zeileDekodiert(const std::string& text) override {
+    void zeileDekodiert(std::string_view text) override {
         d_.ausgabe = text;
         TDekodierSchritt s;
         s.art = TDekodierSchritt::Art::Fertig;
@@ -435,11 +437,11 @@ class TDekodierRekorder : public TSchrittBeobachter {
 
 } // namespace
 
-TDekodierung dekodierSchritte(Tkomprimierung& coder, const std::string& gepackt,
-                              const std::string& positionen) {
+TDekodierung dekodierSchritte(Tkomprimierung& coder, std::string_view gepackt,
+                              std::string_view positionen) {
     TDekodierung d;
-    d.gepackt = gepackt;
-    d.positionen = positionen;
+    d.gepackt = std::string(gepackt);
+    d.positionen = std::string(positionen);
     TDekodierRekorder rekorder(d, coder.baum ? coder.baum->root.get() : nullptr);
     TSchrittBeobachter* vorher = std::exchange(coder.beobachter, &rekorder);
     TZeilen paar;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Where a window stands in a list of steps.
@@ -110,7 +111,7 @@ struct TPacken {
 };
 
 // Packs the line with the coder's own packer and this code table.
-TPacken packSchritte(const TcodierTabelle& tabelle, const std::string& zeile);
+TPacken packSchritte(const TcodierTabelle& tabelle, std::string_view zeile);
 
 // A group value as text: "01110000", "112", "70", and its character.
 std::string hexZahl(int wert);
@@ -143,7 +144,7 @@ struct TDekodierung {
 
 // Decodes the pair with the coder's decodieren and records its steps; the
 // coder's listener is restored afterwards.
-TDekodierung dekodierSchritte(Tkomprimierung& coder, const std::string& gepackt,
-                              const std::string& positionen);
+TDekodierung dekodierSchritte(Tkomprimierung& coder, std::string_view gepackt,
+                              std::string_view positionen);
 
 extern const std::vector<std::string> kPseudocodeDekodieren;

@@ -148,7 +148,8 @@ void TForm1::createControls() {
     BitBtnMemoCodeLoeschen =
         knopf("BitBtnMemoCodeLoeschen", "Codierung löschen", {384, 304, 105, 25});
     BitBtnDecodieren = knopf("BitBtnDecodieren", "Decodieren", {384, 336, 105, 25});
-    MemoASCIICode = neuesBauteil<TAnzeigeMemo>(flaeche, "MemoASCIICode", {432, 56, 200, 241});
+    MemoASCIICode = neuesBauteil<TAnzeigeMemo>(flaeche, "MemoASCIICode", {432, 56, 200, 241},
+                                               TAnzeigeMemo::Art::Gepackt);
     MemoDecodierung = neuesBauteil<TAnzeigeMemo>(flaeche, "MemoDecodierung", {640, 56, 200, 241});
     BitBtnMemoDecodierungLoeschen =
         knopf("BitBtnMemoDecodierungLoeschen", "Decodierung löschen", {640, 304, 121, 25});

@@ -141,7 +141,7 @@ QString seite(const QString& inhalt) {
 
 const QString kMono = QStringLiteral("font-family:monospace;");
 
-QString zeilenText(const std::string& zeile) {
+QString zeilenText(std::string_view zeile) {
     QString text;
     for (const char c : zeile)
         text += utf8(sichtbaresZeichen(static_cast<unsigned char>(c)));

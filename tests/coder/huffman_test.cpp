@@ -4,6 +4,7 @@
 
 #include "platform/Fehler.h"
 
+#include "referenz.h"
 #include "testHilfen.h"
 
 #include <gtest/gtest.h>
@@ -208,24 +209,24 @@ TEST(Codieren, lineOf256IsStateTwoAndEarlierLinesStay) {
 // A gets nine zeros, B "000000001", C "00000001", ... J "1". The lines
 // start with the J's, whose one-bit codes give no zero groups, and hold 200
 // characters, so that no line reaches 256 groups.
-TZeilen kettenText() {
+std::vector<std::string> kettenText() {
     std::string rest;
     std::uint32_t anzahl = 65536;
     for (char c = 'J'; c >= 'B'; --c, anzahl /= 2)
         rest += std::string(anzahl, c);
-    TZeilen zeilen;
+    std::vector<std::string> zeilen;
     for (std::size_t i = 0; i < rest.size(); i += 200)
         zeilen.push_back(rest.substr(i, 200));
     return zeilen;
 }
 
 TEST(Codieren, lateZeroGroupIsStateThreeAndStopsAtThatLine) {
-    TZeilen eingabe = kettenText();
+    std::vector<std::string> eingabe = kettenText();
     // 255 codes of nine zeros: 287 zero groups, the 256th cannot be named.
     eingabe.insert(eingabe.begin() + 1, std::string(255, 'A'));
     Tkomprimierung k;
     TZeilen binaer, ascii;
-    k.codieren(eingabe, binaer, ascii);
+    k.codieren(TZeilen(eingabe), binaer, ascii);
     ASSERT_EQ(k.codierTabelle['A'], "000000000");
     EXPECT_EQ(k.fehler, Tkomprimierung::kZuVieleGruppen);
     EXPECT_EQ(binaer, TZeilen({std::string(200, '1')}));
@@ -234,8 +235,35 @@ TEST(Codieren, lateZeroGroupIsStateThreeAndStopsAtThatLine) {
     EXPECT_EQ(k.byteAnzahl, 25);
 }
 
+TEST(Codieren, aLineThatCannotBePackedStopsAtItsOwnPlaceWhereverItStands) {
+    // Lines are packed two at a time; the line of state 3 or 2 may be the
+    // first or the second of such a pair, or stand alone at the end.
+    const std::vector<std::string> kette = kettenText();
+    for (const bool zuLang : {false, true}) {
+        for (const std::size_t stelle :
+             {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5}, kette.size()}) {
+            std::vector<std::string> eingabe = kette;
+            eingabe.insert(eingabe.begin() + static_cast<std::ptrdiff_t>(stelle),
+                           zuLang ? std::string(256, 'B') : std::string(255, 'A'));
+            Tkomprimierung k;
+            TZeilen binaer, ascii;
+            k.codieren(TZeilen(eingabe), binaer, ascii);
+            EXPECT_EQ(k.fehler,
+                      zuLang ? Tkomprimierung::kZeileZuLang : Tkomprimierung::kZuVieleGruppen)
+                << stelle;
+            ASSERT_EQ(binaer.size(), stelle);
+            ASSERT_EQ(ascii.size(), 2 * stelle);
+            // The lines before it are those of the plain algorithm.
+            const referenz::Kodiert r = referenz::codiereZeilen(k.codierTabelle, TZeilen(eingabe));
+            EXPECT_EQ(r.fehler, k.fehler);
+            EXPECT_EQ(binaer, r.binaer) << stelle;
+            EXPECT_EQ(ascii, r.ascii) << stelle;
+        }
+    }
+}
+
 TEST(Codieren, moreThan255GroupsAreFineWithoutLateZeroGroup) {
-    TZeilen eingabe = kettenText();
+    std::vector<std::string> eingabe = kettenText();
     // 202 A give 1818 zero bits, then each C "00000001" sets one bit in
     // every group from 229 on: zero groups 1 to 228 and 281 groups in all.
     eingabe.insert(eingabe.begin() + 1, std::string(202, 'A') + std::string(53, 'C'));
@@ -248,7 +276,7 @@ TEST(Codieren, moreThan255GroupsAreFineWithoutLateZeroGroup) {
     }
     Tkomprimierung k;
     TZeilen binaer, ascii, aus;
-    k.codieren(eingabe, binaer, ascii);
+    k.codieren(TZeilen(eingabe), binaer, ascii);
     ASSERT_EQ(k.codierTabelle['A'], "000000000");
     ASSERT_EQ(k.codierTabelle['C'], "00000001");
     ASSERT_EQ(k.fehler, 0);
@@ -397,7 +425,7 @@ TZeilen fibonacciZeilen() {
         std::size_t rest = std::size_t{f1} * 1000;
         while (rest > 0) {
             const std::size_t n = std::min<std::size_t>(rest, 248);
-            zeilen.emplace_back(n, c);
+            zeilen.push_back(std::string(n, c));
             rest -= n;
         }
         const std::uint32_t f3 = f1 + f2;

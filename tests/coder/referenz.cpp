@@ -62,7 +62,7 @@ TcodierTabelle codeTabelle(const std::array<std::uint32_t, 256>& haeufigkeit) {
 
 Kodiert codiereZeilen(const TcodierTabelle& tabelle, const TZeilen& eingabe) {
     Kodiert k;
-    for (const std::string& zeile : eingabe) {
+    for (const std::string_view zeile : eingabe) {
         if (zeile.size() > 255) {
             k.fehler = 2;
             break;

@@ -52,17 +52,18 @@ TEST(Vergleich, decodierenMatchesThePlainWalkOnIntactAndDamagedLines) {
     for (int runde = 0; runde < 200; ++runde) {
         const TZeilen eingabe = zufallsText(rng, runde % 4);
         Tkomprimierung k;
-        TZeilen binaer, ascii;
-        k.codieren(eingabe, binaer, ascii);
+        TZeilen binaer, gepackt;
+        k.codieren(eingabe, binaer, gepackt);
         if (k.fehler != 0)
             continue;
+        std::vector<std::string> beschaedigt = gepackt.alsVektor();
 
         // Damage some pairs: bytes changed, positions shuffled or random
         // (code 0 included), lines cut. The pad digit stays a digit.
         std::uniform_int_distribution<int> byte(0, 255);
-        for (std::size_t i = 0; i + 1 < ascii.size(); i += 2) {
-            std::string& p = ascii[i];
-            std::string& q = ascii[i + 1];
+        for (std::size_t i = 0; i + 1 < beschaedigt.size(); i += 2) {
+            std::string& p = beschaedigt[i];
+            std::string& q = beschaedigt[i + 1];
             switch (std::uniform_int_distribution<int>(0, 8)(rng)) {
             case 0:
                 if (p.size() > 1)
@@ -106,12 +107,14 @@ TEST(Vergleich, decodierenMatchesThePlainWalkOnIntactAndDamagedLines) {
             k.baum->root = Tkomprimierung::textZuBaum(text);
         }
 
+        const TZeilen ascii(beschaedigt);
         TZeilen aus;
         k.decodieren(ascii, aus);
         ASSERT_EQ(aus.size(), ascii.size() / 2);
         for (std::size_t i = 0; i < aus.size(); ++i) {
             ASSERT_EQ(aus[i],
-                      referenz::dekodiereZeile(k.baum->root.get(), ascii[2 * i], ascii[2 * i + 1]))
+                      referenz::dekodiereZeile(k.baum->root.get(), std::string(ascii[2 * i]),
+                                               std::string(ascii[2 * i + 1])))
                 << "round " << runde << " line " << i;
         }
     }

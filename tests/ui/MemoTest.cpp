@@ -4,8 +4,20 @@
 
 #include "ui/Memo.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMenu>
+#include <QScrollBar>
 #include <QString>
-#include <QTextBlock>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <memory>
+#include <vector>
 
 #include <stdexcept>
 
@@ -70,13 +82,14 @@ TEST(AnzeigeMemo, everyByteIsOneVisibleCharacter) {
 
 TEST(AnzeigeMemo, showsItsLinesAndKeepsThemExactly) {
     testAnwendung();
-    TAnzeigeMemo memo(nullptr);
+    TAnzeigeMemo memo(TAnzeigeMemo::Art::Gepackt, nullptr);
     std::string alle;
     for (int code = 1; code < 256; ++code)
         alle.push_back(static_cast<char>(code));
     *memo.bearbeiten() = {alle, "", "\n\r"};
-    EXPECT_EQ(memo.document()->blockCount(), 3);
-    EXPECT_EQ(memo.document()->firstBlock().text().size(), 255);
+    const QStringList sichtbar = memo.toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(sichtbar.size(), 3);
+    EXPECT_EQ(sichtbar.first().size(), 255);
     EXPECT_EQ(memo.Lines(), (TZeilen{alle, "", "\n\r"}));
     memo.Clear();
     EXPECT_TRUE(memo.Lines().empty());
@@ -100,4 +113,250 @@ TEST(AnzeigeMemo, anEditShowsItsLinesAlsoWhenItEndsWithAnError) {
     }
     EXPECT_EQ(memo.toPlainText(), "a\nb");
     EXPECT_EQ(memo.Lines(), (TZeilen{"a", "b"}));
+}
+
+namespace {
+
+// Where a place between two bytes lies in a memo without tabs: the left
+// edge of the byte's cell, in the middle of its line.
+QPoint ort(const TAnzeigeMemo& memo, int zeile, int byte) {
+    const QFontMetrics masse(memo.font());
+    return {byte * masse.horizontalAdvance(QLatin1Char('0')) + 1,
+            zeile * masse.lineSpacing() + masse.lineSpacing() / 2};
+}
+
+// One step of a user: a click (with Shift or not), a drag, or a key.
+struct Schritt {
+    enum Art { Klick, ShiftKlick, Ziehen, Taste } art;
+    int zeile = 0, byte = 0, bisByte = 0;
+    Qt::Key taste = Qt::Key_unknown;
+    Qt::KeyboardModifiers mit = Qt::NoModifier;
+};
+
+Schritt klick(int zeile, int byte) {
+    return {Schritt::Klick, zeile, byte};
+}
+Schritt shiftKlick(int zeile, int byte) {
+    return {Schritt::ShiftKlick, zeile, byte};
+}
+Schritt ziehe(int zeile, int von, int bis) {
+    return {Schritt::Ziehen, zeile, von, bis};
+}
+Schritt taste(Qt::Key t, Qt::KeyboardModifiers mit = Qt::ShiftModifier) {
+    return {Schritt::Taste, 0, 0, 0, t, mit};
+}
+
+void fuehreAus(TAnzeigeMemo& memo, const Schritt& s) {
+    QWidget* flaeche = memo.viewport();
+    switch (s.art) {
+    case Schritt::Klick:
+        QTest::mouseClick(flaeche, Qt::LeftButton, {}, ort(memo, s.zeile, s.byte));
+        break;
+    case Schritt::ShiftKlick:
+        QTest::mouseClick(flaeche, Qt::LeftButton, Qt::ShiftModifier, ort(memo, s.zeile, s.byte));
+        break;
+    case Schritt::Ziehen: {
+        QTest::mousePress(flaeche, Qt::LeftButton, {}, ort(memo, s.zeile, s.byte));
+        QMouseEvent ziehen(QEvent::MouseMove, ort(memo, s.zeile, s.bisByte),
+                           flaeche->mapToGlobal(ort(memo, s.zeile, s.bisByte)), Qt::NoButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(flaeche, &ziehen);
+        QTest::mouseRelease(flaeche, Qt::LeftButton, {}, ort(memo, s.zeile, s.bisByte));
+        break;
+    }
+    case Schritt::Taste:
+        QTest::keyClick(&memo, s.taste, s.mit);
+        break;
+    }
+}
+
+} // namespace
+
+TEST(AnzeigeMemo, selectsWithMouseAndKeysAndCopiesWhatIsSelected) {
+    testAnwendung();
+    struct Fall {
+        const char* name;
+        std::vector<Schritt> schritte;
+        QString gewaehlt;
+    };
+    const Fall faelle[] = {
+        {"Shift+Rechts zweimal", {klick(0, 0), taste(Qt::Key_Right), taste(Qt::Key_Right)}, "ab"},
+        {"Shift+Links über den Zeilenanfang",
+         {klick(1, 1), taste(Qt::Key_Left), taste(Qt::Key_Left)},
+         "\ng"},
+        {"Shift+Runter", {klick(0, 1), taste(Qt::Key_Down)}, "bcdef\ng"},
+        {"Shift+Hoch", {klick(2, 2), taste(Qt::Key_Up)}, "ij\nkl"},
+        {"Shift+Klick", {klick(0, 2), shiftKlick(2, 1)}, "cdef\nghij\nk"},
+        {"Shift+Klick rückwärts", {klick(1, 3), shiftKlick(0, 4)}, "ef\nghi"},
+        {"Ziehen mit der Maus", {ziehe(1, 1, 3)}, "hi"},
+        {"Strg+A", {klick(1, 1), taste(Qt::Key_A, Qt::ControlModifier)}, "abcdef\nghij\nklm"},
+        {"Shift+Ende", {klick(1, 0), taste(Qt::Key_End)}, "ghij"},
+        {"Strg+Shift+Ende",
+         {klick(1, 2), taste(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier)},
+         "ij\nklm"},
+        {"ein Klick hebt die Auswahl auf",
+         {taste(Qt::Key_A, Qt::ControlModifier), klick(0, 3)},
+         ""},
+        {"Pfeil ohne Shift hebt die Auswahl auf",
+         {klick(0, 0), taste(Qt::Key_Right), taste(Qt::Key_Right, Qt::NoModifier)},
+         ""},
+    };
+    for (const Fall& fall : faelle) {
+        TAnzeigeMemo memo(nullptr);
+        memo.resize(300, 200);
+        memo.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+        *memo.bearbeiten() = {"abcdef", "ghij", "klm"};
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        for (const Schritt& s : fall.schritte)
+            fuehreAus(memo, s);
+        EXPECT_EQ(memo.selectedText(), fall.gewaehlt) << fall.name;
+        QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  fall.gewaehlt.isEmpty() ? QStringLiteral("vorher") : fall.gewaehlt)
+            << fall.name;
+    }
+}
+
+TEST(AnzeigeMemo, contextMenuCopiesAndSelectsAllInGerman) {
+    testAnwendung();
+    TAnzeigeMemo memo(TAnzeigeMemo::Art::Gepackt, nullptr);
+    *memo.bearbeiten() = {"ab\x09", "c"};
+    std::unique_ptr<QMenu> menue = memo.createStandardContextMenu();
+    QStringList texte;
+    for (const QAction* aktion : menue->actions())
+        if (!aktion->isSeparator())
+            texte << aktion->text().remove(QLatin1Char('&'));
+    EXPECT_EQ(texte, (QStringList{"Kopieren", "Alles markieren"}));
+    auto* kopieren = menue->findChild<QAction*>(QStringLiteral("Kopieren"));
+    auto* alles = menue->findChild<QAction*>(QStringLiteral("AllesMarkieren"));
+    ASSERT_TRUE(kopieren && alles);
+    EXPECT_FALSE(kopieren->isEnabled()); // nothing selected yet
+    alles->trigger();
+    menue = memo.createStandardContextMenu();
+    kopieren = menue->findChild<QAction*>(QStringLiteral("Kopieren"));
+    ASSERT_TRUE(kopieren->isEnabled());
+    kopieren->trigger();
+    // The packed memo copies what it shows: a control byte as its picture.
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ab␉\nc"));
+}
+
+TEST(AnzeigeMemo, longLinesDoNotWrapButScroll) {
+    testAnwendung();
+    TAnzeigeMemo memo(nullptr);
+    memo.resize(200, 100);
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    *memo.bearbeiten() = {std::string(1000, 'x')};
+    EXPECT_EQ(memo.toPlainText().count(QLatin1Char('\n')), 0);
+    EXPECT_GT(memo.horizontalScrollBar()->maximum(),
+              900 * memo.fontMetrics().horizontalAdvance('x'));
+    // Keys move the view along with the cursor.
+    QTest::keyClick(&memo, Qt::Key_End);
+    EXPECT_EQ(memo.horizontalScrollBar()->value(), memo.horizontalScrollBar()->maximum());
+}
+
+TEST(AnzeigeMemo, wheelAndScrollBarsShowLaterLines) {
+    testAnwendung();
+    TAnzeigeMemo memo(nullptr);
+    memo.resize(200, 100);
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    TZeilen viele;
+    for (int i = 0; i < 1000; ++i)
+        viele.push_back(std::to_string(i));
+    *memo.bearbeiten() = viele;
+    QScrollBar* balken = memo.verticalScrollBar();
+    EXPECT_GT(balken->maximum(), 950);
+    const QPoint mitte = memo.viewport()->rect().center();
+    QWheelEvent rad(mitte, memo.viewport()->mapToGlobal(mitte), {}, {0, -120}, Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo.viewport(), &rad);
+    EXPECT_GT(balken->value(), 0);
+    balken->setValue(500);
+    const auto oben = memo.byteBei(QPoint(1, 1));
+    ASSERT_TRUE(oben);
+    EXPECT_EQ(oben->first, 500u);
+}
+
+TEST(AnzeigeMemo, packedMemoDrawsEveryByteInOneCellAndMarksTheInvisibleOnes) {
+    testAnwendung();
+    TAnzeigeMemo memo(TAnzeigeMemo::Art::Gepackt, nullptr);
+    const QFontMetrics masse(memo.font());
+    const int breite = masse.horizontalAdvance(QLatin1Char('0'));
+    memo.resize(256 * breite + 60, 120);
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    std::string alle;
+    for (int code = 1; code < 256; ++code)
+        alle.push_back(static_cast<char>(code));
+    *memo.bearbeiten() = {alle};
+    EXPECT_EQ(memo.toPlainText().size(), 255);
+    const QImage bild = memo.viewport()->grab().toImage();
+    int markiert = 0;
+    for (int i = 0; i < 255; ++i) {
+        const auto byte = static_cast<unsigned char>(alle[static_cast<std::size_t>(i)]);
+        // The top row of each cell: tinted exactly where a byte is marked,
+        // so no byte takes more or less than one cell.
+        const QColor farbe = bild.pixelColor(i * breite + breite / 2, 0);
+        const bool getoent = farbe == QColor(255, 214, 150) || farbe == QColor(200, 225, 255);
+        EXPECT_EQ(getoent, istMarkiertesByte(byte)) << "Byte " << int(byte);
+        markiert += getoent;
+    }
+    EXPECT_EQ(markiert, 31 + 1 + 5 + 2); // 1-31, 127, the open codes, A0 and AD
+}
+
+TEST(AnzeigeMemo, tooltipNamesTheByteUnderTheMouse) {
+    testAnwendung();
+    const std::pair<unsigned char, const char*> namen[] = {
+        {0x09, "09 Tabulator"},
+        {0x0A, "0A Zeilenvorschub"},
+        {0x0D, "0D Wagenrücklauf"},
+        {0x02, "02 Textanfang"},
+        {0x7F, "7F Löschen"},
+        {0x81, "81 in Windows-1252 nicht belegt"},
+        {0xA0, "A0 Geschütztes Leerzeichen"},
+        {0xAD, "AD Bedingter Trennstrich"},
+        {'a', ""}};
+    for (const auto& [byte, name] : namen)
+        EXPECT_EQ(byteName(byte), QString::fromUtf8(name)) << int(byte);
+
+    TAnzeigeMemo memo(TAnzeigeMemo::Art::Gepackt, nullptr);
+    memo.resize(300, 100);
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    *memo.bearbeiten() = {"a\x09\x0d"};
+    for (const auto& [byte, erwartet] :
+         {std::pair{1, QStringLiteral("09 Tabulator")}, {2, QStringLiteral("0D Wagenrücklauf")}}) {
+        const QPoint punkt = ort(memo, 0, byte) + QPoint(1, 0);
+        QHelpEvent hilfe(QEvent::ToolTip, punkt, memo.viewport()->mapToGlobal(punkt));
+        QApplication::sendEvent(memo.viewport(), &hilfe);
+        EXPECT_EQ(QToolTip::text(), erwartet);
+    }
+}
+
+TEST(AnzeigeMemo, decodedTabReachesAsFarAsInTheInputMemo) {
+    testAnwendung();
+    TEingabeMemo eingabe(nullptr);
+    eingabe.setLines({"\tx"});
+    eingabe.resize(300, 100);
+    eingabe.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&eingabe));
+    QTextCursor cursor(eingabe.document());
+    const int vorTab = eingabe.cursorRect(cursor).left();
+    cursor.movePosition(QTextCursor::Right);
+    const int nachTab = eingabe.cursorRect(cursor).left();
+
+    TAnzeigeMemo decodiert(nullptr);
+    decodiert.resize(300, 100);
+    decodiert.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&decodiert));
+    *decodiert.bearbeiten() = {"\tx"};
+    const int breite = QFontMetrics(decodiert.font()).horizontalAdvance(QLatin1Char('0'));
+    // Both show a tab as eight columns of their own font.
+    EXPECT_NEAR(nachTab - vorTab, 8 * QFontMetricsF(eingabe.font()).horizontalAdvance('0'), 1);
+    // The x stands in column 8, the tab fills the columns before it.
+    EXPECT_EQ(decodiert.byteBei({8 * breite + 1, 2}), (std::pair<std::size_t, std::size_t>{0, 1}));
+    EXPECT_EQ(decodiert.byteBei({3 * breite, 2}), (std::pair<std::size_t, std::size_t>{0, 0}));
+    EXPECT_EQ(decodiert.toPlainText(), QStringLiteral("\tx"));
 }

@@ -31,8 +31,11 @@ class FensterTest : public ::testing::Test {
     }
     ::testing::AssertionResult waehle(const char* name) { return ::waehle(f1, name); }
 
-    static std::vector<std::string> zeilen(std::initializer_list<const char*> liste) {
-        return {liste.begin(), liste.end()};
+    static TZeilen zeilen(std::initializer_list<const char*> liste) {
+        TZeilen ergebnis;
+        for (const char* zeile : liste)
+            ergebnis.push_back(zeile);
+        return ergebnis;
     }
 
     std::unique_ptr<TProgramm> programm;
