@@ -1,5 +1,6 @@
 // Encodes 10 MB of German-like text once and reports the memory before and
 // at the peak, for /usr/bin/time -v beside it.
+#include "Speicherstand.h"
 #include "texte.h"
 
 #include "coder/Huffman.h"
@@ -8,29 +9,16 @@
 #include <fstream>
 #include <string>
 
-namespace {
-
-// A field of /proc/self/status in kB.
-long statusKb(const char* feld) {
-    std::ifstream in("/proc/self/status");
-    std::string zeile;
-    while (std::getline(in, zeile)) {
-        if (zeile.rfind(feld, 0) == 0)
-            return std::stol(zeile.substr(std::string(feld).size()));
-    }
-    return -1;
-}
-
-} // namespace
+namespace {} // namespace
 
 int main() {
     const TZeilen eingabe = bench::deutscherText(10u << 20);
     const double mb = static_cast<double>(bench::groesse(eingabe)) / (1 << 20);
-    const long vorher = statusKb("VmHWM:");
+    const long vorher = bench::statusKb("VmHWM:");
     Tkomprimierung k;
     TZeilen binaer, ascii;
     k.codieren(eingabe, binaer, ascii);
-    const long spitze = statusKb("VmHWM:");
+    const long spitze = bench::statusKb("VmHWM:");
     const double extra = static_cast<double>(spitze - vorher) / 1024.0;
     std::printf("Eingabe %.2f MiB; Spitze vor codieren %ld kB, danach %ld kB; "
                 "zusätzlich %.1f MiB = %.2fx der Eingabe (Ziel <= 6x); fehler %d\n",

@@ -1,6 +1,7 @@
 // Loads a code file of 40 MB of empty records (each only its four length
 // bytes) and reports the peak memory that laden adds, against the file's
 // size.
+#include "Speicherstand.h"
 #include "coder/Huffman.h"
 
 #include <cstdint>
@@ -11,17 +12,6 @@
 #include <vector>
 
 namespace {
-
-// A field of /proc/self/status in kB.
-long statusKb(const char* feld) {
-    std::ifstream in("/proc/self/status");
-    std::string zeile;
-    while (std::getline(in, zeile)) {
-        if (zeile.rfind(feld, 0) == 0)
-            return std::stol(zeile.substr(std::string(feld).size()));
-    }
-    return -1;
-}
 
 void schreibeLittleEndian(std::ofstream& aus, std::uint32_t wert, int bytes) {
     for (int i = 0; i < bytes; ++i)
@@ -46,11 +36,11 @@ int main() {
             aus.write(nullen.data(), static_cast<std::streamsize>(nullen.size()));
     }
     const double mb = static_cast<double>(std::filesystem::file_size(datei)) / (1 << 20);
-    const long vorher = statusKb("VmHWM:");
+    const long vorher = bench::statusKb("VmHWM:");
     Tkomprimierung k;
     TZeilen ascii;
     k.laden(ascii, datei.string());
-    const long spitze = statusKb("VmHWM:");
+    const long spitze = bench::statusKb("VmHWM:");
     std::filesystem::remove(datei);
     const double extra = static_cast<double>(spitze - vorher) / 1024.0;
     std::printf("Datei %.1f MiB mit %zu leeren Sätzen; Spitze vorher %ld kB, danach %ld kB; "

@@ -1,6 +1,7 @@
 // Pasting, "Codieren" and "Decodieren" of 10 MB (40,000 lines of 255
 // characters) in the main window, offscreen, pressed as a user presses
 // them; the times of each round and the program's peak memory.
+#include "Speicherstand.h"
 #include "ui/Desktop.h"
 #include "ui/Memo.h"
 #include "ui/Programm.h"
@@ -28,16 +29,6 @@ using Uhr = std::chrono::steady_clock;
 
 double millisekunden(Uhr::time_point seit) {
     return std::chrono::duration<double, std::milli>(Uhr::now() - seit).count();
-}
-
-long statusKb(const char* feld) {
-    std::ifstream in("/proc/self/status");
-    std::string zeile;
-    while (std::getline(in, zeile)) {
-        if (zeile.rfind(feld, 0) == 0)
-            return std::stol(zeile.substr(std::string(feld).size()));
-    }
-    return -1;
 }
 
 // German-like text: letters by rough frequency, blanks, umlauts.
@@ -98,7 +89,7 @@ int main(int argc, char* argv[]) {
     f.show();
     const TZeilen text = text10MB();
     QApplication::clipboard()->setText(alsText(text));
-    const long vorher = statusKb("VmHWM:");
+    const long vorher = bench::statusKb("VmHWM:");
 
     std::vector<double> einfuegen, codieren, decodieren;
     for (int runde = 1; runde <= 5; ++runde) {
@@ -144,7 +135,7 @@ int main(int argc, char* argv[]) {
                 median(einfuegen), median(codieren), median(decodieren), median(lesen));
     std::printf("Spitzenspeicher des Programms %.0f MB (Ziel <= 200), vor dem ersten Einfügen "
                 "%.0f MB\n",
-                static_cast<double>(statusKb("VmHWM:")) / 1024.0,
+                static_cast<double>(bench::statusKb("VmHWM:")) / 1024.0,
                 static_cast<double>(vorher) / 1024.0);
     return 0;
 }
