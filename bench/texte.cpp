@@ -125,15 +125,20 @@ const char* const kWoerter[] = {
     "Land",
 };
 
-} // namespace
-
-TZeilen deutscherText(std::size_t bytes, unsigned seed) {
+// Words drawn with falling weights, the common ones first, as in prose.
+std::discrete_distribution<std::size_t> wortVerteilung() {
     constexpr std::size_t anzahl = sizeof(kWoerter) / sizeof(kWoerter[0]);
     std::vector<double> gewicht(anzahl);
     for (std::size_t i = 0; i < anzahl; ++i)
         gewicht[i] = 1.0 / static_cast<double>(i + 3);
+    return {gewicht.begin(), gewicht.end()};
+}
+
+} // namespace
+
+TZeilen deutscherText(std::size_t bytes, unsigned seed) {
     std::mt19937 rng(seed);
-    std::discrete_distribution<std::size_t> wort(gewicht.begin(), gewicht.end());
+    std::discrete_distribution<std::size_t> wort = wortVerteilung();
     std::uniform_int_distribution<int> breite(40, 255);
     std::uniform_int_distribution<int> satzLaenge(4, 18);
 
@@ -168,12 +173,8 @@ TZeilen deutscherText(std::size_t bytes, unsigned seed) {
 }
 
 TZeilen kurzeZeilen(std::size_t bytes, unsigned seed) {
-    constexpr std::size_t anzahl = sizeof(kWoerter) / sizeof(kWoerter[0]);
-    std::vector<double> gewicht(anzahl);
-    for (std::size_t i = 0; i < anzahl; ++i)
-        gewicht[i] = 1.0 / static_cast<double>(i + 3);
     std::mt19937 rng(seed);
-    std::discrete_distribution<std::size_t> wort(gewicht.begin(), gewicht.end());
+    std::discrete_distribution<std::size_t> wort = wortVerteilung();
     std::uniform_int_distribution<std::size_t> breite(10, 40);
     TZeilen zeilen;
     std::size_t summe = 0;
