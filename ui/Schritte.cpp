@@ -152,6 +152,26 @@ QString zeilenText(std::string_view zeile) {
     return text;
 }
 
+// The picture on the left and, beside it, the algorithm above the
+// explanation of the current step; the two columns share a splitter.
+QSplitter* nebenDemAlgorithmus(QWidget* seite, QWidget* bild, QListWidget* pseudocode,
+                               QTextBrowser* erklaerung, int anteilPseudocode, int anteilErklaerung,
+                               int breiteBild, int breiteRechts) {
+    auto* rechts = new QWidget(seite);
+    auto* rechtsSpalte = new QVBoxLayout(rechts);
+    rechtsSpalte->setContentsMargins(0, 0, 0, 0);
+    rechtsSpalte->addWidget(new QLabel(QStringLiteral("Algorithmus"), rechts));
+    rechtsSpalte->addWidget(pseudocode, anteilPseudocode);
+    rechtsSpalte->addWidget(erklaerung, anteilErklaerung);
+    auto* teiler = new QSplitter(Qt::Horizontal, seite);
+    teiler->addWidget(bild);
+    teiler->addWidget(rechts);
+    teiler->setStretchFactor(0, 3);
+    teiler->setStretchFactor(1, 2);
+    teiler->setSizes({breiteBild, breiteRechts});
+    return teiler;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- page
@@ -303,18 +323,8 @@ void FormSchritte::erzeugeAufbau() {
     erklaerungAufbau_ = new QTextBrowser(SeiteAufbau);
     erklaerungAufbau_->setObjectName(QStringLiteral("ErklaerungAufbau"));
 
-    auto* rechts = new QWidget(SeiteAufbau);
-    auto* rechtsSpalte = new QVBoxLayout(rechts);
-    rechtsSpalte->setContentsMargins(0, 0, 0, 0);
-    rechtsSpalte->addWidget(new QLabel(QStringLiteral("Algorithmus"), rechts));
-    rechtsSpalte->addWidget(pseudocodeAufbau_, 2);
-    rechtsSpalte->addWidget(erklaerungAufbau_, 3);
-    auto* teiler = new QSplitter(Qt::Horizontal, SeiteAufbau);
-    teiler->addWidget(ansichtAufbau_);
-    teiler->addWidget(rechts);
-    teiler->setStretchFactor(0, 3);
-    teiler->setStretchFactor(1, 2);
-    teiler->setSizes({680, 580});
+    auto* teiler = nebenDemAlgorithmus(SeiteAufbau, ansichtAufbau_, pseudocodeAufbau_,
+                                       erklaerungAufbau_, 2, 3, 680, 580);
     SeiteAufbau->Inhalt->addWidget(titelAufbau_);
     SeiteAufbau->Inhalt->addWidget(teiler, 1);
     SeiteAufbau->zeigen = [this](std::size_t i) { zeigeAufbau(i); };
@@ -365,18 +375,8 @@ void FormSchritte::erzeugeDekodieren() {
     links->setStretchFactor(0, 2);
     links->setStretchFactor(1, 3);
     links->setSizes({200, 400});
-    auto* rechts = new QWidget(SeiteDekodieren);
-    auto* rechtsSpalte = new QVBoxLayout(rechts);
-    rechtsSpalte->setContentsMargins(0, 0, 0, 0);
-    rechtsSpalte->addWidget(new QLabel(QStringLiteral("Algorithmus"), rechts));
-    rechtsSpalte->addWidget(pseudocodeDekodieren_, 3);
-    rechtsSpalte->addWidget(erklaerungDekodieren_, 2);
-    auto* teiler = new QSplitter(Qt::Horizontal, SeiteDekodieren);
-    teiler->addWidget(links);
-    teiler->addWidget(rechts);
-    teiler->setStretchFactor(0, 3);
-    teiler->setStretchFactor(1, 2);
-    teiler->setSizes({760, 500});
+    auto* teiler = nebenDemAlgorithmus(SeiteDekodieren, links, pseudocodeDekodieren_,
+                                       erklaerungDekodieren_, 3, 2, 760, 500);
     auto* wahl = new QHBoxLayout;
     wahl->addWidget(new QLabel(QStringLiteral("Gepacktes Zeilenpaar:"), SeiteDekodieren));
     wahl->addWidget(AuswahlPaar);
