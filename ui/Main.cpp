@@ -207,16 +207,18 @@ void TForm1::baumGeaendert() {
 // Text copied from a PDF often holds a letter and a combining mark where the
 // code page has one character ("a" and U+0308 for "ä"). The composed form
 // looks the same and keeps the memo's lines those that are encoded.
-void TForm1::normalisiereEingabe() {
+// Gives whether the text changed.
+bool TForm1::normalisiereEingabe() {
     QTextDocument& dokument = *MemoEingabe->document();
     const QString roh = dokument.toRawText();
     const QString zusammengesetzt = roh.normalized(QString::NormalizationForm_C);
     if (zusammengesetzt == roh)
-        return;
+        return false;
     // One step of the memo's undo history.
     QTextCursor cursor(&dokument);
     cursor.select(QTextCursor::Document);
     cursor.insertText(zusammengesetzt);
+    return true;
 }
 
 // Puts the cursor at the start of an input line and scrolls to it.
@@ -258,8 +260,12 @@ void TForm1::BitBtnMemoEingabeLoeschenClick() {
 
 void TForm1::BitBtnCodierenClick() {
     mitFehlerbericht(*desktop_, this, [&] {
-        normalisiereEingabe();
-        const TEingabeMemo::Zeilen eingabe = MemoEingabe->Lines();
+        TEingabeMemo::Zeilen eingabe = MemoEingabe->Lines();
+        // Composition changes no character of the code page, so only a text
+        // with a character outside it is composed; that keeps the usual
+        // "Codieren" from copying and composing the whole text.
+        if (eingabe.unzulaessig && normalisiereEingabe())
+            eingabe = MemoEingabe->Lines();
         if (eingabe.unzulaessig) {
             // Replacing the character would corrupt the text, so nothing is coded.
             desktop_->zeigeInfo(this, nichtCodierbar(*eingabe.unzulaessig));
@@ -272,6 +278,7 @@ void TForm1::BitBtnCodierenClick() {
             komprimierung = std::make_unique<Tkomprimierung>();
             komprimierung->codieren(eingabe.zeilen, *binaer, *ascii);
         }
+        codierteEingabe = std::move(eingabe.zeilen);
         Hufigkeitstabelle->setEnabled(false);
         baumGeaendert();
         Schritte->setEnabled(komprimierung->fehler == Tkomprimierung::kOk);
@@ -283,7 +290,7 @@ void TForm1::BitBtnCodierenClick() {
                 setDecodierenSpeichernEnabled(false);
             // Show the user which line is too long.
             if (komprimierung->fehler == Tkomprimierung::kZeileZuLang)
-                if (const auto zeile = ersteZuLangeZeile(eingabe.zeilen))
+                if (const auto zeile = ersteZuLangeZeile(codierteEingabe))
                     zeigeEingabezeile(*zeile);
             desktop_->zeigeInfo(this, QString::fromUtf8(meldung));
         } else {

@@ -44,6 +44,9 @@ class TForm1 : public QMainWindow {
 
     // The current coder; after construction it is never empty.
     std::unique_ptr<Tkomprimierung> komprimierung;
+    // The input lines of the last "Codieren", as they were encoded; the
+    // memo may have changed since.
+    TZeilen codierteEingabe;
 
     QMenuBar* MainMenu = nullptr;
     QAction* Hilfe = nullptr;
@@ -104,7 +107,7 @@ class TForm1 : public QMainWindow {
     // The tree commands follow the coder, and open teaching windows re-read it.
     void baumGeaendert();
     void laden(const QString& name);
-    void normalisiereEingabe();
+    bool normalisiereEingabe();
     void zeigeEingabezeile(std::size_t zeile);
 
     TDesktop* desktop_;

@@ -30,7 +30,9 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
 
 // The step window follows the command: it takes each encoding that went
 // through (these connections run after the main window's own handlers) and
-// hides when the command is disabled.
+// hides when the command is disabled. A hidden window takes the encoding
+// only when it is opened, so that "Codieren" of a large text does not wait
+// for pages nobody looks at.
 void TProgramm::verbindeSchritte() {
     FormSchritte* fenster = Schritte.get();
     TForm1* form1 = Form1.get();
@@ -38,14 +40,24 @@ void TProgramm::verbindeSchritte() {
         if (!form1->Schritte->isEnabled())
             fenster->hide();
     };
-    QObject::connect(
-        form1->BitBtnCodieren, &QPushButton::clicked, fenster, [fenster, form1, folgen] {
-            if (form1->Schritte->isEnabled())
-                fenster->uebernehmen(*form1->komprimierung, form1->MemoEingabe->Lines().zeilen);
-            folgen();
-        });
+    const auto uebernehmen = [this, fenster, form1] {
+        fenster->uebernehmen(*form1->komprimierung, form1->codierteEingabe);
+        schritteVeraltet_ = false;
+    };
+    QObject::connect(form1->BitBtnCodieren, &QPushButton::clicked, fenster,
+                     [this, fenster, form1, folgen, uebernehmen] {
+                         if (form1->Schritte->isEnabled()) {
+                             if (fenster->isVisible())
+                                 uebernehmen();
+                             else
+                                 schritteVeraltet_ = true;
+                         }
+                         folgen();
+                     });
     QObject::connect(form1->BitBtnLaden, &QPushButton::clicked, fenster, folgen);
-    QObject::connect(form1->Schritte, &QAction::triggered, fenster, [fenster] {
+    QObject::connect(form1->Schritte, &QAction::triggered, fenster, [this, fenster, uebernehmen] {
+        if (schritteVeraltet_)
+            uebernehmen();
         fenster->show();
         fenster->raise();
         fenster->activateWindow();

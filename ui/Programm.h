@@ -47,4 +47,6 @@ struct TProgramm {
     void verbindeSchritte();
 
     platform::InfoHandler vorherigeMeldung_;
+    // An encoding went through that the hidden step window has not taken.
+    bool schritteVeraltet_ = false;
 };

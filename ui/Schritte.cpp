@@ -142,13 +142,15 @@ QString seite(const QString& inhalt) {
 const QString kMono = QStringLiteral("font-family:monospace;");
 
 QString zeilenText(std::string_view zeile) {
+    // Each character shows as one; only the first 40 are shown.
+    constexpr std::size_t kZeigen = 40;
     QString text;
-    for (const char c : zeile)
+    for (const char c : zeile.substr(0, kZeigen))
         text += utf8(sichtbaresZeichen(static_cast<unsigned char>(c)));
     if (text.isEmpty())
         text = QStringLiteral("(leere Zeile)");
-    if (text.size() > 40)
-        text = text.left(40) + QStringLiteral(" …");
+    if (zeile.size() > kZeigen)
+        text += QStringLiteral(" …");
     return text;
 }
 

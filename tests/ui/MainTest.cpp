@@ -606,6 +606,19 @@ TEST_F(FensterTest, combiningMarksAreComposedBeforeTheCodePageTest) {
     EXPECT_EQ(f1->MemoBinaerCode->Lines(), binaer);
 }
 
+// "Codieren" composes only a text with a character outside the code page.
+// That is sound only while composition changes no text of the code page's
+// characters: every ordered pair of them is looked at.
+TEST(Zusammensetzung, changesNoTextOfCodePageCharacters) {
+    QString paare;
+    for (int a = 1; a < 256; ++a)
+        for (int b = 1; b < 256; ++b)
+            for (const int byte : {a, b})
+                paare += QChar(static_cast<char16_t>(
+                    platform::cp1252ToUnicode(static_cast<unsigned char>(byte))));
+    EXPECT_EQ(paare.normalized(QString::NormalizationForm_C), paare);
+}
+
 // Code page 1252 has a code 0, but no line of the program can hold it.
 TEST_F(FensterTest, codeZeroIsRefusedWithItsRealReason) {
     codieren("abc");

@@ -168,6 +168,28 @@ TEST_F(SchritteTest, playingStepsToTheEndAndStops) {
     EXPECT_FALSE(s->Zeitgeber->isActive()) << "a step button stops the player";
 }
 
+// The window shows the lines that were encoded: at once while it is open,
+// and when it is opened after an encoding, also if the memo changed since.
+TEST_F(SchritteTest, windowShowsTheLinesOfTheLastEncoding) {
+    FormSchritte* fenster = oeffne(QStringLiteral("abc"));
+    EXPECT_EQ(fenster->AuswahlZeile->itemText(0), QStringLiteral("Zeile 1: abc"));
+    codieren(QStringLiteral("de"));
+    EXPECT_EQ(fenster->AuswahlZeile->itemText(0), QStringLiteral("Zeile 1: de"));
+
+    fenster->close();
+    codieren(QStringLiteral("xyz\nzy"));
+    ersetzeDurchEinfuegen(f1->MemoEingabe, QStringLiteral("geändert"));
+    ASSERT_TRUE(waehle("Schritte"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    ASSERT_EQ(fenster->AuswahlZeile->count(), 2);
+    EXPECT_EQ(fenster->AuswahlZeile->itemText(0), QStringLiteral("Zeile 1: xyz"));
+    EXPECT_EQ(fenster->AuswahlPaar->itemText(1), QStringLiteral("Paar zu Zeile 2: zy"));
+    // A long line shows its first 40 characters.
+    codieren(QString(60, QLatin1Char('a')) + QLatin1Char('b'));
+    EXPECT_EQ(fenster->AuswahlZeile->itemText(0),
+              QStringLiteral("Zeile 1: ") + QString(40, QLatin1Char('a')) + QStringLiteral(" …"));
+}
+
 TEST_F(SchritteTest, packingPageShowsGroupsAndThePairAsCodierenWritesIt) {
     // Only t and e: t gets 1, e gets 0, as in "tttttttte" alone.
     FormSchritte* fenster = oeffne(QStringLiteral("teet\ntttttttte"));
