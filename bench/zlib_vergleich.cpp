@@ -137,10 +137,20 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
                      }
                  },
                  {}});
-    m.push_back({"Bitketten allein",
+    // The bit strings are written when a line is read; here every line is
+    // read once, as a copy of all of them would.
+    std::size_t gelesen = 0;
+    m.push_back({"Bitketten erzeugen, alle lesen",
                  [] {},
-                 [&] { referenz.erzeugeBitZeilen(eingabe, binaer); },
                  [&] {
+                     referenz.erzeugeBitZeilen(eingabe, binaer);
+                     gelesen = 0;
+                     for (const std::string_view zeile : binaer)
+                         gelesen += zeile.size();
+                 },
+                 [&] {
+                     if (gelesen != bitBytes)
+                         scheitere("Bitketten");
                      if (kalt)
                          binaer = TZeilen();
                  },

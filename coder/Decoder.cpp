@@ -223,13 +223,23 @@ std::size_t Dekodierer::dekodiere(const unsigned char* bytes, std::size_t bitZah
             pos += len;
         }
     }
-    // While kBits remain, every code the main table gives lies within
-    // them: up to three codes a step also on a line's last bits, which on
-    // short lines are most of them.
-    while (bitZahl - pos >= kBits) {
-        const std::uint32_t e = mehr_[lade(bytes, pos) >> (64 - kBits)];
-        if (e == kLang) {
-            aus = langerCode(bytes, pos, bitZahl, aus);
+    // Up to three codes a step also on a line's last bits, which on short
+    // lines are most of them, as long as all of them lie before bitZahl;
+    // otherwise one code a step.
+    while (pos < bitZahl) {
+        const std::uint64_t vorne = lade(bytes, pos) >> (64 - kBits);
+        const std::uint32_t e = mehr_[vorne];
+        if (e == kLang || ((e >> kMehrLaengeShift) & kMehrLaengeMaske) > bitZahl - pos) {
+            const std::uint32_t eins = einzel_[vorne];
+            if (eins & kLang) {
+                aus = langerCode(bytes, pos, bitZahl, aus);
+                continue;
+            }
+            const unsigned len = (eins >> kEinzelLaengeShift) & kEinzelLaengeMaske;
+            if (len > bitZahl - pos)
+                break; // the bits end inside a code
+            *aus++ = static_cast<char>(eins & kEinzelZeichenMaske);
+            pos += len;
             continue;
         }
         if constexpr (platform::kLittleEndian) {
@@ -242,18 +252,6 @@ std::size_t Dekodierer::dekodiere(const unsigned char* bytes, std::size_t bitZah
         }
         aus += e >> kMehrAnzahlShift;
         pos += (e >> kMehrLaengeShift) & kMehrLaengeMaske;
-    }
-    while (pos < bitZahl) {
-        const std::uint32_t e = einzel_[lade(bytes, pos) >> (64 - kBits)];
-        if (e & kLang) {
-            aus = langerCode(bytes, pos, bitZahl, aus);
-            continue;
-        }
-        const unsigned len = (e >> kEinzelLaengeShift) & kEinzelLaengeMaske;
-        if (len > bitZahl - pos)
-            break; // the bits end inside a code
-        *aus++ = static_cast<char>(e & kEinzelZeichenMaske);
-        pos += len;
     }
     return static_cast<std::size_t>(aus - anfang);
 }

@@ -58,10 +58,11 @@ class Dekodierer {
     // two children and every leaf a Huffman element.
     static bool passt(const TBinTreeNode* wurzel);
 
-    // Decodes bits [0, bitZahl) of bytes, which holds at least 16 readable
-    // bytes past the last bit, into aus, which has room for bitZahl + 4
-    // characters. Gives the number of characters; bits that end inside a
-    // code are dropped, as in the walk.
+    // Decodes bits [0, bitZahl) of bytes, which holds at least kNachlauf
+    // readable bytes past the last bit, into aus, which has room for
+    // bitZahl + 4 characters. Gives the number of characters; bits that end
+    // inside a code are dropped, as in the walk. The bits behind bitZahl
+    // may have any value.
     std::size_t dekodiere(const unsigned char* bytes, std::size_t bitZahl, char* aus) const;
 
   private:

@@ -273,8 +273,9 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
     erzeugeCodierTabelle();
 
     // Every character's code is known now, and so the length of all bit
-    // strings together; the packed lines take an eighth of that, plus the
-    // pad digit and the positions line of each line.
+    // strings together; their groups and the packed lines take an eighth
+    // of that, plus a pad group, and the pad digit and the positions line
+    // of each line.
     std::size_t zeichen = 0;
     std::size_t bitsGesamt = 0;
     for (int c = 0; c < 256; ++c) {
@@ -284,15 +285,17 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
     const packer::CodeTafel tafel(codierTabelle, zeichen);
     // The packer and the bit text write whole words past a line's end.
     const std::size_t spielraum = packer::platzFuer(tafel, kMaxZeile) + 8;
-    binaer.reserve(eingabe.size(), bitsGesamt + spielraum);
+    binaer.reserveBitZeilen(eingabe.size(), bitsGesamt / 8 + eingabe.size() + spielraum);
     ascii.reserve(2 * eingabe.size(), bitsGesamt / 8 + 2 * eingabe.size() + spielraum);
     std::string positionen;
-    // A line packed into gruppen, where its packed line goes, is finished:
-    // the bit string is read from the groups before the zero groups leave.
-    // False when it cannot be packed.
-    const auto schliesseAb = [&](std::string_view zeile, unsigned char* gruppen,
-                                 const packer::GepackteZeile& z) {
-        const bool mitNull = packer::schreibeBitText(gruppen, z, binaer.neueZeile(z.gruppen * 8));
+    // A line packed into quelle is finished in gruppen, where its packed
+    // line goes (the same place or before it): the bit string keeps the
+    // groups before the zero groups leave; its '0'/'1' text is written when
+    // it is read. False when it cannot be packed.
+    const auto schliesseAb = [&](std::string_view zeile, const unsigned char* quelle,
+                                 unsigned char* gruppen, const packer::GepackteZeile& z) {
+        const bool mitNull =
+            packer::verteileGruppen(quelle, z.gruppen, binaer.neueBitZeile(z.gruppen), gruppen);
         // Zero groups leave the packed line; their numbers go to the
         // positions line, where a number above 255 has no place.
         std::size_t gepackt = z.gruppen;
@@ -301,10 +304,13 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
             fehler = kZuVieleGruppen;
             return false;
         }
-        binaer.fertig(z.bits);
+        binaer.fertigBitZeile(z.gruppen, z.bits);
         gruppen[gepackt] = static_cast<unsigned char>('0' + z.pad);
         ascii.fertig(gepackt + 1);
-        ascii.push_back(mitNull ? std::string_view(positionen) : std::string_view());
+        if (mitNull)
+            ascii.push_back(positionen);
+        else
+            ascii.fertig(0); // an empty positions line
         zeichenAnzahl += static_cast<std::int32_t>(zeile.size());
         byteAnzahl += static_cast<std::int32_t>(z.gruppen);
         return true;
@@ -328,19 +334,19 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
             packer::GepackteZeile z;
             packer::GepackteZeile zz;
             packer::packeZwei(tafel, zeile, gruppen, zweite, warten, z, zz);
-            if (!schliesseAb(zeile, gruppen, z))
+            if (!schliesseAb(zeile, gruppen, gruppen, z))
                 return;
             // The first line took at most its room, so this lies at or
             // before the waiting groups.
             auto* const ziel = reinterpret_cast<unsigned char*>(ascii.neueZeile(platzZweite));
-            std::memmove(ziel, warten, zz.gruppen);
-            if (!schliesseAb(zweite, ziel, zz))
+            if (!schliesseAb(zweite, warten, ziel, zz))
                 return;
             ++i;
             continue;
         }
         auto* const gruppen = reinterpret_cast<unsigned char*>(ascii.neueZeile(platz));
-        if (!schliesseAb(zeile, gruppen, packer::packe(tafel, codierTabelle, zeile, gruppen)))
+        if (!schliesseAb(zeile, gruppen, gruppen,
+                         packer::packe(tafel, codierTabelle, zeile, gruppen)))
             return;
     }
 }
@@ -348,13 +354,12 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
 void Tkomprimierung::erzeugeBitZeilen(const TZeilen& eingabe, TZeilen& binaer) const {
     const packer::CodeTafel tafel(codierTabelle, eingabe.zeichenAnzahl());
     binaer.clear();
-    binaer.reserve(eingabe.size());
-    std::vector<unsigned char> puffer;
+    binaer.reserveBitZeilen(eingabe.size(), 0);
     for (const std::string_view zeile : eingabe) {
-        puffer.resize(std::max(puffer.size(), packer::platzFuer(tafel, zeile.size())));
-        const packer::GepackteZeile z = packer::packe(tafel, codierTabelle, zeile, puffer.data());
-        packer::schreibeBitText(puffer.data(), z, binaer.neueZeile(z.gruppen * 8));
-        binaer.fertig(z.bits);
+        const std::size_t platz = packer::platzFuer(tafel, zeile.size());
+        const packer::GepackteZeile z =
+            packer::packe(tafel, codierTabelle, zeile, binaer.neueBitZeile(platz));
+        binaer.fertigBitZeile(z.gruppen, z.bits);
     }
 }
 
@@ -395,6 +400,11 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
     if (!beobachter && gepackteBytes >= kTafelAbBytes && decoder::Dekodierer::passt(wurzel))
         tafel = std::make_unique<decoder::Dekodierer>(wurzel);
 
+    // The table decoder reads up to kNachlauf bytes behind a line's bits and
+    // does not depend on their values; a line without zero groups whose
+    // block goes on that far is decoded where it lies.
+    const std::string_view block = ascii.alleZeichen();
+    const char* const blockEnde = block.data() + block.size();
     std::vector<unsigned char> bytes;
     std::string text;
     for (std::size_t i = 0; i + 1 < ascii.size(); i += 2) {
@@ -412,9 +422,20 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
         }
         const std::size_t pad = static_cast<std::size_t>(padZeichen - '0');
         const std::string_view daten = gepackt.substr(0, gepackt.size() - 1);
+        const std::string_view positionen = ascii[i + 1];
+        if (tafel && positionen.empty() &&
+            static_cast<std::size_t>(blockEnde - (daten.data() + daten.size())) >=
+                decoder::kNachlauf) {
+            const std::size_t bitZahlVoll = daten.size() * 8;
+            const std::size_t bitZahl = bitZahlVoll >= pad ? bitZahlVoll - pad : bitZahlVoll;
+            char* const aus = ausgabe.neueZeile(bitZahl + 4);
+            ausgabe.fertig(tafel->dekodiere(reinterpret_cast<const unsigned char*>(daten.data()),
+                                            bitZahl, aus));
+            continue;
+        }
         if (beobachter)
-            beobachter->paarBegonnen(daten, ascii[i + 1], static_cast<unsigned>(pad));
-        decoder::stelleGruppenHer(daten, ascii[i + 1], bytes);
+            beobachter->paarBegonnen(daten, positionen, static_cast<unsigned>(pad));
+        decoder::stelleGruppenHer(daten, positionen, bytes);
         const std::size_t bitZahlVoll = (bytes.size() - decoder::kNachlauf) * 8;
         // A bit string shorter than the pad count keeps all its bits.
         const std::size_t bitZahl = bitZahlVoll >= pad ? bitZahlVoll - pad : bitZahlVoll;

@@ -92,6 +92,13 @@ void packeZwei(const CodeTafel& tafel, std::string_view a, unsigned char* zielA,
 // the way, so that lines without one need no search of their own.
 bool schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char* ziel);
 
+// Copies a line's groups to bits and to ascii and gives whether any group is
+// zero, found on the way, so that lines without one need no search of their
+// own. ascii may be gruppen itself or lie before it; all three have 8 bytes
+// of room behind the groups, which are read or overwritten.
+bool verteileGruppen(const unsigned char* gruppen, std::size_t anzahl, unsigned char* bits,
+                     unsigned char* ascii);
+
 // Takes the zero groups out of gruppen[0, anzahl) and writes their numbers
 // (1-based) to positionen. Gives the number of groups left, or nothing
 // changed and false when a zero group lies beyond number 255, which a

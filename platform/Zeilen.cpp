@@ -1,10 +1,103 @@
 #include "platform/Zeilen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
+
+// The texts of the bit lines read so far, in pieces that never move, so
+// that a line read stays valid while others are read. The pieces are kept
+// when the list is cleared, for the texts of its next filling.
+struct TZeilen::Texte {
+    static constexpr std::size_t kStueck = std::size_t{1} << 18;
+
+    std::vector<const char*> zeile; // the text of line i, or null
+    std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> stuecke; // piece, its size
+    std::size_t aktuell = 0; // the piece written now
+    std::size_t belegt = 0;  // of it
+    std::string alle;        // alleZeichen()
+
+    char* platz(std::size_t n) {
+        while (aktuell < stuecke.size() && stuecke[aktuell].second - belegt < n) {
+            ++aktuell;
+            belegt = 0;
+        }
+        if (aktuell == stuecke.size())
+            stuecke.emplace_back(std::make_unique_for_overwrite<char[]>(std::max(n, kStueck)),
+                                 std::max(n, kStueck));
+        char* p = stuecke[aktuell].first.get() + belegt;
+        belegt += n;
+        return p;
+    }
+};
+
+namespace {
+
+// The '0'/'1' text of every byte value, most significant bit first, as the
+// eight characters lie in memory.
+const std::array<std::array<char, 8>, 256>& bitTexte() {
+    static const auto tafel = [] {
+        std::array<std::array<char, 8>, 256> t{};
+        for (int v = 0; v < 256; ++v)
+            for (int b = 0; b < 8; ++b)
+                t[v][b] = (v >> (7 - b)) & 1 ? '1' : '0';
+        return t;
+    }();
+    return tafel;
+}
+
+} // namespace
+
+TZeilen::TZeilen() = default;
+TZeilen::~TZeilen() = default;
+
+void TZeilen::gemischt() {
+    throw std::logic_error("TZeilen: text lines and bit lines in one list");
+}
+
+void TZeilen::zuVieleBits() {
+    throw std::logic_error("TZeilen: a bit line with more bits than its groups hold");
+}
+
+std::string_view TZeilen::bitText(std::size_t i) const {
+    if (!texte_)
+        texte_ = std::make_unique<Texte>();
+    Texte& t = *texte_;
+    if (t.zeile.size() < size())
+        t.zeile.resize(size(), nullptr);
+    if (const char* text = t.zeile[i])
+        return {text, bits_[i]};
+    const std::size_t anfang = i == 0 ? 0 : enden_[i - 1];
+    const std::size_t gruppen = enden_[i] - anfang;
+    // Whole groups are written; the text is their first bits.
+    char* text = t.platz(std::max<std::size_t>(8 * gruppen, 1));
+    const auto& texte = bitTexte();
+    const auto* g = reinterpret_cast<const unsigned char*>(zeichen_.get() + anfang);
+    for (std::size_t j = 0; j < gruppen; ++j)
+        std::memcpy(text + 8 * j, texte[g[j]].data(), 8);
+    t.zeile[i] = text;
+    return {text, bits_[i]};
+}
+
+std::string_view TZeilen::alleBitTexte() const {
+    if (!texte_)
+        texte_ = std::make_unique<Texte>();
+    std::string alle;
+    alle.reserve(bitSumme_);
+    for (std::size_t i = 0; i < size(); ++i)
+        alle += bitText(i);
+    texte_->alle = std::move(alle);
+    return texte_->alle;
+}
+
+void TZeilen::vergiss() {
+    texte_->zeile.clear();
+    texte_->aktuell = 0;
+    texte_->belegt = 0;
+    texte_->alle.clear();
+}
 
 TZeilen::TZeilen(std::initializer_list<std::string_view> zeilen) {
     *this = zeilen;
@@ -35,7 +128,9 @@ std::vector<std::string> TZeilen::alsVektor() const {
     return {begin(), end()};
 }
 
-TZeilen::TZeilen(const TZeilen& andere) : enden_(andere.enden_) {
+TZeilen::TZeilen(const TZeilen& andere)
+    : enden_(andere.enden_), bitZeilen_(andere.bitZeilen_), bits_(andere.bits_),
+      bitSumme_(andere.bitSumme_) {
     if (andere.belegt_ > 0) {
         zeichen_ = std::make_unique_for_overwrite<char[]>(andere.belegt_);
         std::memcpy(zeichen_.get(), andere.zeichen_.get(), andere.belegt_);
@@ -51,14 +146,20 @@ TZeilen& TZeilen::operator=(const TZeilen& andere) {
             std::memcpy(zeichen_.get(), andere.zeichen_.get(), andere.belegt_);
         belegt_ = andere.belegt_;
         enden_ = andere.enden_;
+        bitZeilen_ = andere.bitZeilen_;
+        bits_ = andere.bits_;
+        bitSumme_ = andere.bitSumme_;
     }
     return *this;
 }
 
 TZeilen::TZeilen(TZeilen&& andere) noexcept
     : zeichen_(std::move(andere.zeichen_)), belegt_(std::exchange(andere.belegt_, 0)),
-      kapazitaet_(std::exchange(andere.kapazitaet_, 0)), enden_(std::move(andere.enden_)) {
+      kapazitaet_(std::exchange(andere.kapazitaet_, 0)), enden_(std::move(andere.enden_)),
+      bitZeilen_(std::exchange(andere.bitZeilen_, false)), bits_(std::move(andere.bits_)),
+      bitSumme_(std::exchange(andere.bitSumme_, 0)), texte_(std::move(andere.texte_)) {
     andere.enden_.clear();
+    andere.bits_.clear();
 }
 
 TZeilen& TZeilen::operator=(TZeilen&& andere) noexcept {
@@ -68,6 +169,11 @@ TZeilen& TZeilen::operator=(TZeilen&& andere) noexcept {
         kapazitaet_ = std::exchange(andere.kapazitaet_, 0);
         enden_ = std::move(andere.enden_);
         andere.enden_.clear();
+        bitZeilen_ = std::exchange(andere.bitZeilen_, false);
+        bits_ = std::move(andere.bits_);
+        andere.bits_.clear();
+        bitSumme_ = std::exchange(andere.bitSumme_, 0);
+        texte_ = std::move(andere.texte_);
     }
     return *this;
 }
@@ -116,6 +222,14 @@ void TZeilen::wachseAuf(std::size_t neu) {
 }
 
 bool operator==(const TZeilen& a, const TZeilen& b) {
+    if (a.bitZeilen_ || b.bitZeilen_) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a.laenge(i) != b.laenge(i) || a[i] != b[i])
+                return false;
+        return true;
+    }
     return a.enden_ == b.enden_ &&
            (a.belegt_ == 0 || std::memcmp(a.zeichen_.get(), b.zeichen_.get(), a.belegt_) == 0);
 }

@@ -1,6 +1,11 @@
 // A list of text lines: the lines of a memo, each 8-bit code page 1252 text
 // that comes back exactly as it was appended. The characters of all lines
 // sit in one block, so a million short lines cost no million heap blocks.
+//
+// A list may hold bit lines instead: each is kept as its groups of eight
+// bits, and its text, the bits as '0' and '1', is written when the line is
+// read. A list of bit strings so keeps an eighth of their size, and a view
+// that reads only the lines it shows writes only their text.
 #pragma once
 
 #include <cstddef>
@@ -55,7 +60,7 @@ class TZeilen {
     using value_type = std::string_view;
     using size_type = std::size_t;
 
-    TZeilen() = default;
+    TZeilen();
     TZeilen(std::initializer_list<std::string_view> zeilen);
     // anzahl copies of one line.
     TZeilen(std::size_t anzahl, std::string_view zeile);
@@ -68,20 +73,31 @@ class TZeilen {
     TZeilen(TZeilen&& andere) noexcept;
     TZeilen& operator=(TZeilen&& andere) noexcept;
     TZeilen& operator=(std::initializer_list<std::string_view> zeilen);
-    ~TZeilen() = default;
+    ~TZeilen();
 
     std::size_t size() const { return enden_.size(); }
     bool empty() const { return enden_.empty(); }
     // The characters of all lines together.
-    std::size_t zeichenAnzahl() const { return belegt_; }
+    std::size_t zeichenAnzahl() const { return bitZeilen_ ? bitSumme_ : belegt_; }
     // All lines' characters one after another, without line ends: for a
     // pass that looks at every character but not at lines.
-    std::string_view alleZeichen() const { return {zeichen_.get(), belegt_}; }
+    std::string_view alleZeichen() const {
+        return bitZeilen_ ? alleBitTexte() : std::string_view{zeichen_.get(), belegt_};
+    }
 
-    // Line i; valid until the list changes.
+    // Line i; valid until the list changes. Reading a bit line writes its
+    // text, so a list of bit lines is not for reading from two threads.
     std::string_view operator[](std::size_t i) const {
+        if (bitZeilen_) [[unlikely]]
+            return bitText(i);
         const std::size_t anfang = i == 0 ? 0 : enden_[i - 1];
         return {zeichen_.get() + anfang, enden_[i] - anfang};
+    }
+    // The length of line i, without writing the text of a bit line.
+    std::size_t laenge(std::size_t i) const {
+        if (bitZeilen_)
+            return bits_[i];
+        return enden_[i] - (i == 0 ? 0 : enden_[i - 1]);
     }
     // Line i; fails with std::out_of_range past the end.
     std::string_view at(std::size_t i) const;
@@ -102,8 +118,37 @@ class TZeilen {
         return zeichen_.get() + belegt_;
     }
     void fertig(std::size_t laenge) {
+        if (bitZeilen_) [[unlikely]]
+            gemischt();
         belegt_ += laenge;
         enden_.push_back(belegt_);
+    }
+
+    // Building a bit line in place: neueBitZeile gives room for up to
+    // hoechstens groups, which the caller writes, and 8 bytes behind them
+    // that it may overwrite. The line exists once fertigBitZeile says how
+    // many groups it has and how many of their bits, from the first, are
+    // its text. A list holds either text lines or bit lines; an empty one
+    // takes either.
+    unsigned char* neueBitZeile(std::size_t hoechstens) {
+        return reinterpret_cast<unsigned char*>(neueZeile(hoechstens + 8));
+    }
+    void fertigBitZeile(std::size_t gruppen, std::size_t bits) {
+        if (!bitZeilen_ && !enden_.empty()) [[unlikely]]
+            gemischt();
+        if (bits > 8 * gruppen) [[unlikely]]
+            zuVieleBits();
+        bitZeilen_ = true;
+        belegt_ += gruppen;
+        enden_.push_back(belegt_);
+        bits_.push_back(static_cast<std::uint32_t>(bits));
+        bitSumme_ += bits;
+    }
+    bool bitZeilen() const { return bitZeilen_; }
+    // Room for this many bit lines and groups in all.
+    void reserveBitZeilen(std::size_t zeilen, std::size_t gruppen) {
+        reserve(zeilen, gruppen);
+        bits_.reserve(zeilen);
     }
 
     // Keeps the memory, so that a list filled again writes to pages that
@@ -111,6 +156,11 @@ class TZeilen {
     void clear() {
         belegt_ = 0;
         enden_.clear();
+        bits_.clear();
+        bitSumme_ = 0;
+        bitZeilen_ = false;
+        if (texte_)
+            vergiss();
     }
     // Room for this many lines and characters in all.
     void reserve(std::size_t zeilen, std::size_t zeichen = 0);
@@ -119,13 +169,26 @@ class TZeilen {
     friend bool operator==(const TZeilen& a, const std::vector<std::string>& b);
 
   private:
+    struct Texte;
+
     void wachse(std::size_t noch);
     void wachseAuf(std::size_t kapazitaet);
+    [[noreturn]] static void gemischt();
+    [[noreturn]] static void zuVieleBits();
+    std::string_view bitText(std::size_t i) const;
+    std::string_view alleBitTexte() const;
+    void vergiss();
 
     std::unique_ptr<char[]> zeichen_;
     std::size_t belegt_ = 0;
     std::size_t kapazitaet_ = 0;
     std::vector<std::size_t> enden_; // where each line ends in zeichen_
+    // Bit lines: zeichen_ holds their groups, bits_ the length of each text.
+    bool bitZeilen_ = false;
+    std::vector<std::uint32_t> bits_;
+    std::size_t bitSumme_ = 0;
+    // The texts of the bit lines read so far.
+    mutable std::unique_ptr<Texte> texte_;
 };
 
 // For test messages: the lines in quotes, bytes outside ASCII as \xNN.

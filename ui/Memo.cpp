@@ -215,8 +215,15 @@ void TAnzeigeMemo::zeigeZeilen() {
     // Only the widest line is looked at; nothing is copied.
     gezeigt_ = zeilen_.size();
     breitesteSpalten_ = 0;
-    for (const std::string_view zeile : zeilen_)
-        breitesteSpalten_ = std::max(breitesteSpalten_, spalte(zeile, zeile.size()));
+    // Bit strings hold no tab, and their text is written only for the
+    // lines that are shown.
+    if (zeilen_.bitZeilen()) {
+        for (std::size_t i = 0; i < zeilen_.size(); ++i)
+            breitesteSpalten_ = std::max(breitesteSpalten_, zeilen_.laenge(i));
+    } else {
+        for (const std::string_view zeile : zeilen_)
+            breitesteSpalten_ = std::max(breitesteSpalten_, spalte(zeile, zeile.size()));
+    }
     // As a text that is replaced: cursor and view at the start.
     anker_ = cursor_ = Stelle{};
     aktualisiereBalken();
@@ -509,7 +516,7 @@ void TAnzeigeMemo::keyPressEvent(QKeyEvent* event) {
     const bool strg = event->modifiers() & Qt::ControlModifier;
     Stelle s = cursor_;
     const std::size_t letzte = anzahl() - 1;
-    const auto laenge = [this](std::size_t i) { return zeilen_[i].size(); };
+    const auto laenge = [this](std::size_t i) { return zeilen_.laenge(i); };
     const auto seite = static_cast<std::size_t>(sichtbareZeilen());
     s.zeile = std::min(s.zeile, letzte);
     switch (event->key()) {

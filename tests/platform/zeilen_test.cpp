@@ -120,3 +120,108 @@ TEST(Zeilen, printsBytesOutsideAsciiAsEscapes) {
     PrintTo(TZeilen{"a\"b", std::string("\0\xff", 2)}, &aus);
     EXPECT_EQ(aus.str(), "{\"a\\x22b\", \"\\x00\\xff\"}");
 }
+
+namespace {
+
+// A bit list built in place from groups, as the coder builds it.
+TZeilen bitListe(const std::vector<std::pair<std::vector<unsigned char>, std::size_t>>& zeilen) {
+    TZeilen liste;
+    for (const auto& [gruppen, bits] : zeilen) {
+        unsigned char* platz = liste.neueBitZeile(gruppen.size());
+        std::copy(gruppen.begin(), gruppen.end(), platz);
+        liste.fertigBitZeile(gruppen.size(), bits);
+    }
+    return liste;
+}
+
+} // namespace
+
+TEST(Zeilen, bitLinesReadAsTheirBitsMostSignificantFirst) {
+    const TZeilen bits = bitListe({
+        {{}, 0},                          // an empty line
+        {{0xA5}, 8},                      // a whole group
+        {{0x80}, 1},                      // the first bit only
+        {{0xFF, 0x00, 0x3C}, 22},         // the pad bits are no part of the text
+        {{0x00}, 0},                      // a group, but no bit of it
+    });
+    const std::vector<std::string> erwartet = {
+        "", "10100101", "1", "1111111100000000001111", ""};
+    EXPECT_TRUE(bits.bitZeilen());
+    ASSERT_EQ(bits.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        EXPECT_EQ(bits.laenge(i), erwartet[i].size()) << i;
+        EXPECT_EQ(bits[i], erwartet[i]) << i;
+    }
+    EXPECT_TRUE(bits == erwartet);
+    EXPECT_EQ(bits, TZeilen(erwartet));
+    EXPECT_EQ(TZeilen(erwartet), bits);
+    EXPECT_NE(bits, (TZeilen{"", "10100101", "1", "1111111100000000001110", ""}));
+    EXPECT_EQ(bits.zeichenAnzahl(), 31u);
+    EXPECT_EQ(bits.alleZeichen(), "1010010111111111100000000001111");
+    EXPECT_EQ(bits.alsVektor(), erwartet);
+}
+
+// A view into a bit line's text stays as it was while many other lines
+// are read, and every line is read once per filling.
+TEST(Zeilen, bitLineTextsStayValidWhileOthersAreRead) {
+    // Line i: 32 groups of the byte i % 256, about 2 MB of text in all,
+    // more than one piece of the texts.
+    const auto textVon = [](int i) {
+        std::string gruppe;
+        for (int b = 7; b >= 0; --b)
+            gruppe += (i % 256 >> b) & 1 ? '1' : '0';
+        std::string text;
+        for (int j = 0; j < 32; ++j)
+            text += gruppe;
+        return text;
+    };
+    std::vector<std::pair<std::vector<unsigned char>, std::size_t>> zeilen;
+    for (int i = 0; i < 8000; ++i)
+        zeilen.push_back({std::vector<unsigned char>(32, static_cast<unsigned char>(i)), 256});
+    const TZeilen bits = bitListe(zeilen);
+    const std::string_view erste = bits[0];
+    const std::string_view siebte = bits[7];
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        ASSERT_EQ(bits[i], textVon(static_cast<int>(i))) << i;
+    EXPECT_EQ(erste, textVon(0));
+    EXPECT_EQ(siebte, textVon(7));
+    // A line read again is not written again.
+    EXPECT_EQ(bits[7].data(), siebte.data());
+}
+
+TEST(Zeilen, aClearedBitListTakesEitherKindAgain) {
+    TZeilen liste = bitListe({{{0xF0}, 4}});
+    EXPECT_EQ(liste[0], "1111");
+    EXPECT_THROW(liste.push_back("text"), std::logic_error);
+    liste.clear();
+    EXPECT_FALSE(liste.bitZeilen());
+    liste.push_back("text");
+    EXPECT_EQ(liste, (TZeilen{"text"}));
+    EXPECT_THROW(liste.fertigBitZeile(0, 0), std::logic_error);
+    liste.clear();
+    unsigned char* platz = liste.neueBitZeile(1);
+    platz[0] = 0x0F;
+    liste.fertigBitZeile(1, 8);
+    EXPECT_EQ(liste[0], "00001111");
+    // More bits than the groups hold is refused.
+    EXPECT_THROW(liste.fertigBitZeile(1, 9), std::logic_error);
+    EXPECT_EQ(liste.size(), 1u);
+}
+
+TEST(Zeilen, copiesAndMovesOfBitListsAreWhole) {
+    TZeilen a = bitListe({{{0x80}, 2}, {{0x01, 0x80}, 9}});
+    const std::string_view gelesen = a[1];
+    TZeilen kopie = a;
+    EXPECT_TRUE(kopie.bitZeilen());
+    EXPECT_EQ(kopie, (TZeilen{"10", "000000011"}));
+    // A move keeps the texts read so far where they are.
+    TZeilen bewegt = std::move(a);
+    EXPECT_EQ(bewegt[1].data(), gelesen.data());
+    EXPECT_EQ(bewegt, kopie);
+    TZeilen text{"x"};
+    text = kopie;
+    EXPECT_EQ(text, (TZeilen{"10", "000000011"}));
+    text = TZeilen{"y"};
+    EXPECT_FALSE(text.bitZeilen());
+    EXPECT_EQ(text, (TZeilen{"y"}));
+}
