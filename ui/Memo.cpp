@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -687,6 +688,23 @@ TEingabeMemo::Zeilen TEingabeMemo::Lines() const {
     if (ziel != anfang)
         zeilen.fertig(static_cast<std::size_t>(ziel - anfang));
     return ergebnis;
+}
+
+void TEingabeMemo::insertFromMimeData(const QMimeData* source) {
+    // The editor's own way builds a document of the text first and then
+    // copies it into this one, which doubles the time of pasting a large
+    // text. Plain text is all this memo takes, so the text goes in at the
+    // cursor directly, as one step of the undo history.
+    if (!source || !source->hasText() || isReadOnly()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(source->text());
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void TEingabeMemo::setLines(const TZeilen& zeilen) {

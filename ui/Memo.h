@@ -147,4 +147,8 @@ class TEingabeMemo : public QPlainTextEdit {
     // Replaces the text by code page 1252 lines.
     void setLines(const TZeilen& zeilen);
     void Clear() { clear(); }
+
+  protected:
+    // Pasted and dropped text goes straight into the document.
+    void insertFromMimeData(const QMimeData* source) override;
 };

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QString>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -55,6 +56,33 @@ TEST(EingabeMemo, reportsTheFirstCharacterOutsideTheCodePage) {
         memo.setPlainText(text);
         EXPECT_EQ(memo.Lines().unzulaessig, std::optional<char32_t>(zeichen));
     }
+}
+
+// Pasting puts the clipboard's text in place of the selection, or at the
+// cursor, with its line breaks as lines, and one undo takes it back whole.
+TEST(EingabeMemo, pastingReplacesTheSelectionAsOneUndoStep) {
+    testAnwendung();
+    TEingabeMemo memo(nullptr);
+    memo.setPlainText(QStringLiteral("abc\ndef"));
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(6, QTextCursor::KeepAnchor); // "bc\nde"
+    memo.setTextCursor(cursor);
+    QApplication::clipboard()->setText(QStringLiteral("X\r\nY\u2029Z\n"));
+    QTest::keySequence(&memo, QKeySequence::Paste);
+    EXPECT_EQ(memo.Lines().zeilen, (TZeilen{"aX", "Y", "Z", "f"}));
+    // The cursor stands behind what was pasted.
+    EXPECT_EQ(memo.textCursor().block().text(), QStringLiteral("f"));
+    EXPECT_EQ(memo.textCursor().positionInBlock(), 0);
+    QTest::keySequence(&memo, QKeySequence::Undo);
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("abc\ndef"));
+    QTest::keySequence(&memo, QKeySequence::Redo);
+    EXPECT_EQ(memo.Lines().zeilen, (TZeilen{"aX", "Y", "Z", "f"}));
+    // A read-only memo takes nothing.
+    memo.setReadOnly(true);
+    memo.selectAll();
+    QTest::keySequence(&memo, QKeySequence::Paste);
+    EXPECT_EQ(memo.Lines().zeilen, (TZeilen{"aX", "Y", "Z", "f"}));
 }
 
 TEST(EingabeMemo, setLinesRoundTripsEveryPrintableByte) {
