@@ -238,7 +238,7 @@ void TAnzeigeMemo::Clear() {
 }
 
 int TAnzeigeMemo::sichtbareZeilen() const {
-    return std::max(1, viewport()->height() / zeilenHoehe_);
+    return std::max(1, (viewport()->height() - kRand) / zeilenHoehe_);
 }
 
 void TAnzeigeMemo::aktualisiereBalken() {
@@ -250,7 +250,7 @@ void TAnzeigeMemo::aktualisiereBalken() {
     senkrecht->setSingleStep(1);
     QScrollBar* waagerecht = horizontalScrollBar();
     const qint64 breite =
-        static_cast<qint64>(breitesteSpalten_ + 1) * zeichenBreite_ - viewport()->width();
+        static_cast<qint64>(breitesteSpalten_ + 1) * zeichenBreite_ + 2 * kRand - viewport()->width();
     waagerecht->setRange(0, static_cast<int>(std::clamp<qint64>(breite, 0, INT32_MAX)));
     waagerecht->setPageStep(viewport()->width());
     waagerecht->setSingleStep(zeichenBreite_);
@@ -279,7 +279,7 @@ void TAnzeigeMemo::zeichneZeile(QPainter& maler, std::size_t i, int y) const {
     const std::size_t letzteSpalte =
         ersteSpalte + static_cast<std::size_t>(viewport()->width() / zeichenBreite_) + 2;
     const auto xVon = [&](std::size_t s) {
-        return static_cast<int>(static_cast<qint64>(s) * zeichenBreite_ - links);
+        return static_cast<int>(static_cast<qint64>(s) * zeichenBreite_ - links + kRand);
     };
 
     // The selection in this line, as a byte range; past the last byte it
@@ -365,15 +365,16 @@ void TAnzeigeMemo::paintEvent(QPaintEvent*) {
     maler.setFont(font());
     const int hoehe = viewport()->height();
     const auto erste = static_cast<std::size_t>(verticalScrollBar()->value());
-    int y = 0;
+    int y = kRand;
     for (std::size_t i = erste; i < anzahl() && y < hoehe; ++i, y += zeilenHoehe_)
         zeichneZeile(maler, i, y);
     if (hasFocus() && cursor_.zeile >= erste && cursor_.zeile < anzahl()) {
         const std::string_view zeile = zeilen_[cursor_.zeile];
         const int x =
             static_cast<int>(static_cast<qint64>(spalte(zeile, cursor_.byte)) * zeichenBreite_ -
-                             horizontalScrollBar()->value());
-        const int yc = static_cast<int>(cursor_.zeile - erste) * zeilenHoehe_;
+                             horizontalScrollBar()->value()) +
+            kRand;
+        const int yc = static_cast<int>(cursor_.zeile - erste) * zeilenHoehe_ + kRand;
         maler.setPen(palette().text().color());
         maler.drawLine(x, yc, x, yc + zeilenHoehe_ - 1);
     }
@@ -382,6 +383,7 @@ void TAnzeigeMemo::paintEvent(QPaintEvent*) {
 TAnzeigeMemo::Stelle TAnzeigeMemo::stelleBei(QPoint punkt) const {
     if (anzahl() == 0)
         return {};
+    punkt -= QPoint(kRand, kRand);
     const qint64 zeile =
         verticalScrollBar()->value() + static_cast<qint64>(std::max(0, punkt.y()) / zeilenHoehe_);
     const std::size_t i = std::min(static_cast<std::size_t>(zeile), anzahl() - 1);
@@ -400,6 +402,7 @@ TAnzeigeMemo::Stelle TAnzeigeMemo::stelleBei(QPoint punkt) const {
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> TAnzeigeMemo::byteBei(QPoint punkt) const {
+    punkt -= QPoint(kRand, kRand);
     if (punkt.x() < 0 || punkt.y() < 0 || anzahl() == 0)
         return std::nullopt;
     const auto zeile = static_cast<std::size_t>(verticalScrollBar()->value()) +
@@ -438,8 +441,9 @@ void TAnzeigeMemo::zeigeCursor() {
         static_cast<qint64>(spalte(zeilen_[cursor_.zeile], cursor_.byte)) * zeichenBreite_;
     if (x < waagerecht->value())
         waagerecht->setValue(static_cast<int>(x));
-    else if (x + zeichenBreite_ > waagerecht->value() + viewport()->width())
-        waagerecht->setValue(static_cast<int>(x + zeichenBreite_ - viewport()->width()));
+    else if (x + zeichenBreite_ + 2 * kRand > waagerecht->value() + viewport()->width())
+        waagerecht->setValue(
+            static_cast<int>(x + zeichenBreite_ + 2 * kRand - viewport()->width()));
 }
 
 void TAnzeigeMemo::selectAll() {

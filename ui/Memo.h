@@ -56,6 +56,9 @@ class TAnzeigeMemo : public QAbstractScrollArea {
     // Text shows the lines as the input memo shows text, tabs included;
     // Gepackt shows every byte in one cell and marks those without a glyph.
     enum class Art { Text, Gepackt };
+    // Pixels between the edge of the view and the text, as in the input
+    // memo, so that the marks above capitals of the first line ("Ü") show.
+    static constexpr int kRand = 4;
 
     explicit TAnzeigeMemo(QWidget* parent) : TAnzeigeMemo(Art::Text, parent) {}
     TAnzeigeMemo(Art art, QWidget* parent);

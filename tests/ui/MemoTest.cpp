@@ -149,8 +149,8 @@ namespace {
 // edge of the byte's cell, in the middle of its line.
 QPoint ort(const TAnzeigeMemo& memo, int zeile, int byte) {
     const QFontMetrics masse(memo.font());
-    return {byte * masse.horizontalAdvance(QLatin1Char('0')) + 1,
-            zeile * masse.lineSpacing() + masse.lineSpacing() / 2};
+    return {TAnzeigeMemo::kRand + byte * masse.horizontalAdvance(QLatin1Char('0')) + 1,
+            TAnzeigeMemo::kRand + zeile * masse.lineSpacing() + masse.lineSpacing() / 2};
 }
 
 // One step of a user: a click (with Shift or not), a drag, or a key.
@@ -302,9 +302,31 @@ TEST(AnzeigeMemo, wheelAndScrollBarsShowLaterLines) {
     QApplication::sendEvent(memo.viewport(), &rad);
     EXPECT_GT(balken->value(), 0);
     balken->setValue(500);
-    const auto oben = memo.byteBei(QPoint(1, 1));
+    const auto oben = memo.byteBei(QPoint(TAnzeigeMemo::kRand + 1, TAnzeigeMemo::kRand + 1));
     ASSERT_TRUE(oben);
     EXPECT_EQ(oben->first, 500u);
+}
+
+// The marks above capitals in the first line are not cut off at the top:
+// it shows as much ink as the same line further down.
+TEST(AnzeigeMemo, firstLineShowsWhole) {
+    testAnwendung();
+    const auto tinte = [](const TZeilen& zeilen) {
+        TAnzeigeMemo memo(nullptr);
+        memo.resize(200, 120);
+        memo.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&memo));
+        *memo.bearbeiten() = zeilen;
+        const QImage bild = memo.viewport()->grab().toImage();
+        int dunkel = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                dunkel += qGray(bild.pixel(x, y)) < 128;
+        return dunkel;
+    };
+    const int oben = tinte({"\xdc\xc4\xd6"}); // "ÜÄÖ"
+    EXPECT_GT(oben, 0);
+    EXPECT_EQ(oben, tinte({"", "\xdc\xc4\xd6"}));
 }
 
 TEST(AnzeigeMemo, packedMemoDrawsEveryByteInOneCellAndMarksTheInvisibleOnes) {
@@ -326,7 +348,8 @@ TEST(AnzeigeMemo, packedMemoDrawsEveryByteInOneCellAndMarksTheInvisibleOnes) {
         const auto byte = static_cast<unsigned char>(alle[static_cast<std::size_t>(i)]);
         // The top row of each cell: tinted exactly where a byte is marked,
         // so no byte takes more or less than one cell.
-        const QColor farbe = bild.pixelColor(i * breite + breite / 2, 0);
+        const QColor farbe = bild.pixelColor(TAnzeigeMemo::kRand + i * breite + breite / 2,
+                                             TAnzeigeMemo::kRand);
         const bool getoent = farbe == QColor(255, 214, 150) || farbe == QColor(200, 225, 255);
         EXPECT_EQ(getoent, istMarkiertesByte(byte)) << "Byte " << int(byte);
         markiert += getoent;
@@ -384,7 +407,10 @@ TEST(AnzeigeMemo, decodedTabReachesAsFarAsInTheInputMemo) {
     // Both show a tab as eight columns of their own font.
     EXPECT_NEAR(nachTab - vorTab, 8 * QFontMetricsF(eingabe.font()).horizontalAdvance('0'), 1);
     // The x stands in column 8, the tab fills the columns before it.
-    EXPECT_EQ(decodiert.byteBei({8 * breite + 1, 2}), (std::pair<std::size_t, std::size_t>{0, 1}));
-    EXPECT_EQ(decodiert.byteBei({3 * breite, 2}), (std::pair<std::size_t, std::size_t>{0, 0}));
+    const QPoint rand(TAnzeigeMemo::kRand, TAnzeigeMemo::kRand);
+    EXPECT_EQ(decodiert.byteBei(rand + QPoint(8 * breite + 1, 2)),
+              (std::pair<std::size_t, std::size_t>{0, 1}));
+    EXPECT_EQ(decodiert.byteBei(rand + QPoint(3 * breite, 2)),
+              (std::pair<std::size_t, std::size_t>{0, 0}));
     EXPECT_EQ(decodiert.toPlainText(), QStringLiteral("\tx"));
 }
