@@ -402,8 +402,9 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
 
     // The table decoder reads up to kNachlauf bytes behind a line's bits and
     // does not depend on their values; a line without zero groups whose
-    // block goes on that far is decoded where it lies.
-    const std::string_view block = ascii.alleZeichen();
+    // block goes on that far is decoded where it lies. (Lines of bits are
+    // written when read and lie in no one block.)
+    const std::string_view block = ascii.bitZeilen() ? std::string_view() : ascii.alleZeichen();
     const char* const blockEnde = block.data() + block.size();
     std::vector<unsigned char> bytes;
     std::string text;
@@ -423,7 +424,7 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
         const std::size_t pad = static_cast<std::size_t>(padZeichen - '0');
         const std::string_view daten = gepackt.substr(0, gepackt.size() - 1);
         const std::string_view positionen = ascii[i + 1];
-        if (tafel && positionen.empty() &&
+        if (tafel && positionen.empty() && !block.empty() &&
             static_cast<std::size_t>(blockEnde - (daten.data() + daten.size())) >=
                 decoder::kNachlauf) {
             const std::size_t bitZahlVoll = daten.size() * 8;

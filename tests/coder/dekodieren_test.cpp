@@ -172,6 +172,32 @@ TEST(Decodieren, outputIsClearedAndPackedLinesAreOnlyRead) {
     EXPECT_EQ(ascii, TZeilen({"p3", ""}));
 }
 
+// Packed lines given as a list of bit lines (whose text is only '0' and
+// '1') decode as the same lines given as text: such lines lie in no one
+// block that could be read past their end.
+TEST(Decodieren, packedLinesGivenAsBitLinesDecodeAsText) {
+    Tkomprimierung k;
+    setzeBaum(k, bytes({1, '0', '1'})); // the character '0' "0", '1' "1"
+    std::mt19937 rng(7);
+    TZeilen bits;
+    for (int paar = 0; paar < 300; ++paar) {
+        // A packed line of 1 to 6 groups whose last character is the pad
+        // digit, '0' or '1', and an empty positions line.
+        const std::size_t gruppen = 1 + rng() % 6;
+        unsigned char* platz = bits.neueBitZeile(gruppen);
+        for (std::size_t g = 0; g < gruppen; ++g)
+            platz[g] = static_cast<unsigned char>(rng());
+        bits.fertigBitZeile(gruppen, 8 * gruppen - rng() % 8);
+        bits.fertigBitZeile(0, 0);
+    }
+    const TZeilen text(bits.alsVektor());
+    TZeilen ausBits, ausText;
+    k.decodieren(bits, ausBits);
+    k.decodieren(text, ausText);
+    EXPECT_EQ(ausBits.size(), 300u);
+    EXPECT_EQ(ausBits, ausText);
+}
+
 // Random texts: all byte values 1..255, empty lines, lines of 255, many
 // lines; each decodes back exactly. Uniform bytes have codes of 8 bits and
 // more, so their lines stay short enough for 255 groups; skewed texts get
