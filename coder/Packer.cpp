@@ -34,6 +34,17 @@ CodeTafel::CodeTafel(const TcodierTabelle& tabelle, std::size_t zeichen) {
 
 namespace {
 
+// The pair table's index of two characters: the first | the second << 8;
+// one load where the first one is the low byte.
+unsigned paarIndex(const unsigned char* z) {
+    if constexpr (platform::kLittleEndian) {
+        std::uint16_t paar;
+        std::memcpy(&paar, z, 2);
+        return paar;
+    }
+    return z[0] | (static_cast<unsigned>(z[1]) << 8);
+}
+
 // The line's groups so far, and its last group filled up with zeros.
 GepackteZeile beende(Packer& p, unsigned char* ziel) {
     GepackteZeile ergebnis;
@@ -59,7 +70,7 @@ GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, std::
         // Held where the stores of the groups cannot reach.
         const std::uint64_t* const paare = tafel.paare.data();
         for (; i + 2 <= n; i += 2)
-            p.schiebe(paare[z[i] | (static_cast<unsigned>(z[i + 1]) << 8)]);
+            p.schiebe(paare[paarIndex(z + i)]);
         if (i < n)
             p.schiebe(tafel.eintrag[z[i]]);
     } else {
@@ -85,7 +96,7 @@ void packeZwei(const CodeTafel& tafel, std::string_view a, unsigned char* zielA,
     const std::uint64_t* const paare = tafel.paare.data();
     const std::uint64_t* const eintrag = tafel.eintrag.data();
     const auto paar = [paare](const unsigned char* z, std::size_t i) {
-        return paare[z[i] | (static_cast<unsigned>(z[i + 1]) << 8)];
+        return paare[paarIndex(z + i)];
     };
     Packer pa{zielA};
     Packer pb{zielB};
