@@ -146,29 +146,6 @@ bool schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char*
     return null;
 }
 
-bool verteileGruppen(const unsigned char* gruppen, std::size_t anzahl, unsigned char* bits,
-                     unsigned char* ascii) {
-    // Eight groups a step. Each word is loaded before it is stored, and
-    // ascii lies at or before gruppen, so no store reaches a group not
-    // yet loaded.
-    constexpr std::uint64_t kEins = 0x0101010101010101u;
-    constexpr std::uint64_t kHoch = 0x8080808080808080u;
-    std::uint64_t null = 0;
-    for (std::size_t j = 0; j < anzahl; j += 8) {
-        std::uint64_t w = platform::load64(gruppen + j);
-        std::memcpy(bits + j, &w, 8);
-        std::memcpy(ascii + j, &w, 8);
-        if (const std::size_t rest = anzahl - j; rest < 8) {
-            // The bytes behind the line count as not zero.
-            w |= platform::kLittleEndian ? ~std::uint64_t{0} << (8 * rest)
-                                         : ~std::uint64_t{0} >> (8 * rest);
-        }
-        // Not zero exactly when the word holds a zero byte.
-        null |= (w - kEins) & ~w & kHoch;
-    }
-    return null != 0;
-}
-
 bool entferneNullgruppen(unsigned char* gruppen, std::size_t anzahl, std::string& positionen,
                          std::size_t& uebrig) {
     positionen.clear();

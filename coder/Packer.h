@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,8 +97,29 @@ bool schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char*
 // zero, found on the way, so that lines without one need no search of their
 // own. ascii may be gruppen itself or lie before it; all three have 8 bytes
 // of room behind the groups, which are read or overwritten.
-bool verteileGruppen(const unsigned char* gruppen, std::size_t anzahl, unsigned char* bits,
-                     unsigned char* ascii);
+inline bool verteileGruppen(const unsigned char* gruppen, std::size_t anzahl, unsigned char* bits,
+                     unsigned char* ascii) {
+    // Eight groups a step. Each word is loaded before it is stored, and
+    // ascii lies at or before gruppen, so no store reaches a group not
+    // yet loaded.
+    constexpr std::uint64_t kEins = 0x0101010101010101u;
+    constexpr std::uint64_t kHoch = 0x8080808080808080u;
+    std::uint64_t null = 0;
+    for (std::size_t j = 0; j < anzahl; j += 8) {
+        std::uint64_t w = platform::load64(gruppen + j);
+        std::memcpy(bits + j, &w, 8);
+        std::memcpy(ascii + j, &w, 8);
+        if (const std::size_t rest = anzahl - j; rest < 8) {
+            // The bytes behind the line count as not zero.
+            w |= platform::kLittleEndian ? ~std::uint64_t{0} << (8 * rest)
+                                         : ~std::uint64_t{0} >> (8 * rest);
+        }
+        // Not zero exactly when the word holds a zero byte.
+        null |= (w - kEins) & ~w & kHoch;
+    }
+    return null != 0;
+}
+
 
 // Takes the zero groups out of gruppen[0, anzahl) and writes their numbers
 // (1-based) to positionen. Gives the number of groups left, or nothing
