@@ -98,7 +98,7 @@ bool schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char*
 // own. ascii may be gruppen itself or lie before it; all three have 8 bytes
 // of room behind the groups, which are read or overwritten.
 inline bool verteileGruppen(const unsigned char* gruppen, std::size_t anzahl, unsigned char* bits,
-                     unsigned char* ascii) {
+                            unsigned char* ascii) {
     // Eight groups a step. Each word is loaded before it is stored, and
     // ascii lies at or before gruppen, so no store reaches a group not
     // yet loaded.
@@ -119,7 +119,6 @@ inline bool verteileGruppen(const unsigned char* gruppen, std::size_t anzahl, un
     }
     return null != 0;
 }
-
 
 // Takes the zero groups out of gruppen[0, anzahl) and writes their numbers
 // (1-based) to positionen. Gives the number of groups left, or nothing

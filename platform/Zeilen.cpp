@@ -13,11 +13,14 @@
 struct TZeilen::Texte {
     static constexpr std::size_t kStueck = std::size_t{1} << 18;
 
-    std::vector<const char*> zeile; // the text of line i, or null
-    std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> stuecke; // piece, its size
-    std::size_t aktuell = 0; // the piece written now
-    std::size_t belegt = 0;  // of it
-    std::string alle;        // alleZeichen()
+    // The text of line i, or null.
+    std::vector<const char*> zeile;
+    // Each piece and its size; the piece written now and how much of it.
+    std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> stuecke;
+    std::size_t aktuell = 0;
+    std::size_t belegt = 0;
+    // What alleZeichen() gives.
+    std::string alle;
 
     char* platz(std::size_t n) {
         while (aktuell < stuecke.size() && stuecke[aktuell].second - belegt < n) {

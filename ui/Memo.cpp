@@ -249,8 +249,8 @@ void TAnzeigeMemo::aktualisiereBalken() {
     senkrecht->setPageStep(seite);
     senkrecht->setSingleStep(1);
     QScrollBar* waagerecht = horizontalScrollBar();
-    const qint64 breite =
-        static_cast<qint64>(breitesteSpalten_ + 1) * zeichenBreite_ + 2 * kRand - viewport()->width();
+    const qint64 breite = static_cast<qint64>(breitesteSpalten_ + 1) * zeichenBreite_ + 2 * kRand -
+                          viewport()->width();
     waagerecht->setRange(0, static_cast<int>(std::clamp<qint64>(breite, 0, INT32_MAX)));
     waagerecht->setPageStep(viewport()->width());
     waagerecht->setSingleStep(zeichenBreite_);

@@ -138,14 +138,13 @@ TZeilen bitListe(const std::vector<std::pair<std::vector<unsigned char>, std::si
 
 TEST(Zeilen, bitLinesReadAsTheirBitsMostSignificantFirst) {
     const TZeilen bits = bitListe({
-        {{}, 0},                          // an empty line
-        {{0xA5}, 8},                      // a whole group
-        {{0x80}, 1},                      // the first bit only
-        {{0xFF, 0x00, 0x3C}, 22},         // the pad bits are no part of the text
-        {{0x00}, 0},                      // a group, but no bit of it
+        {{}, 0},                  // an empty line
+        {{0xA5}, 8},              // a whole group
+        {{0x80}, 1},              // the first bit only
+        {{0xFF, 0x00, 0x3C}, 22}, // the pad bits are no part of the text
+        {{0x00}, 0},              // a group, but no bit of it
     });
-    const std::vector<std::string> erwartet = {
-        "", "10100101", "1", "1111111100000000001111", ""};
+    const std::vector<std::string> erwartet = {"", "10100101", "1", "1111111100000000001111", ""};
     EXPECT_TRUE(bits.bitZeilen());
     ASSERT_EQ(bits.size(), erwartet.size());
     for (std::size_t i = 0; i < erwartet.size(); ++i) {

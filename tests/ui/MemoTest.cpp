@@ -348,8 +348,8 @@ TEST(AnzeigeMemo, packedMemoDrawsEveryByteInOneCellAndMarksTheInvisibleOnes) {
         const auto byte = static_cast<unsigned char>(alle[static_cast<std::size_t>(i)]);
         // The top row of each cell: tinted exactly where a byte is marked,
         // so no byte takes more or less than one cell.
-        const QColor farbe = bild.pixelColor(TAnzeigeMemo::kRand + i * breite + breite / 2,
-                                             TAnzeigeMemo::kRand);
+        const QColor farbe =
+            bild.pixelColor(TAnzeigeMemo::kRand + i * breite + breite / 2, TAnzeigeMemo::kRand);
         const bool getoent = farbe == QColor(255, 214, 150) || farbe == QColor(200, 225, 255);
         EXPECT_EQ(getoent, istMarkiertesByte(byte)) << "Byte " << int(byte);
         markiert += getoent;
