@@ -6,6 +6,7 @@
 #include "ui/Memo.h"
 #include "ui/Programm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -137,5 +138,13 @@ int main(int argc, char* argv[]) {
                 "%.0f MB\n",
                 static_cast<double>(bench::statusKb("VmHWM:")) / 1024.0,
                 static_cast<double>(vorher) / 1024.0);
+
+    // Opening "Schritt für Schritt" after the last encoding: the window
+    // takes the 40,000 lines then.
+    const auto start = Uhr::now();
+    f.Schritte->trigger();
+    QApplication::processEvents();
+    std::printf("Schritte öffnen nach 10 MB: %.0f ms; Spitzenspeicher danach %.0f MB\n",
+                millisekunden(start), static_cast<double>(bench::statusKb("VmHWM:")) / 1024.0);
     return 0;
 }

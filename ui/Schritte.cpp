@@ -338,7 +338,10 @@ void FormSchritte::erzeugePacken() {
     Seiten->addTab(SeitePacken, QStringLiteral("Packen"));
     AuswahlZeile = new QComboBox(SeitePacken);
     AuswahlZeile->setObjectName(QStringLiteral("AuswahlZeile"));
+    // Its width does not come from measuring every entry, which takes
+    // long for a text of many lines.
     AuswahlZeile->setMinimumContentsLength(40);
+    AuswahlZeile->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     titelPacken_ = titelEtikett(SeitePacken, "TitelPacken");
     bildPacken_ = new QTextBrowser(SeitePacken);
     bildPacken_->setObjectName(QStringLiteral("BildPacken"));
@@ -359,7 +362,10 @@ void FormSchritte::erzeugeDekodieren() {
     Seiten->addTab(SeiteDekodieren, QStringLiteral("Dekodieren"));
     AuswahlPaar = new QComboBox(SeiteDekodieren);
     AuswahlPaar->setObjectName(QStringLiteral("AuswahlPaar"));
+    // Its width does not come from measuring every entry, which takes
+    // long for a text of many lines.
     AuswahlPaar->setMinimumContentsLength(40);
+    AuswahlPaar->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     titelDekodieren_ = titelEtikett(SeiteDekodieren, "TitelDekodieren");
     bitsDekodieren_ = new QTextBrowser(SeiteDekodieren);
     bitsDekodieren_->setObjectName(QStringLiteral("BitsDekodieren"));
@@ -403,13 +409,20 @@ void FormSchritte::uebernehmen(const Tkomprimierung& coder, const TZeilen& einga
     // Only lines the encoding took: all of them after one that went through.
     const QSignalBlocker sperreZeile(AuswahlZeile);
     const QSignalBlocker sperrePaar(AuswahlPaar);
+    // All entries in one step: one at a time, each costs an update of the
+    // model, which adds up over 40,000 lines.
+    QStringList zeilen;
+    QStringList paare;
+    zeilen.reserve(static_cast<qsizetype>(eingabe_.size()));
+    paare.reserve(static_cast<qsizetype>(eingabe_.size()));
+    for (std::size_t i = 0; i < eingabe_.size(); ++i) {
+        zeilen.push_back(QStringLiteral("Zeile %1: %2").arg(i + 1).arg(zeilenText(eingabe_[i])));
+        paare.push_back(QStringLiteral("Paar zu ") + zeilen.back());
+    }
     AuswahlZeile->clear();
     AuswahlPaar->clear();
-    for (std::size_t i = 0; i < eingabe_.size(); ++i) {
-        const QString text = QStringLiteral("Zeile %1: %2").arg(i + 1).arg(zeilenText(eingabe_[i]));
-        AuswahlZeile->addItem(text);
-        AuswahlPaar->addItem(QStringLiteral("Paar zu ") + text);
-    }
+    AuswahlZeile->addItems(zeilen);
+    AuswahlPaar->addItems(paare);
     zeileGewaehlt(eingabe_.empty() ? -1 : 0);
     paarGewaehlt(eingabe_.empty() ? -1 : 0);
 }
