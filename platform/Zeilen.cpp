@@ -61,7 +61,7 @@ void TZeilen::gemischt() {
 }
 
 void TZeilen::zuVieleBits() {
-    throw std::logic_error("TZeilen: a bit line with more bits than its groups hold");
+    throw std::logic_error("TZeilen: a bit line with more bits than its groups or its length hold");
 }
 
 std::string_view TZeilen::bitText(std::size_t i) const {

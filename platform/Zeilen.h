@@ -128,15 +128,15 @@ class TZeilen {
     // hoechstens groups, which the caller writes, and 8 bytes behind them
     // that it may overwrite. The line exists once fertigBitZeile says how
     // many groups it has and how many of their bits, from the first, are
-    // its text. A list holds either text lines or bit lines; an empty one
-    // takes either.
+    // its text (at most 2^32 - 1). A list holds either text lines or bit
+    // lines; an empty one takes either.
     unsigned char* neueBitZeile(std::size_t hoechstens) {
         return reinterpret_cast<unsigned char*>(neueZeile(hoechstens + 8));
     }
     void fertigBitZeile(std::size_t gruppen, std::size_t bits) {
         if (!bitZeilen_ && !enden_.empty()) [[unlikely]]
             gemischt();
-        if (bits > 8 * gruppen) [[unlikely]]
+        if (bits > 8 * gruppen || bits > UINT32_MAX) [[unlikely]]
             zuVieleBits();
         bitZeilen_ = true;
         belegt_ += gruppen;

@@ -202,9 +202,13 @@ TEST(Zeilen, aClearedBitListTakesEitherKindAgain) {
     platz[0] = 0x0F;
     liste.fertigBitZeile(1, 8);
     EXPECT_EQ(liste[0], "00001111");
-    // More bits than the groups hold is refused.
+    // More bits than the groups hold, or than a line's length holds, is
+    // refused before anything changes.
     EXPECT_THROW(liste.fertigBitZeile(1, 9), std::logic_error);
+    EXPECT_THROW(liste.fertigBitZeile(std::size_t{1} << 30, std::size_t{1} << 32),
+                 std::logic_error);
     EXPECT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0], "00001111");
 }
 
 TEST(Zeilen, copiesAndMovesOfBitListsAreWhole) {
