@@ -64,6 +64,16 @@ QFont monoSchrift() {
     return f;
 }
 
+// The choice of a line or pair, 40 characters wide. Its width does not come
+// from measuring every entry, which takes long for a text of many lines.
+QComboBox* zeilenWahl(QWidget* eltern, const char* name) {
+    auto* wahl = new QComboBox(eltern);
+    wahl->setObjectName(QString::fromLatin1(name));
+    wahl->setMinimumContentsLength(40);
+    wahl->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return wahl;
+}
+
 QLabel* titelEtikett(QWidget* eltern, const char* name) {
     auto* titel = new QLabel(eltern);
     titel->setObjectName(QString::fromLatin1(name));
@@ -336,12 +346,7 @@ void FormSchritte::erzeugePacken() {
     SeitePacken = new TSchrittSeite(Seiten);
     SeitePacken->setObjectName(QStringLiteral("SeitePacken"));
     Seiten->addTab(SeitePacken, QStringLiteral("Packen"));
-    AuswahlZeile = new QComboBox(SeitePacken);
-    AuswahlZeile->setObjectName(QStringLiteral("AuswahlZeile"));
-    // Its width does not come from measuring every entry, which takes
-    // long for a text of many lines.
-    AuswahlZeile->setMinimumContentsLength(40);
-    AuswahlZeile->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    AuswahlZeile = zeilenWahl(SeitePacken, "AuswahlZeile");
     titelPacken_ = titelEtikett(SeitePacken, "TitelPacken");
     bildPacken_ = new QTextBrowser(SeitePacken);
     bildPacken_->setObjectName(QStringLiteral("BildPacken"));
@@ -360,12 +365,7 @@ void FormSchritte::erzeugeDekodieren() {
     SeiteDekodieren = new TSchrittSeite(Seiten);
     SeiteDekodieren->setObjectName(QStringLiteral("SeiteDekodieren"));
     Seiten->addTab(SeiteDekodieren, QStringLiteral("Dekodieren"));
-    AuswahlPaar = new QComboBox(SeiteDekodieren);
-    AuswahlPaar->setObjectName(QStringLiteral("AuswahlPaar"));
-    // Its width does not come from measuring every entry, which takes
-    // long for a text of many lines.
-    AuswahlPaar->setMinimumContentsLength(40);
-    AuswahlPaar->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    AuswahlPaar = zeilenWahl(SeiteDekodieren, "AuswahlPaar");
     titelDekodieren_ = titelEtikett(SeiteDekodieren, "TitelDekodieren");
     bitsDekodieren_ = new QTextBrowser(SeiteDekodieren);
     bitsDekodieren_->setObjectName(QStringLiteral("BitsDekodieren"));
