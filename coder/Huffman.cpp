@@ -283,7 +283,8 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
         bitsGesamt += std::size_t{haeufigkeit[c]} * codierTabelle[c].size();
     }
     const packer::CodeTafel tafel(codierTabelle, zeichen);
-    // The packer and the bit text write whole words past a line's end.
+    // The packer and the copy of the groups write whole words past a
+    // line's end.
     const std::size_t spielraum = packer::platzFuer(tafel, kMaxZeile) + 8;
     binaer.reserveBitZeilen(eingabe.size(), bitsGesamt / 8 + eingabe.size() + spielraum);
     ascii.reserve(2 * eingabe.size(), bitsGesamt / 8 + 2 * eingabe.size() + spielraum);
@@ -424,35 +425,35 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
         const std::size_t pad = static_cast<std::size_t>(padZeichen - '0');
         const std::string_view daten = gepackt.substr(0, gepackt.size() - 1);
         const std::string_view positionen = ascii[i + 1];
+        const unsigned char* bits;
+        std::size_t bitZahlVoll;
         if (tafel && positionen.empty() && !block.empty() &&
             static_cast<std::size_t>(blockEnde - (daten.data() + daten.size())) >=
                 decoder::kNachlauf) {
-            const std::size_t bitZahlVoll = daten.size() * 8;
-            const std::size_t bitZahl = bitZahlVoll >= pad ? bitZahlVoll - pad : bitZahlVoll;
-            char* const aus = ausgabe.neueZeile(bitZahl + 4);
-            ausgabe.fertig(tafel->dekodiere(reinterpret_cast<const unsigned char*>(daten.data()),
-                                            bitZahl, aus));
-            continue;
+            bits = reinterpret_cast<const unsigned char*>(daten.data());
+            bitZahlVoll = daten.size() * 8;
+        } else {
+            if (beobachter)
+                beobachter->paarBegonnen(daten, positionen, static_cast<unsigned>(pad));
+            decoder::stelleGruppenHer(daten, positionen, bytes);
+            bits = bytes.data();
+            bitZahlVoll = (bytes.size() - decoder::kNachlauf) * 8;
         }
-        if (beobachter)
-            beobachter->paarBegonnen(daten, positionen, static_cast<unsigned>(pad));
-        decoder::stelleGruppenHer(daten, positionen, bytes);
-        const std::size_t bitZahlVoll = (bytes.size() - decoder::kNachlauf) * 8;
         // A bit string shorter than the pad count keeps all its bits.
         const std::size_t bitZahl = bitZahlVoll >= pad ? bitZahlVoll - pad : bitZahlVoll;
 
         if (beobachter) {
-            beobachter->gruppenHergestellt(bytes.data(), bitZahlVoll, bitZahl);
+            beobachter->gruppenHergestellt(bits, bitZahlVoll, bitZahl);
             text.clear();
-            decoder::gehe(wurzel, bytes.data(), 0, bitZahl, text, *beobachter);
+            decoder::gehe(wurzel, bits, 0, bitZahl, text, *beobachter);
             ausgabe.push_back(text);
             beobachter->zeileDekodiert(text);
         } else if (tafel) {
             char* const aus = ausgabe.neueZeile(bitZahl + 4);
-            ausgabe.fertig(tafel->dekodiere(bytes.data(), bitZahl, aus));
+            ausgabe.fertig(tafel->dekodiere(bits, bitZahl, aus));
         } else {
             text.clear();
-            decoder::gehe(wurzel, bytes.data(), 0, bitZahl, text);
+            decoder::gehe(wurzel, bits, 0, bitZahl, text);
             ausgabe.push_back(text);
         }
     }
