@@ -261,9 +261,9 @@ void TForm1::BitBtnMemoEingabeLoeschenClick() {
 void TForm1::BitBtnCodierenClick() {
     mitFehlerbericht(*desktop_, this, [&] {
         TEingabeMemo::Zeilen eingabe = MemoEingabe->Lines();
-        // Composition changes no character of the code page, so only a text
-        // with a character outside it is composed; that keeps the usual
-        // "Codieren" from copying and composing the whole text.
+        // Composition changes no text made of code page characters (a test
+        // checks every pair), so only a text with a character outside the
+        // code page is composed; the usual "Codieren" copies nothing for it.
         if (eingabe.unzulaessig && normalisiereEingabe())
             eingabe = MemoEingabe->Lines();
         if (eingabe.unzulaessig) {
