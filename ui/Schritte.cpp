@@ -125,8 +125,38 @@ void markiereZeile(QListWidget* liste, int aktuell) {
         liste->scrollToItem(liste->item(aktuell));
 }
 
+// A picture fitted into its view, without blowing a small one up too far.
+// It is fitted again whenever the view's size changes: a window opened for
+// the first time gets its size only after its first picture is set.
+class TEingepassteAnsicht : public QGraphicsView {
+  public:
+    using QGraphicsView::QGraphicsView;
+
+    void einpassen(const QRectF& rahmen) {
+        rahmen_ = rahmen;
+        passeEin();
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QGraphicsView::resizeEvent(event);
+        if (!rahmen_.isEmpty())
+            passeEin();
+    }
+
+  private:
+    void passeEin() {
+        setSceneRect(rahmen_);
+        fitInView(rahmen_, Qt::KeepAspectRatio);
+        if (transform().m11() > 1.6)
+            setTransform(QTransform::fromScale(1.6, 1.6));
+    }
+
+    QRectF rahmen_;
+};
+
 QGraphicsView* neueAnsicht(QGraphicsScene* szene, QWidget* eltern, const char* name) {
-    auto* ansicht = new QGraphicsView(szene, eltern);
+    auto* ansicht = new TEingepassteAnsicht(szene, eltern);
     ansicht->setObjectName(QString::fromLatin1(name));
     ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setDragMode(QGraphicsView::ScrollHandDrag);
@@ -134,13 +164,9 @@ QGraphicsView* neueAnsicht(QGraphicsScene* szene, QWidget* eltern, const char* n
     return ansicht;
 }
 
-// Fits the picture into the view, without blowing a small one up too far.
+// Every picture view is made by neueAnsicht.
 void einpassen(QGraphicsView* ansicht, const QRectF& rahmen) {
-    ansicht->setSceneRect(rahmen);
-    ansicht->fitInView(rahmen, Qt::KeepAspectRatio);
-    const double zoom = ansicht->transform().m11();
-    if (zoom > 1.6)
-        ansicht->setTransform(QTransform::fromScale(1.6, 1.6));
+    static_cast<TEingepassteAnsicht*>(ansicht)->einpassen(rahmen);
 }
 
 // Wraps a text browser's text in the page's font.

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -166,6 +167,20 @@ TEST_F(SchritteTest, playingStepsToTheEndAndStops) {
     QTRY_VERIFY(s->index() >= 1);
     ASSERT_TRUE(druecke(s, "BtnErster"));
     EXPECT_FALSE(s->Zeitgeber->isActive()) << "a step button stops the player";
+}
+
+// Opened for the first time, the window shows its first picture fitted to
+// the view as it is then, not to the size the view had before it was shown.
+TEST_F(SchritteTest, firstPictureFillsTheViewWhenTheWindowFirstOpens) {
+    FormSchritte* fenster = oeffne(QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    seite(fenster, "SeiteAufbau");
+    auto* ansicht = fenster->findChild<QGraphicsView*>(QStringLiteral("BildAufbau"));
+    ASSERT_NE(ansicht, nullptr);
+    QTRY_VERIFY(ansicht->isVisible());
+    const QRect bild = ansicht->mapFromScene(ansicht->sceneRect()).boundingRect();
+    const QSize flaeche = ansicht->viewport()->size();
+    // A row of 26 leaves is wider than high: it takes the view's width.
+    EXPECT_GE(bild.width(), flaeche.width() * 9 / 10) << bild.width() << " of " << flaeche.width();
 }
 
 // The window shows the lines that were encoded: at once while it is open,
