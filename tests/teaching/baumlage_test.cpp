@@ -4,6 +4,7 @@
 #include "teaching/Baumlage.h"
 
 #include "coder/Huffman.h"
+#include "tests/TestCoder.h"
 
 #include <gtest/gtest.h>
 
@@ -64,13 +65,6 @@ void pruefeLage(const TBaumLage& lage) {
         for (std::size_t j = 1; j < xs.size(); ++j)
             EXPECT_GE(xs[j] - xs[j - 1], 1.0) << "overlap at depth " << tiefe;
     }
-}
-
-std::unique_ptr<Tkomprimierung> codiert(const TZeilen& text) {
-    auto coder = std::make_unique<Tkomprimierung>();
-    TZeilen binaer, ascii;
-    coder->codieren(text, binaer, ascii);
-    return coder;
 }
 
 void pruefeCodesWieCoder(const Tkomprimierung& coder, const TBaumLage& lage) {

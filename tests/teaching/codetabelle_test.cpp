@@ -3,6 +3,7 @@
 #include "teaching/Codetabelle.h"
 #include "teaching/Csv.h"
 #include "teaching/Zahlen.h"
+#include "tests/TestCoder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,6 @@
 
 namespace {
 
-std::unique_ptr<Tkomprimierung> codiert(const TZeilen& text) {
-    auto coder = std::make_unique<Tkomprimierung>();
-    TZeilen binaer, ascii;
-    coder->codieren(text, binaer, ascii);
-    return coder;
-}
-
 std::string anzeige(const TCodeTabelle& tabelle, const std::string& schluessel) {
     for (const TKennzahl& k : kennzahlen(tabelle)) {
         if (k.schluessel == schluessel)
@@ -28,18 +22,6 @@ std::string anzeige(const TCodeTabelle& tabelle, const std::string& schluessel) 
     ADD_FAILURE() << "no figure " << schluessel;
     return {};
 }
-
-// A code file in the temporary folder, removed at the end of the test.
-class Codedatei {
-  public:
-    explicit Codedatei(const char* name)
-        : pfad_((std::filesystem::temp_directory_path() / name).string()) {}
-    ~Codedatei() { std::filesystem::remove(pfad_); }
-    const std::string& pfad() const { return pfad_; }
-
-  private:
-    std::string pfad_;
-};
 
 } // namespace
 
@@ -187,12 +169,13 @@ TEST(Codetabelle, csvQuotesTheQuoteCharacter) {
 }
 
 TEST(Codetabelle, afterLoadingRowsComeFromTheTreeAndCountsAreUnknown) {
-    Codedatei datei("bitwerk_codetabelle_test.hfm");
+    const TTestOrdner ordner;
+    const std::string datei = ordner.datei("codetabelle.hfm");
     {
         Tkomprimierung schreiber;
         TZeilen binaer, ascii;
         schreiber.codieren({"abc"}, binaer, ascii);
-        schreiber.speichern(ascii, datei.pfad());
+        schreiber.speichern(ascii, datei);
     }
     // A fresh coder, and one whose counts are those of another text: the
     // loaded tree decides in both.
@@ -200,7 +183,7 @@ TEST(Codetabelle, afterLoadingRowsComeFromTheTreeAndCountsAreUnknown) {
         SCOPED_TRACE(vorher);
         auto coder = *vorher ? codiert({vorher}) : std::make_unique<Tkomprimierung>();
         TZeilen ascii;
-        coder->laden(ascii, datei.pfad());
+        coder->laden(ascii, datei);
         const TCodeTabelle t = codeTabelle(*coder);
         EXPECT_FALSE(t.haeufigkeitenBekannt);
         const std::pair<unsigned char, const char*> erwartet[] = {

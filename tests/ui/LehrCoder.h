@@ -3,19 +3,13 @@
 #pragma once
 
 #include "coder/Huffman.h"
+#include "tests/TestCoder.h"
 #include "tests/ui/TestAnwendung.h"
 #include "tests/ui/TestDesktop.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
-
-inline std::unique_ptr<Tkomprimierung> codiert(const TZeilen& text) {
-    auto coder = std::make_unique<Tkomprimierung>();
-    TZeilen binaer, ascii;
-    coder->codieren(text, binaer, ascii);
-    return coder;
-}
 
 // A coder that has read the code file of text: its tree has no counts.
 inline std::unique_ptr<Tkomprimierung> geladen(const TZeilen& text, const std::string& datei) {
