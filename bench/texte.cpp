@@ -196,6 +196,45 @@ TZeilen kurzeZeilen(std::size_t bytes, unsigned seed) {
     return zeilen;
 }
 
+TZeilen handbuchSeiten(std::size_t bytes, unsigned seed) {
+    // What stands alone on a short line of a manual page or its source.
+    static const char* const kKurz[] = {".PP",  ".TP", ".br", ".B",  ".I", ".RS", ".RE", ".IP",
+                                        ".SH",  "-a",  "-v",  "-h,", "-n", "}",   "fi",  "done",
+                                        "esac", "1.",  "2.",  "*",   "--", "ls",  "cd",  "\\-r"};
+    constexpr std::size_t kurzAnzahl = sizeof(kKurz) / sizeof(kKurz[0]);
+    std::mt19937 rng(seed);
+    std::discrete_distribution<std::size_t> wort = wortVerteilung();
+    std::uniform_int_distribution<std::size_t> breite(30, 78);
+    TZeilen zeilen;
+    std::size_t summe = 0;
+    while (summe < bytes) {
+        const unsigned art = rng() % 4;
+        if (art == 0) {
+            zeilen.push_back({});
+            continue;
+        }
+        std::string zeile;
+        if (art == 1) {
+            zeile = kKurz[rng() % kurzAnzahl];
+        } else {
+            // Text indented as a page shows it, an option's text deeper.
+            zeile.assign(rng() % 3 == 0 ? 14 : 7, ' ');
+            const std::size_t ziel = breite(rng);
+            while (true) {
+                const std::string w = kWoerter[wort(rng)];
+                if (zeile.size() + 1 + w.size() > ziel)
+                    break;
+                if (zeile.back() != ' ')
+                    zeile += ' ';
+                zeile += w;
+            }
+        }
+        summe += zeile.size();
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
 TZeilen lizenzText(std::size_t bytes) {
     namespace fs = std::filesystem;
     std::vector<std::string> dateien;

@@ -21,6 +21,11 @@ TZeilen lizenzText(std::size_t bytes);
 // words of deutscherText, wrapped narrowly. Fixed seed.
 TZeilen kurzeZeilen(std::size_t bytes, unsigned seed = 2);
 
+// Lines shaped like manual pages: a quarter of them empty, a quarter under
+// five characters (formatting requests such as ".PP", options such as
+// "-a"), the rest indented text of at most 78 characters. Fixed seed.
+TZeilen handbuchSeiten(std::size_t bytes, unsigned seed = 3);
+
 std::size_t groesse(const TZeilen& zeilen);
 
 // The lines joined with line feeds, as one file would hold them.

@@ -190,6 +190,15 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
                 "Speicher %s ==\n",
                 name, mb, eingabe.size(), static_cast<double>(roh.size()) / 1e6, runden,
                 kalt ? "kalt" : "warm");
+    std::size_t leer = 0;
+    std::size_t kurz = 0;
+    for (const std::string_view zeile : eingabe) {
+        leer += zeile.empty();
+        kurz += !zeile.empty() && zeile.size() < 5;
+    }
+    std::printf("   Zeilen: %.0f %% leer, %.0f %% mit 1 bis 4 Zeichen\n",
+                100.0 * static_cast<double>(leer) / static_cast<double>(eingabe.size()),
+                100.0 * static_cast<double>(kurz) / static_cast<double>(eingabe.size()));
     std::printf("   Bitketten %.2f MB, gepackt (deflate) %.2f MB, Komprimierungsgrad %d %%\n",
                 static_cast<double>(bitBytes) / 1e6, static_cast<double>(gepacktGroesse) / 1e6,
                 referenz.getKomprimierungsgrad());
@@ -209,33 +218,40 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
 } // namespace
 
 int main(int argc, char** argv) {
-    // zlib_vergleich [RUNDEN] [kalt]
+    // zlib_vergleich [RUNDEN] [kalt|warm] [NUR]: NUR runs only the texts
+    // whose name holds it.
     const int runden = argc > 1 ? std::max(11, std::atoi(argv[1])) : 11;
     const bool kalt = argc > 2 && std::strcmp(argv[2], "kalt") == 0;
+    const std::string nur = argc > 3 ? argv[3] : "";
     const std::size_t bytes = 10u << 20;
-    std::vector<Ergebnis> ergebnisse;
-    {
-        const TZeilen text = bench::deutscherText(bytes);
-        ergebnisse.push_back(vergleiche("Deutscher Text", text, runden, kalt));
-    }
-    {
-        const TZeilen text = bench::lizenzText(bytes);
-        if (!text.empty()) {
-            ergebnisse.push_back(
-                vergleiche("Lizenztexte (/usr/share/common-licenses)", text, runden, kalt));
-        }
-    }
-    {
-        const TZeilen text = bench::kurzeZeilen(bytes);
-        ergebnisse.push_back(vergleiche("Kurze Zeilen (10 bis 40 Zeichen)", text, runden, kalt));
+    struct Text {
+        const char* name;
+        TZeilen (*erzeuge)(std::size_t);
+        double zielCodieren, zielDecodieren;
+    };
+    const Text texte[] = {
+        {"Deutscher Text", [](std::size_t n) { return bench::deutscherText(n); }, 3, 1.5},
+        {"Lizenztexte (/usr/share/common-licenses)", bench::lizenzText, 3, 1.5},
+        {"Kurze Zeilen (10 bis 40 Zeichen)", [](std::size_t n) { return bench::kurzeZeilen(n); }, 3,
+         1.5},
+        {"Handbuchseiten (ein Viertel leer, ein Viertel unter 5 Zeichen)",
+         [](std::size_t n) { return bench::handbuchSeiten(n); }, 3.5, 2},
+    };
+    std::vector<std::pair<Ergebnis, const Text*>> ergebnisse;
+    for (const Text& t : texte) {
+        if (std::string(t.name).find(nur) == std::string::npos)
+            continue;
+        const TZeilen text = t.erzeuge(bytes);
+        if (!text.empty()) // the licence folder may be missing
+            ergebnisse.emplace_back(vergleiche(t.name, text, runden, kalt), &t);
     }
     std::printf("\n== Verhältnisse (Median, >1 heißt schneller als zlib; Speicher %s) ==\n",
                 kalt ? "kalt" : "warm");
-    for (const Ergebnis& e : ergebnisse) {
-        std::printf("%s: codieren/deflate %.2fx (Ziel 3x), decodieren/inflate %.2fx (Ziel 1.5x), "
-                    "Bitketten/memcpy %.2fx\n",
-                    e.text.c_str(), e.deflate / e.codieren, e.inflate / e.decodieren,
-                    e.kopie / e.bits);
+    for (const auto& [e, t] : ergebnisse) {
+        std::printf("%s: codieren/deflate %.2fx (Ziel %.1fx), decodieren/inflate %.2fx (Ziel "
+                    "%.1fx), Bitketten/memcpy %.2fx\n",
+                    e.text.c_str(), e.deflate / e.codieren, t->zielCodieren,
+                    e.inflate / e.decodieren, t->zielDecodieren, e.kopie / e.bits);
     }
     return 0;
 }
