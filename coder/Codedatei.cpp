@@ -19,9 +19,6 @@ namespace {
 // Bytes handed to the sink or taken from the source at a time.
 constexpr std::size_t kStueck = 1 << 16;
 
-// The byte that marks an inner node in the preorder text.
-constexpr unsigned char kInnererKnoten = 1;
-
 // True when the preorder text reads back as the same tree. A leaf for code 1
 // reads back as an inner node, which takes the nodes after it as its
 // children; only as the last node of the text does it stay a leaf, since
@@ -40,7 +37,8 @@ bool textGibtBaumZurueck(const TBinTreeNode* wurzel) {
             stapel.push_back(k->getLeft());
         const TbaumElement* element = baumElementVon(*k);
         const bool blatt = !k->getLeft() && !k->getRight();
-        if (blatt && element && element->getZeichen() == kInnererKnoten && !stapel.empty())
+        if (blatt && element && element->getZeichen() == TbaumElement::kInnererKnoten &&
+            !stapel.empty())
             return false;
     }
     return true;

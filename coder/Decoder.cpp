@@ -4,6 +4,7 @@
 #include "coder/Packer.h"
 #include "platform/Compiler.h"
 
+#include <cassert>
 #include <cstring>
 
 namespace decoder {
@@ -47,6 +48,13 @@ void stelleGruppenHer(std::string_view daten, std::string_view positionen,
     // that lies beyond it, so only the first 255 bytes ever move one by
     // one: kopf holds them, bytes pushed out of it wait in mitte (reversed),
     // then follow the rest of the data and the zero groups at the end.
+    //
+    // For example, data A B C with positions 5, 2. Group 5 would begin at
+    // byte 4, beyond the three bytes there, so it goes to the end:
+    // A B C 0; only nullenHinten counts it. Group 2 goes in at byte 1:
+    // A is taken into kopf and the zero inserted behind it, kopf A 0. The
+    // line is kopf, the rest of the data and the zeros at the end:
+    // A 0 B C 0, as inserting into the bit string would give.
     std::vector<unsigned char> kopf;
     std::vector<unsigned char> mitte;
     std::size_t rest = 0;
@@ -135,6 +143,7 @@ void gehe(const TBinTreeNode* wurzel, const unsigned char* bytes, std::size_t po
 // ---------------------------------------------------------------- tables
 
 Dekodierer::Dekodierer(const TBinTreeNode* wurzel) {
+    assert(passt(wurzel));
     const std::size_t groesse = std::size_t{1} << kBits;
     einzel_.resize(groesse);
     for (std::uint32_t index = 0; index < groesse; ++index) {
@@ -149,7 +158,7 @@ Dekodierer::Dekodierer(const TBinTreeNode* wurzel) {
             einzel_[index] = kLang | static_cast<std::uint32_t>(lange_.size());
             lange_.push_back(k);
         } else {
-            einzel_[index] = (len << kEinzelLaengeShift) | baumElementVon(*k)->getZeichen();
+            einzel_[index] = einzelEintrag(baumElementVon(*k)->getZeichen(), len);
         }
     }
     // Up to three codes whose bits all lie within the kBits.
@@ -163,10 +172,11 @@ Dekodierer::Dekodierer(const TBinTreeNode* wurzel) {
             const std::uint32_t e = einzel_[rest];
             if (e & kLang)
                 break;
-            const unsigned len = (e >> kEinzelLaengeShift) & kEinzelLaengeMaske;
+            const unsigned len = einzelLaenge(e);
             if (gesamt + len > kBits)
                 break;
-            zeichen |= (e & kEinzelZeichenMaske) << (8 * anzahl);
+            zeichen |= static_cast<std::uint32_t>(static_cast<unsigned char>(einzelZeichen(e)))
+                       << (8 * anzahl);
             gesamt += len;
             ++anzahl;
         }
@@ -209,16 +219,8 @@ std::size_t Dekodierer::dekodiere(const unsigned char* bytes, std::size_t bitZah
                 aus = langerCode(bytes, pos, bitZahl, aus);
                 break;
             }
-            if constexpr (platform::kLittleEndian) {
-                const std::uint32_t zeichen = e & kMehrZeichenMaske;
-                std::memcpy(aus, &zeichen, 4); // the characters, lowest byte first
-            } else {
-                aus[0] = static_cast<char>(e);
-                aus[1] = static_cast<char>(e >> 8);
-                aus[2] = static_cast<char>(e >> 16);
-            }
-            aus += e >> kMehrAnzahlShift;
-            const unsigned len = (e >> kMehrLaengeShift) & kMehrLaengeMaske;
+            aus = schreibeZeichen(aus, e);
+            const unsigned len = laengeVon(e);
             puffer <<= len;
             pos += len;
         }
@@ -229,29 +231,21 @@ std::size_t Dekodierer::dekodiere(const unsigned char* bytes, std::size_t bitZah
     while (pos < bitZahl) {
         const std::uint64_t vorne = lade(bytes, pos) >> (64 - kBits);
         const std::uint32_t e = mehr_[vorne];
-        if (e == kLang || ((e >> kMehrLaengeShift) & kMehrLaengeMaske) > bitZahl - pos) {
+        if (e == kLang || laengeVon(e) > bitZahl - pos) {
             const std::uint32_t eins = einzel_[vorne];
             if (eins & kLang) {
                 aus = langerCode(bytes, pos, bitZahl, aus);
                 continue;
             }
-            const unsigned len = (eins >> kEinzelLaengeShift) & kEinzelLaengeMaske;
+            const unsigned len = einzelLaenge(eins);
             if (len > bitZahl - pos)
                 break; // the bits end inside a code
-            *aus++ = static_cast<char>(eins & kEinzelZeichenMaske);
+            *aus++ = einzelZeichen(eins);
             pos += len;
             continue;
         }
-        if constexpr (platform::kLittleEndian) {
-            const std::uint32_t zeichen = e & kMehrZeichenMaske;
-            std::memcpy(aus, &zeichen, 4);
-        } else {
-            aus[0] = static_cast<char>(e);
-            aus[1] = static_cast<char>(e >> 8);
-            aus[2] = static_cast<char>(e >> 16);
-        }
-        aus += e >> kMehrAnzahlShift;
-        pos += (e >> kMehrLaengeShift) & kMehrLaengeMaske;
+        aus = schreibeZeichen(aus, e);
+        pos += laengeVon(e);
     }
     return static_cast<std::size_t>(aus - anfang);
 }

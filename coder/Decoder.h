@@ -5,9 +5,11 @@
 
 #include "coder/Beobachter.h"
 #include "library/treeclss.h"
+#include "platform/Compiler.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +76,15 @@ class Dekodierer {
     static constexpr unsigned kEinzelZeichenMaske = 0xFF;
     static constexpr unsigned kEinzelLaengeShift = 8;
     static constexpr unsigned kEinzelLaengeMaske = 0xFF;
+    static std::uint32_t einzelEintrag(unsigned char zeichen, unsigned laenge) {
+        return (laenge << kEinzelLaengeShift) | zeichen;
+    }
+    static char einzelZeichen(std::uint32_t e) {
+        return static_cast<char>(e & kEinzelZeichenMaske);
+    }
+    static unsigned einzelLaenge(std::uint32_t e) {
+        return (e >> kEinzelLaengeShift) & kEinzelLaengeMaske;
+    }
 
     // Fields of a main-table entry: up to three characters, lowest first,
     // their total code length and their count.
@@ -81,6 +92,23 @@ class Dekodierer {
     static constexpr unsigned kMehrLaengeShift = 24;
     static constexpr unsigned kMehrLaengeMaske = 0xF;
     static constexpr unsigned kMehrAnzahlShift = 28;
+    static unsigned laengeVon(std::uint32_t e) {
+        return (e >> kMehrLaengeShift) & kMehrLaengeMaske;
+    }
+    static unsigned anzahlVon(std::uint32_t e) { return e >> kMehrAnzahlShift; }
+    // Writes the entry's characters to aus, four bytes of which may be
+    // overwritten, and gives the place behind them.
+    static char* schreibeZeichen(char* aus, std::uint32_t e) {
+        if constexpr (platform::kLittleEndian) {
+            const std::uint32_t zeichen = e & kMehrZeichenMaske;
+            std::memcpy(aus, &zeichen, 4); // the characters, lowest byte first
+        } else {
+            aus[0] = static_cast<char>(e);
+            aus[1] = static_cast<char>(e >> 8);
+            aus[2] = static_cast<char>(e >> 16);
+        }
+        return aus + anzahlVon(e);
+    }
 
     // The bits from pos on, most significant first; at least 57 are valid.
     static std::uint64_t lade(const unsigned char* bytes, std::size_t pos);

@@ -5,7 +5,7 @@
 
 #include "coder/Decoder.h"
 #include "coder/Packer.h"
-#include "platform/Compiler.h"
+#include "platform/Bits.h"
 #include "platform/Fehler.h"
 
 #include <algorithm>
@@ -19,24 +19,20 @@ DEFINE_BITWERK_CLASS(ThuffmanTreeNode, TBinTreeNode)
 
 namespace {
 
-// The character that marks an inner node, in the tree and in its preorder text.
-constexpr unsigned char kInnererKnoten = 1;
-
 using packer::kMaxZeile;
 
 // Packed bytes from which decodieren builds the table decoder.
 constexpr std::size_t kTafelAbBytes = 512;
 
-// A node without a Huffman element counts as damaged; it has no frequency.
-std::uint32_t haeufigkeitVon(const TBinTreeNode& knoten) {
-    const TbaumElement* element = baumElementVon(knoten);
-    return element ? element->getHaeufigKeit() : 0;
-}
-
 } // namespace
 
 std::unique_ptr<TBase> TbaumElement::copy() {
     return std::make_unique<TbaumElement>(zeichen_, haeufigKeit_);
+}
+
+std::uint32_t TbaumElement::haeufigkeitVon(const TBinTreeNode& knoten) {
+    const TbaumElement* element = baumElementVon(knoten);
+    return element ? element->getHaeufigKeit() : 0;
 }
 
 const TbaumElement* baumElementVon(const TBinTreeNode& knoten) {
@@ -64,38 +60,24 @@ Tkomprimierung::~Tkomprimierung() {
     baum.reset();
 }
 
+void Tkomprimierung::beginneNeu() {
+    fehler = kOk;
+    haeufigkeit.fill(0);
+    for (std::string& code : codierTabelle)
+        code.clear();
+    liste->clear();
+    baum->root.reset();
+    zeichenAnzahl = 0;
+    byteAnzahl = 0;
+}
+
 // ---------------------------------------------------------------------------
 // Counting and the tree
 
 void Tkomprimierung::zaehleHaeufigkeiten(const TZeilen& eingabe) {
-    // Four tables let consecutive equal characters count without waiting on
-    // each other; eight characters come with one load. The sums are the same.
-    std::array<std::array<std::uint32_t, 256>, 4> teil{};
     // Where the lines begin and end does not matter here, so all their
     // characters are counted in one pass.
-    {
-        const std::string_view zeile = eingabe.alleZeichen();
-        const auto* z = reinterpret_cast<const unsigned char*>(zeile.data());
-        const std::size_t n = zeile.size();
-        std::size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, z + i, 8);
-            ++teil[0][w & 0xFF];
-            ++teil[1][(w >> 8) & 0xFF];
-            ++teil[2][(w >> 16) & 0xFF];
-            ++teil[3][(w >> 24) & 0xFF];
-            ++teil[0][(w >> 32) & 0xFF];
-            ++teil[1][(w >> 40) & 0xFF];
-            ++teil[2][(w >> 48) & 0xFF];
-            ++teil[3][w >> 56];
-        }
-        for (; i < n; ++i)
-            ++teil[0][z[i]];
-    }
-    for (int c = 0; c < 256; ++c) {
-        haeufigkeit[c] += teil[0][c] + teil[1][c] + teil[2][c] + teil[3][c];
-    }
+    platform::zaehleBytes(eingabe.alleZeichen(), haeufigkeit);
 }
 
 bool Tkomprimierung::zweiZeichenVorhanden() const {
@@ -108,7 +90,7 @@ bool Tkomprimierung::zweiZeichenVorhanden() const {
     return gefunden == 2;
 }
 
-void Tkomprimierung::erzeugeListe() {
+void Tkomprimierung::erzeugeListe(TSchrittBeobachter* beobachter) {
     liste->clear();
     for (int c = 0; c < 256; ++c) {
         if (haeufigkeit[c] == 0)
@@ -132,7 +114,7 @@ TSchrittBeobachter::Liste Tkomprimierung::listenKnoten() const {
     return knoten;
 }
 
-void Tkomprimierung::erzeugeBaum() {
+void Tkomprimierung::erzeugeBaum(TSchrittBeobachter* beobachter) {
     // Takes a copy of the first node of the list and removes the node.
     auto nimmErsten = [this]() {
         liste->first();
@@ -144,9 +126,10 @@ void Tkomprimierung::erzeugeBaum() {
     while (liste->length() > 1) {
         std::unique_ptr<TBinTreeNode> links = nimmErsten();
         std::unique_ptr<TBinTreeNode> rechts = nimmErsten();
-        const std::uint32_t summe = haeufigkeitVon(*links) + haeufigkeitVon(*rechts);
+        const std::uint32_t summe =
+            TbaumElement::haeufigkeitVon(*links) + TbaumElement::haeufigkeitVon(*rechts);
         std::unique_ptr<TBase> knoten = std::make_unique<ThuffmanTreeNode>(
-            std::move(links), std::make_unique<TbaumElement>(kInnererKnoten, summe),
+            std::move(links), std::make_unique<TbaumElement>(TbaumElement::kInnererKnoten, summe),
             std::move(rechts));
         liste->insertSorted(std::move(knoten));
         if (beobachter)
@@ -219,7 +202,7 @@ std::unique_ptr<TBinTreeNode> Tkomprimierung::textZuBaum(const std::string& text
         const auto c = static_cast<unsigned char>(ch);
         *platz = std::make_unique<ThuffmanTreeNode>(nullptr, std::make_unique<TbaumElement>(c, 0),
                                                     nullptr);
-        if (c == kInnererKnoten) {
+        if (c == TbaumElement::kInnererKnoten) {
             offen.push_back(&(*platz)->right);
             offen.push_back(&(*platz)->left);
         }
@@ -243,7 +226,8 @@ int Tkomprimierung::binaerZuZahl(const std::string& bits) {
 
 std::string Tkomprimierung::zahlZuBinaer(int wert) {
     std::string bits = "00000000";
-    // Only the low eight bits have a place; the loop stops at the first one.
+    // Only the low eight bits have a place; the loop stops once no set bit
+    // is left.
     int stelle = 7;
     do {
         if (wert % 2 != 0)
@@ -258,9 +242,7 @@ std::string Tkomprimierung::zahlZuBinaer(int wert) {
 // Encoding
 
 void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& ascii) {
-    // A coder that already holds a state encodes nothing.
-    if (fehler != kOk)
-        return;
+    beginneNeu();
     binaer.clear();
     ascii.clear();
     zaehleHaeufigkeiten(eingabe);
@@ -316,36 +298,41 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
         byteAnzahl += static_cast<std::int32_t>(z.gruppen);
         return true;
     };
+    // Two lines packed side by side, so that the two chains of shifts and
+    // stores do not wait on each other. The second line's groups wait
+    // behind the first one's room and move to their place once the first
+    // line is finished. False when either cannot be packed.
+    const auto packePaar = [&](std::string_view erste, std::string_view zweite) {
+        const std::size_t platz = packer::platzFuer(tafel, erste.size());
+        const std::size_t platzZweite = packer::platzFuer(tafel, zweite.size());
+        auto* const gruppen =
+            reinterpret_cast<unsigned char*>(ascii.neueZeile(platz + platzZweite));
+        unsigned char* const warten = gruppen + platz;
+        packer::GepackteZeile z;
+        packer::GepackteZeile zz;
+        packer::packeZwei(tafel, erste, gruppen, zweite, warten, z, zz);
+        if (!schliesseAb(erste, gruppen, gruppen, z))
+            return false;
+        // The first line took at most its room, so this lies at or before
+        // the waiting groups.
+        auto* const ziel = reinterpret_cast<unsigned char*>(ascii.neueZeile(platzZweite));
+        return schliesseAb(zweite, warten, ziel, zz);
+    };
+    const bool paarweise = !tafel.paare.empty();
     for (std::size_t i = 0; i < eingabe.size(); ++i) {
         const std::string_view zeile = eingabe[i];
         if (zeile.size() > kMaxZeile) {
             fehler = kZeileZuLang;
             return;
         }
-        const std::size_t platz = packer::platzFuer(tafel, zeile.size());
-        if (!tafel.paare.empty() && i + 1 < eingabe.size() && eingabe[i + 1].size() <= kMaxZeile) {
-            // Two lines packed side by side; the second one's groups wait
-            // behind the first one's room and move to their place once the
-            // first line is finished.
-            const std::string_view zweite = eingabe[i + 1];
-            const std::size_t platzZweite = packer::platzFuer(tafel, zweite.size());
-            auto* const gruppen =
-                reinterpret_cast<unsigned char*>(ascii.neueZeile(platz + platzZweite));
-            unsigned char* const warten = gruppen + platz;
-            packer::GepackteZeile z;
-            packer::GepackteZeile zz;
-            packer::packeZwei(tafel, zeile, gruppen, zweite, warten, z, zz);
-            if (!schliesseAb(zeile, gruppen, gruppen, z))
-                return;
-            // The first line took at most its room, so this lies at or
-            // before the waiting groups.
-            auto* const ziel = reinterpret_cast<unsigned char*>(ascii.neueZeile(platzZweite));
-            if (!schliesseAb(zweite, warten, ziel, zz))
+        if (paarweise && i + 1 < eingabe.size() && eingabe.laenge(i + 1) <= kMaxZeile) {
+            if (!packePaar(zeile, eingabe[i + 1]))
                 return;
             ++i;
             continue;
         }
-        auto* const gruppen = reinterpret_cast<unsigned char*>(ascii.neueZeile(platz));
+        auto* const gruppen = reinterpret_cast<unsigned char*>(
+            ascii.neueZeile(packer::platzFuer(tafel, zeile.size())));
         if (!schliesseAb(zeile, gruppen, gruppen,
                          packer::packe(tafel, codierTabelle, zeile, gruppen)))
             return;
@@ -369,7 +356,8 @@ std::int32_t Tkomprimierung::getKomprimierungsgrad() const {
     // after a successful encoding, which has at least two.
     if (zeichenAnzahl <= 0)
         return 0;
-    const auto knoten = static_cast<std::int64_t>(baumZuText(baum->root.get()).size());
+    // The preorder text has one character per node.
+    const std::int64_t knoten = baum->count();
     // 64 bits: from about 21 million groups on, the product leaves 32 bits.
     const std::int64_t produkt = (knoten + byteAnzahl) * 100;
     // The default rounding mode sends halfway quotients to the even integer.
@@ -380,11 +368,100 @@ std::int32_t Tkomprimierung::getKomprimierungsgrad() const {
 // ---------------------------------------------------------------------------
 // Decoding
 
+namespace {
+
+// Decodes pair after pair, in one of three ways for a whole call: through
+// the tables, walking the tree, or walking it with a listener told of
+// every bit and code.
+class TPaarDekodierer {
+  public:
+    TPaarDekodierer(const TBinTreeNode* wurzel, const decoder::Dekodierer* tafel,
+                    TSchrittBeobachter* beobachter, std::string_view block)
+        : wurzel_(wurzel), tafel_(tafel), beobachter_(beobachter), block_(block) {}
+
+    // Appends the pair's line to ausgabe. A pad character that is no digit
+    // fails with EConvertError.
+    void dekodiereZeile(std::string_view gepackt, std::string_view positionen, TZeilen& ausgabe) {
+        // An empty packed line has no pad digit: it decodes to an empty line.
+        if (gepackt.empty()) {
+            ausgabe.push_back({});
+            if (beobachter_)
+                beobachter_->zeileDekodiert({});
+            return;
+        }
+        const char padZeichen = gepackt.back();
+        if (padZeichen < '0' || padZeichen > '9')
+            throw platform::EConvertError(std::string(1, padZeichen));
+        const auto pad = static_cast<unsigned>(padZeichen - '0');
+        const std::string_view daten = gepackt.substr(0, gepackt.size() - 1);
+
+        if (beobachter_) {
+            beobachter_->paarBegonnen(daten, positionen, pad);
+            const std::size_t bitZahlVoll = stelleHer(daten, positionen);
+            const std::size_t bitZahl = ohnePad(bitZahlVoll, pad);
+            beobachter_->gruppenHergestellt(bytes_.data(), bitZahlVoll, bitZahl);
+            text_.clear();
+            decoder::gehe(wurzel_, bytes_.data(), 0, bitZahl, text_, *beobachter_);
+            ausgabe.push_back(text_);
+            beobachter_->zeileDekodiert(text_);
+        } else if (tafel_) {
+            // The tables read up to kNachlauf bytes behind a line's bits and
+            // do not depend on their values; a line without zero groups
+            // whose block goes on that far is decoded where it lies.
+            const unsigned char* bits;
+            std::size_t bitZahlVoll;
+            if (positionen.empty() && liegtImBlock(daten)) {
+                bits = reinterpret_cast<const unsigned char*>(daten.data());
+                bitZahlVoll = daten.size() * 8;
+            } else {
+                bitZahlVoll = stelleHer(daten, positionen);
+                bits = bytes_.data();
+            }
+            const std::size_t bitZahl = ohnePad(bitZahlVoll, pad);
+            char* const aus = ausgabe.neueZeile(bitZahl + 4);
+            ausgabe.fertig(tafel_->dekodiere(bits, bitZahl, aus));
+        } else {
+            const std::size_t bitZahl = ohnePad(stelleHer(daten, positionen), pad);
+            text_.clear();
+            decoder::gehe(wurzel_, bytes_.data(), 0, bitZahl, text_);
+            ausgabe.push_back(text_);
+        }
+    }
+
+  private:
+    // The line's bytes with its zero groups back in bytes_; gives their bits.
+    std::size_t stelleHer(std::string_view daten, std::string_view positionen) {
+        decoder::stelleGruppenHer(daten, positionen, bytes_);
+        return (bytes_.size() - decoder::kNachlauf) * 8;
+    }
+    // A bit string shorter than the pad count keeps all its bits.
+    static std::size_t ohnePad(std::size_t bitZahl, unsigned pad) {
+        return bitZahl >= pad ? bitZahl - pad : bitZahl;
+    }
+    // Whether kNachlauf bytes of the block follow the line's bytes. (Lines
+    // of bits are written when read and lie in no one block.)
+    bool liegtImBlock(std::string_view daten) const {
+        return !block_.empty() &&
+               static_cast<std::size_t>(block_.data() + block_.size() -
+                                        (daten.data() + daten.size())) >= decoder::kNachlauf;
+    }
+
+    const TBinTreeNode* wurzel_;
+    const decoder::Dekodierer* tafel_;
+    TSchrittBeobachter* beobachter_;
+    std::string_view block_;
+    std::vector<unsigned char> bytes_;
+    std::string text_;
+};
+
+} // namespace
+
 // Every pair gives one line. Input that no encoding with this tree wrote
 // still ends each line: gehe says what each damaged case gives, and the
 // table decoder gives the same. Only a pad character that is no digit stops
 // with an error, after the lines before it.
-void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
+void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe,
+                                TSchrittBeobachter* beobachter) {
     ausgabe.clear();
     if (ascii.size() < 2)
         return;
@@ -395,66 +472,14 @@ void Tkomprimierung::decodieren(const TZeilen& ascii, TZeilen& ausgabe) {
     // bits, so a few short lines are walked; both give the same lines.
     std::size_t gepackteBytes = 0;
     for (std::size_t i = 0; i + 1 < ascii.size(); i += 2)
-        gepackteBytes += ascii[i].size();
+        gepackteBytes += ascii.laenge(i);
     std::unique_ptr<decoder::Dekodierer> tafel;
     // A listener follows the walk, so it gets no table.
     if (!beobachter && gepackteBytes >= kTafelAbBytes && decoder::Dekodierer::passt(wurzel))
         tafel = std::make_unique<decoder::Dekodierer>(wurzel);
 
-    // The table decoder reads up to kNachlauf bytes behind a line's bits and
-    // does not depend on their values; a line without zero groups whose
-    // block goes on that far is decoded where it lies. (Lines of bits are
-    // written when read and lie in no one block.)
-    const std::string_view block = ascii.bitZeilen() ? std::string_view() : ascii.alleZeichen();
-    const char* const blockEnde = block.data() + block.size();
-    std::vector<unsigned char> bytes;
-    std::string text;
-    for (std::size_t i = 0; i + 1 < ascii.size(); i += 2) {
-        const std::string_view gepackt = ascii[i];
-        // An empty packed line has no pad digit: it decodes to an empty line.
-        if (gepackt.empty()) {
-            ausgabe.push_back({});
-            if (beobachter)
-                beobachter->zeileDekodiert(ausgabe.back());
-            continue;
-        }
-        const char padZeichen = gepackt.back();
-        if (padZeichen < '0' || padZeichen > '9') {
-            throw platform::EConvertError(std::string(1, padZeichen));
-        }
-        const std::size_t pad = static_cast<std::size_t>(padZeichen - '0');
-        const std::string_view daten = gepackt.substr(0, gepackt.size() - 1);
-        const std::string_view positionen = ascii[i + 1];
-        const unsigned char* bits;
-        std::size_t bitZahlVoll;
-        if (tafel && positionen.empty() && !block.empty() &&
-            static_cast<std::size_t>(blockEnde - (daten.data() + daten.size())) >=
-                decoder::kNachlauf) {
-            bits = reinterpret_cast<const unsigned char*>(daten.data());
-            bitZahlVoll = daten.size() * 8;
-        } else {
-            if (beobachter)
-                beobachter->paarBegonnen(daten, positionen, static_cast<unsigned>(pad));
-            decoder::stelleGruppenHer(daten, positionen, bytes);
-            bits = bytes.data();
-            bitZahlVoll = (bytes.size() - decoder::kNachlauf) * 8;
-        }
-        // A bit string shorter than the pad count keeps all its bits.
-        const std::size_t bitZahl = bitZahlVoll >= pad ? bitZahlVoll - pad : bitZahlVoll;
-
-        if (beobachter) {
-            beobachter->gruppenHergestellt(bits, bitZahlVoll, bitZahl);
-            text.clear();
-            decoder::gehe(wurzel, bits, 0, bitZahl, text, *beobachter);
-            ausgabe.push_back(text);
-            beobachter->zeileDekodiert(text);
-        } else if (tafel) {
-            char* const aus = ausgabe.neueZeile(bitZahl + 4);
-            ausgabe.fertig(tafel->dekodiere(bits, bitZahl, aus));
-        } else {
-            text.clear();
-            decoder::gehe(wurzel, bits, 0, bitZahl, text);
-            ausgabe.push_back(text);
-        }
-    }
+    TPaarDekodierer paare(wurzel, tafel.get(), beobachter,
+                          ascii.bitZeilen() ? std::string_view() : ascii.alleZeichen());
+    for (std::size_t i = 0; i + 1 < ascii.size(); i += 2)
+        paare.dekodiereZeile(ascii[i], ascii[i + 1], ausgabe);
 }

@@ -24,12 +24,20 @@
 class TbaumElement : public TBase {
     DECLARE_BITWERK_CLASS(TbaumElement)
   public:
+    // The character of every inner node. The code file marks inner nodes
+    // with it, so a leaf for it cannot be told from one there.
+    static constexpr unsigned char kInnererKnoten = 1;
+
     TbaumElement() = default;
     TbaumElement(unsigned char zeichen, std::uint32_t haeufigKeit)
         : zeichen_(zeichen), haeufigKeit_(haeufigKeit) {}
     unsigned char getZeichen() const { return zeichen_; }
     std::uint32_t getHaeufigKeit() const { return haeufigKeit_; }
     std::unique_ptr<TBase> copy() override;
+
+    // The frequency of a node's element; 0 for a node without a
+    // TbaumElement, which the coder treats as damaged.
+    static std::uint32_t haeufigkeitVon(const TBinTreeNode& knoten);
 
   private:
     unsigned char zeichen_ = 0;
@@ -74,9 +82,16 @@ class Tkomprimierung {
     Tkomprimierung(const Tkomprimierung&) = delete;
     Tkomprimierung& operator=(const Tkomprimierung&) = delete;
 
+    // Starts from a clean state: fehler, the counts, the code table, the
+    // tree and both counters are reset first, so that a second codieren on
+    // one coder gives exactly what a fresh coder gives. (zaehleHaeufigkeiten
+    // alone adds to the counts.)
     void codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& ascii);
     std::int32_t getKomprimierungsgrad() const;
-    void decodieren(const TZeilen& ascii, TZeilen& ausgabe);
+    // A listener, when given, is told of every pair, bit and code; the
+    // coder does not keep it.
+    void decodieren(const TZeilen& ascii, TZeilen& ausgabe,
+                    TSchrittBeobachter* beobachter = nullptr);
     // The code file. The old file stays whole until the new one is
     // written in full. laden appends the lines to ascii. speichern fails
     // with ECodeEinsNichtSpeicherbar, writing nothing, for a tree that the
@@ -87,11 +102,12 @@ class Tkomprimierung {
     void speichern(const TZeilen& ascii, platform::TByteSenke& senke);
     void laden(TZeilen& ascii, platform::TByteQuelle& quelle);
 
-    // The steps, public so that tests can check each one.
+    // The steps, public so that tests can check each one. A listener, when
+    // given, is told of every leaf and every merge.
     void zaehleHaeufigkeiten(const TZeilen& eingabe);
     bool zweiZeichenVorhanden() const;
-    void erzeugeListe();
-    void erzeugeBaum();
+    void erzeugeListe(TSchrittBeobachter* beobachter = nullptr);
+    void erzeugeBaum(TSchrittBeobachter* beobachter = nullptr);
     void erzeugeCodierTabelle();
     static int binaerZuZahl(const std::string& bits);
     static std::string zahlZuBinaer(int wert);
@@ -110,11 +126,10 @@ class Tkomprimierung {
     std::unique_ptr<TBinTree> baum;
     std::int32_t zeichenAnzahl = 0;
     std::int32_t byteAnzahl = 0;
-    // Told of the construction's and decoding's steps when set; the coder
-    // does not own it.
-    TSchrittBeobachter* beobachter = nullptr;
 
   private:
+    // Back to the state after construction.
+    void beginneNeu();
     // The work list's nodes in order; the cursor stays where it was.
     TSchrittBeobachter::Liste listenKnoten() const;
 };

@@ -1,7 +1,5 @@
 #include "coder/Packer.h"
 
-#include "coder/Huffman.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -16,17 +14,17 @@ CodeTafel::CodeTafel(const TcodierTabelle& tabelle, std::size_t zeichen) {
         std::uint64_t w = 0;
         for (const char b : code)
             w = (w << 1) | (b == '1' ? 1u : 0u);
-        eintrag[c] = w | (std::uint64_t{code.size()} << 32);
+        eintrag[c] = CodeEintrag::aus(w, code.size());
     }
     if (maxLaenge <= 16 && zeichen >= kPaareAb) {
         paare.resize(256 * 256);
         for (unsigned b = 0; b < 256; ++b) {
-            const auto lb = static_cast<unsigned>(eintrag[b] >> 32);
-            const std::uint64_t wb = eintrag[b] & 0xFFFFFFFFu;
+            const unsigned lb = CodeEintrag::laenge(eintrag[b]);
+            const std::uint64_t wb = CodeEintrag::bits(eintrag[b]);
             for (unsigned a = 0; a < 256; ++a) {
-                const std::uint64_t wa = eintrag[a] & 0xFFFFFFFFu;
-                const std::uint64_t la = eintrag[a] >> 32;
-                paare[a | (b << 8)] = ((wa << lb) | wb) | ((la + lb) << 32);
+                const std::uint64_t wa = CodeEintrag::bits(eintrag[a]);
+                paare[a | (b << 8)] =
+                    CodeEintrag::aus((wa << lb) | wb, CodeEintrag::laenge(eintrag[a]) + lb);
             }
         }
     }
@@ -80,7 +78,7 @@ GepackteZeile packe(const CodeTafel& tafel, const TcodierTabelle& tabelle, std::
                 p.schiebe(tafel.eintrag[z[i]]);
             } else {
                 for (const char b : code)
-                    p.schiebe((b == '1' ? 1u : 0u) | (std::uint64_t{1} << 32));
+                    p.schiebe(CodeEintrag::aus(b == '1' ? 1u : 0u, 1));
             }
         }
     }
@@ -120,27 +118,10 @@ void packeZwei(const CodeTafel& tafel, std::string_view a, unsigned char* zielA,
     ergebnisB = beende(pb, zielB);
 }
 
-// The '0'/'1' text of every byte value, most significant bit first, as the
-// eight characters lie in memory.
-namespace {
-
-const std::array<std::uint64_t, 256>& bitTexte() {
-    static const std::array<std::uint64_t, 256> tafel = [] {
-        std::array<std::uint64_t, 256> t{};
-        for (int v = 0; v < 256; ++v)
-            std::memcpy(&t[v], Tkomprimierung::zahlZuBinaer(v).data(), 8);
-        return t;
-    }();
-    return tafel;
-}
-
-} // namespace
-
 bool schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char* ziel) {
-    const auto& texte = bitTexte();
     bool null = false;
     for (std::size_t j = 0; j < z.gruppen; ++j) {
-        std::memcpy(ziel + 8 * j, &texte[gruppen[j]], 8);
+        std::memcpy(ziel + 8 * j, platform::kBitTexte[gruppen[j]].data(), 8);
         null |= gruppen[j] == 0;
     }
     return null;

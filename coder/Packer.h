@@ -4,6 +4,7 @@
 // from the groups.
 #pragma once
 
+#include "platform/Bits.h"
 #include "platform/Compiler.h"
 
 #include <array>
@@ -23,12 +24,23 @@ namespace packer {
 // positions line can hold.
 inline constexpr std::size_t kMaxZeile = 255;
 
-// Each character's code as bits with its length, ready for the packer.
-// Codes longer than kKurz bits (only from very skewed counts) go in bit by
-// bit.
+// A code as the packer takes it: its bits, right-aligned, and its length
+// in one word, so that one load brings both.
+struct CodeEintrag {
+    static constexpr std::uint64_t aus(std::uint64_t bits, std::uint64_t laenge) {
+        return bits | (laenge << 32);
+    }
+    static constexpr unsigned laenge(std::uint64_t eintrag) {
+        return static_cast<unsigned>(eintrag >> 32);
+    }
+    static constexpr std::uint64_t bits(std::uint64_t eintrag) { return eintrag & 0xFFFFFFFFu; }
+};
+
+// Each character's code as a CodeEintrag, ready for the packer. Codes
+// longer than kKurz bits (only from very skewed counts) go in bit by bit.
 struct CodeTafel {
     static constexpr unsigned kKurz = 32;
-    std::array<std::uint64_t, 256> eintrag{}; // code bits | length << 32
+    std::array<std::uint64_t, 256> eintrag{};
     std::size_t maxLaenge = 0;
     // When no code is longer than 16 bits: the codes of two characters in
     // one entry, indexed by the first character | the second << 8, so that
@@ -49,13 +61,13 @@ struct Packer {
     std::uint64_t akku = 0;
     unsigned offen = 0; // 0..7 between steps
 
-    // Adds a code of up to 32 bits (bits | length << 32). The whole bytes
-    // then in the accumulator (at most five) are stored at once as eight
-    // bytes, of which offen / 8 count, so the step has no branch on the
-    // bit count.
+    // Adds a code of up to 32 bits, given as a CodeEintrag. The whole
+    // bytes then in the accumulator (at most five) are stored at once as
+    // eight bytes, of which offen / 8 count, so the step has no branch on
+    // the bit count.
     void schiebe(std::uint64_t e) {
-        const auto len = static_cast<unsigned>(e >> 32);
-        akku = (akku << len) | (e & 0xFFFFFFFFu);
+        const unsigned len = CodeEintrag::laenge(e);
+        akku = (akku << len) | CodeEintrag::bits(e);
         offen += len;
         // The offen bits, left-aligned; two shifts, so that no shift is by 64.
         platform::store64BigEndian(g, (akku << 1) << (63 - offen));
@@ -102,22 +114,17 @@ inline bool verteileGruppen(const unsigned char* gruppen, std::size_t anzahl, un
     // Eight groups a step. Each word is loaded before it is stored, and
     // ascii lies at or before gruppen, so no store reaches a group not
     // yet loaded.
-    constexpr std::uint64_t kEins = 0x0101010101010101u;
-    constexpr std::uint64_t kHoch = 0x8080808080808080u;
-    std::uint64_t null = 0;
+    bool null = false;
     for (std::size_t j = 0; j < anzahl; j += 8) {
         std::uint64_t w = platform::load64(gruppen + j);
         std::memcpy(bits + j, &w, 8);
         std::memcpy(ascii + j, &w, 8);
-        if (const std::size_t rest = anzahl - j; rest < 8) {
-            // The bytes behind the line count as not zero.
-            w |= platform::kLittleEndian ? ~std::uint64_t{0} << (8 * rest)
-                                         : ~std::uint64_t{0} >> (8 * rest);
-        }
-        // Not zero exactly when the word holds a zero byte.
-        null |= (w - kEins) & ~w & kHoch;
+        // The bytes behind the line are no groups of it.
+        if (const std::size_t rest = anzahl - j; rest < 8)
+            w = platform::ohneBytesHinter(w, rest);
+        null |= platform::enthaeltNullbyte(w);
     }
-    return null != 0;
+    return null;
 }
 
 // Takes the zero groups out of gruppen[0, anzahl) and writes their numbers

@@ -1,7 +1,8 @@
 #include "platform/Zeilen.h"
 
+#include "platform/Bits.h"
+
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <ostream>
 #include <stdexcept>
@@ -36,23 +37,6 @@ struct TZeilen::Texte {
     }
 };
 
-namespace {
-
-// The '0'/'1' text of every byte value, most significant bit first, as the
-// eight characters lie in memory.
-const std::array<std::array<char, 8>, 256>& bitTexte() {
-    static const auto tafel = [] {
-        std::array<std::array<char, 8>, 256> t{};
-        for (int v = 0; v < 256; ++v)
-            for (int b = 0; b < 8; ++b)
-                t[v][b] = (v >> (7 - b)) & 1 ? '1' : '0';
-        return t;
-    }();
-    return tafel;
-}
-
-} // namespace
-
 TZeilen::TZeilen() = default;
 TZeilen::~TZeilen() = default;
 
@@ -76,10 +60,9 @@ std::string_view TZeilen::bitText(std::size_t i) const {
     const std::size_t gruppen = enden_[i] - anfang;
     // Whole groups are written; the text is their first bits.
     char* text = t.platz(std::max<std::size_t>(8 * gruppen, 1));
-    const auto& texte = bitTexte();
     const auto* g = reinterpret_cast<const unsigned char*>(zeichen_.get() + anfang);
     for (std::size_t j = 0; j < gruppen; ++j)
-        std::memcpy(text + 8 * j, texte[g[j]].data(), 8);
+        std::memcpy(text + 8 * j, platform::kBitTexte[g[j]].data(), 8);
     t.zeile[i] = text;
     return {text, bits_[i]};
 }

@@ -8,6 +8,7 @@
 // that reads only the lines it shows writes only their text.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -120,6 +121,7 @@ class TZeilen {
     void fertig(std::size_t laenge) {
         if (bitZeilen_) [[unlikely]]
             gemischt();
+        assert(laenge <= kapazitaet_ - belegt_); // within the room neueZeile gave
         belegt_ += laenge;
         enden_.push_back(belegt_);
     }
@@ -138,6 +140,7 @@ class TZeilen {
             gemischt();
         if (bits > 8 * gruppen || bits > UINT32_MAX) [[unlikely]]
             zuVieleBits();
+        assert(gruppen <= kapazitaet_ - belegt_); // within the room neueBitZeile gave
         bitZeilen_ = true;
         belegt_ += gruppen;
         enden_.push_back(belegt_);

@@ -173,11 +173,9 @@ TAufbau aufbauSchritte(const std::array<std::uint32_t, 256>& haeufigkeit) {
     Tkomprimierung coder;
     coder.haeufigkeit = haeufigkeit;
     TAufbauRekorder rekorder(aufbau);
-    coder.beobachter = &rekorder;
-    coder.erzeugeListe();
-    coder.erzeugeBaum();
+    coder.erzeugeListe(&rekorder);
+    coder.erzeugeBaum(&rekorder);
     coder.erzeugeCodierTabelle();
-    coder.beobachter = nullptr;
     for (int c = 0; c < 256; ++c) {
         if (!coder.codierTabelle[c].empty())
             aufbau.codes.push_back(
@@ -443,13 +441,12 @@ TDekodierung dekodierSchritte(Tkomprimierung& coder, std::string_view gepackt,
     d.gepackt = std::string(gepackt);
     d.positionen = std::string(positionen);
     TDekodierRekorder rekorder(d, coder.baum ? coder.baum->root.get() : nullptr);
-    TSchrittBeobachter* vorher = std::exchange(coder.beobachter, &rekorder);
     TZeilen paar;
     paar.push_back(gepackt);
     paar.push_back(positionen);
     TZeilen ausgabe;
     try {
-        coder.decodieren(paar, ausgabe);
+        coder.decodieren(paar, ausgabe, &rekorder);
     } catch (const std::exception& fehler) {
         d.fehler = fehler.what();
         TDekodierSchritt s;
@@ -461,6 +458,5 @@ TDekodierung dekodierSchritte(Tkomprimierung& coder, std::string_view gepackt,
                        d.fehler.value();
         d.schritte.push_back(std::move(s));
     }
-    coder.beobachter = vorher;
     return d;
 }

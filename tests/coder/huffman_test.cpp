@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -467,21 +469,89 @@ TEST(Codieren, zeroGroupAtExactly255PacksAndAt256IsStateThree) {
     }
 }
 
-TEST(Codieren, doesNothingWhileAStateIsSet) {
-    for (const std::int32_t zustand :
-         {Tkomprimierung::kWenigerAlsZweiZeichen, Tkomprimierung::kZeileZuLang,
-          Tkomprimierung::kZuVieleGruppen}) {
+// Everything codieren leaves in a coder and its lists.
+struct Codiert {
+    std::int32_t fehler;
+    std::array<std::uint32_t, 256> haeufigkeit;
+    TcodierTabelle codierTabelle;
+    std::string preorder;
+    std::int32_t zeichenAnzahl, byteAnzahl, grad;
+    std::uint16_t listenLaenge;
+    TZeilen binaer, ascii;
+    bool operator==(const Codiert&) const = default;
+};
+
+Codiert zustand(const Tkomprimierung& k, const TZeilen& binaer, const TZeilen& ascii) {
+    return {k.fehler,
+            k.haeufigkeit,
+            k.codierTabelle,
+            Tkomprimierung::baumZuText(k.baum->root.get()),
+            k.zeichenAnzahl,
+            k.byteAnzahl,
+            k.fehler == Tkomprimierung::kOk ? k.getKomprimierungsgrad() : -1,
+            k.liste->length(),
+            binaer,
+            ascii};
+}
+
+void PrintTo(const Codiert& c, std::ostream* aus) {
+    *aus << "fehler " << c.fehler << ", preorder of " << c.preorder.size() << " nodes, "
+         << c.zeichenAnzahl << " characters, " << c.byteAnzahl << " groups, ratio " << c.grad
+         << ", " << c.binaer.size() << " bit lines, " << c.ascii.size() << " packed lines";
+}
+
+TEST(Codieren, aSecondCallOnOneCoderGivesWhatAFreshCoderGives) {
+    std::vector<std::string> zustandDrei = kettenText();
+    zustandDrei.insert(zustandDrei.begin() + 1, std::string(255, 'A'));
+    const TZeilen ok1{"aab"};
+    const TZeilen ok2{"xyyzzz", "", "zyx"};
+    const TZeilen eins{"aaaa"};
+    const TZeilen zwei{"ab", std::string(256, 'b')};
+    const TZeilen drei(zustandDrei);
+    // First and second input: every state after every other one.
+    const std::vector<std::pair<const TZeilen*, const TZeilen*>> faelle = {
+        {&ok1, &ok2},  {&ok2, &ok1},  {&ok1, &eins}, {&eins, &ok1},  {&ok2, &zwei},
+        {&zwei, &ok2}, {&ok1, &drei}, {&drei, &ok1}, {&eins, &zwei}, {&drei, &drei},
+    };
+    for (const auto& [erste, zweite] : faelle) {
+        Tkomprimierung frisch;
+        TZeilen fb, fa;
+        frisch.codieren(*zweite, fb, fa);
+        const Codiert erwartet = zustand(frisch, fb, fa);
+
+        // Into lists of their own: the first call's lists keep its lines.
         Tkomprimierung k;
-        k.fehler = zustand;
-        TZeilen binaer{"alt"}, ascii{"alt", "alt"};
-        k.codieren({"abc"}, binaer, ascii);
-        EXPECT_EQ(k.fehler, zustand);
-        EXPECT_EQ(binaer, TZeilen({"alt"}));
-        EXPECT_EQ(ascii, TZeilen({"alt", "alt"}));
-        EXPECT_EQ(k.haeufigkeit['a'], 0u);
-        EXPECT_TRUE(k.baum->empty());
-        EXPECT_EQ(k.zeichenAnzahl, 0);
+        TZeilen b1, a1;
+        k.codieren(*erste, b1, a1);
+        const TZeilen b1vorher = b1, a1vorher = a1;
+        TZeilen b2, a2;
+        k.codieren(*zweite, b2, a2);
+        EXPECT_EQ(zustand(k, b2, a2), erwartet);
+        EXPECT_EQ(b1, b1vorher);
+        EXPECT_EQ(a1, a1vorher);
+        TZeilen aus;
+        if (k.fehler == Tkomprimierung::kOk) {
+            k.decodieren(a2, aus);
+            EXPECT_EQ(aus, *zweite);
+        }
+
+        // Into the same lists again.
+        Tkomprimierung w;
+        TZeilen b, a;
+        w.codieren(*erste, b, a);
+        w.codieren(*zweite, b, a);
+        EXPECT_EQ(zustand(w, b, a), erwartet);
     }
+}
+
+TEST(Codieren, countingAloneAddsToTheCounts) {
+    Tkomprimierung k;
+    k.zaehleHaeufigkeiten({"aab", ""});
+    k.zaehleHaeufigkeiten({"b", "\xFF"});
+    EXPECT_EQ(k.haeufigkeit['a'], 2u);
+    EXPECT_EQ(k.haeufigkeit['b'], 2u);
+    EXPECT_EQ(k.haeufigkeit[0xFF], 1u);
+    EXPECT_EQ(std::accumulate(k.haeufigkeit.begin(), k.haeufigkeit.end(), 0u), 5u);
 }
 
 TEST(Element, huffmanNodesCompareTwoWithElementsOfAnotherClass) {

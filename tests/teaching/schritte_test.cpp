@@ -219,7 +219,6 @@ void erwarteWieDecodieren(Tkomprimierung& coder, const std::string& gepackt,
         fehler = e.what();
     }
     const TDekodierung d = dekodierSchritte(coder, gepackt, positionen);
-    EXPECT_EQ(coder.beobachter, nullptr);
     EXPECT_EQ(d.fehler, fehler);
     ASSERT_FALSE(d.schritte.empty());
     if (fehler)
