@@ -1,8 +1,9 @@
-// Any file is loaded as a tree file; what was loaded is then saved, copied,
-// compared, measured and listed level by level.
+// Any bytes are loaded as a tree file, in memory; what was loaded is then
+// saved, loaded again, copied, compared, measured and listed level by level.
 #include "FuzzSupport.h"
 #include "library/baseClss.h"
 #include "library/treeclss.h"
+#include "platform/Bytestrom.h"
 #include "platform/Fehler.h"
 
 #include <memory>
@@ -55,20 +56,20 @@ void wrapElements(TBinTreeNode* root) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (fuzz::quietAborts(), true);
     (void)quiet;
-    static const std::string path = fuzz::scratchPath("baum");
-    static const std::string savedPath = fuzz::scratchPath("baum-gespeichert");
-    fuzz::writeFile(path, data, size);
 
     TFuzzTree tree;
     try {
-        tree.load(path);
+        platform::TSpeicherQuelle quelle(data, size);
+        tree.load(quelle);
     } catch (const platform::EPlatformError&) {
     } catch (const fuzz::Halted&) {
     }
     try {
-        tree.save(savedPath);
+        platform::TSpeicherSenke gespeichert;
+        tree.save(gespeichert);
         TFuzzTree again;
-        again.load(savedPath);
+        platform::TSpeicherQuelle wieder(gespeichert.bytes);
+        again.load(wieder);
         auto copy1 = static_unique_cast<TBinTree>(tree.copy());
         auto copy2 = static_unique_cast<TBinTree>(again.copy());
         if (tree.count() != again.count())

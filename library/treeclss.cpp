@@ -374,9 +374,13 @@ void TBinTree::writePlanes() {
 }
 
 void TBinTree::save(const std::string& fileName) {
-    // The old file stays whole until the new one is written in full.
     platform::TReplacingFile file(fileName);
-    TFilerWriter writer(file.stream());
+    save(file.stream());
+    file.commit();
+}
+
+void TBinTree::save(platform::TByteSenke& stream) {
+    TFilerWriter writer(stream);
     // Preorder with an explicit stack: a node, its left subtree, its right.
     std::vector<const TBinTreeNode*> stack;
     if (root)
@@ -398,11 +402,15 @@ void TBinTree::save(const std::string& fileName) {
             stack.push_back(node->left.get());
     }
     writer.flush();
-    file.commit();
 }
 
 void TBinTree::load(const std::string& fileName) {
     platform::TFileStream stream = platform::TFileStream::openRead(fileName);
+    load(static_cast<platform::TByteQuelle&>(stream));
+    stream.close();
+}
+
+void TBinTree::load(platform::TByteQuelle& stream) {
     TFilerReader reader(stream);
     // The slots still to be filled, in preorder: the left slot of a node is
     // read before its right one. Each node is linked in before its subtrees
@@ -428,7 +436,6 @@ void TBinTree::load(const std::string& fileName) {
         if (hasLeft)
             slots.push_back(&node->left);
     }
-    stream.close();
 }
 
 void registerTreeclss() {

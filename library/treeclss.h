@@ -2,6 +2,7 @@
 #pragma once
 
 #include "library/baseClss.h"
+#include "platform/Bytestrom.h"
 
 #include <cstdint>
 #include <memory>
@@ -128,10 +129,14 @@ class TBinTree : public TBase {
     // writeValue of every element level by level, newPlane after each level.
     void writePlanes();
     // The tree file: node records in preorder. Errors carry their messages.
+    // The old file stays whole until the new one is written in full.
     virtual void save(const std::string& fileName);
     // Replaces the root once the first element is read; on an error the
     // nodes read so far stay linked in.
     virtual void load(const std::string& fileName);
+    // The same on a byte stream, a file's or memory.
+    void save(platform::TByteSenke& stream);
+    void load(platform::TByteQuelle& stream);
 
     std::unique_ptr<TBinTreeNode> root;
 };

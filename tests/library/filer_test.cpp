@@ -295,17 +295,28 @@ std::unique_ptr<TBinTreeNode> exampleRoot() {
     return node(leaf(std::make_unique<TBoolean>(true)), integer(300), nullptr);
 }
 
-// Saves the tree's root and returns the file's bytes.
+// Saves the tree's root and returns the file's bytes, which saving to
+// memory must give as well.
 Bytes saved(std::unique_ptr<TBinTreeNode> root) {
     TTempDir dir;
     TBinTree tree;
     tree.root = std::move(root);
     tree.save(dir.file("baum.tree"));
-    return readFileBytes(dir.file("baum.tree"));
+    platform::TSpeicherSenke speicher;
+    tree.save(speicher);
+    const Bytes bytes = readFileBytes(dir.file("baum.tree"));
+    EXPECT_EQ(Bytes(speicher.bytes.begin(), speicher.bytes.end()), bytes);
+    return bytes;
 }
 
-// Loads the bytes into the tree; rethrows the load's error.
-void loadBytes(TBinTree& tree, const Bytes& bytes) {
+// Loads the bytes into the tree from a file, or from memory; rethrows the
+// load's error.
+void loadBytes(TBinTree& tree, const Bytes& bytes, bool ausSpeicher = false) {
+    if (ausSpeicher) {
+        platform::TSpeicherQuelle quelle(bytes.data(), bytes.size());
+        tree.load(quelle);
+        return;
+    }
     TTempDir dir;
     writeFileBytes(dir.file("baum.tree"), bytes);
     tree.load(dir.file("baum.tree"));
@@ -420,33 +431,34 @@ TEST(TreeFile, brokenFilesFailAndLeaveTheTreeAsStated) {
         {"empty TChar", concat({shortString("TChar"), {6, 0, 8, 8}}), "Ungültiger Eigenschaftswert",
          unchanged},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TBinTree tree;
-        tree.root = leaf(integer(77));
-        TBinTreeNode* old = tree.root.get();
-        try {
-            loadBytes(tree, c.bytes);
-            ADD_FAILURE() << "no error";
-        } catch (const platform::EPlatformError& e) {
-            EXPECT_STREQ(e.what(), c.message);
+    for (const bool ausSpeicher : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (ausSpeicher ? ", from memory" : ", from a file"));
+            TBinTree tree;
+            tree.root = leaf(integer(77));
+            TBinTreeNode* old = tree.root.get();
+            try {
+                loadBytes(tree, c.bytes, ausSpeicher);
+                ADD_FAILURE() << "no error";
+            } catch (const platform::EPlatformError& e) {
+                EXPECT_STREQ(e.what(), c.message);
+            }
+            switch (c.outcome) {
+            case unchanged:
+                EXPECT_EQ(tree.root.get(), old);
+                break;
+            case rootOnly:
+                ASSERT_NE(tree.root, nullptr);
+                EXPECT_NE(tree.root.get(), old);
+                EXPECT_EQ(tree.count(), 1);
+                EXPECT_EQ(static_cast<TInteger*>(tree.root->value.get())->getValue(), 300);
+                break;
+            case rootAndLeft:
+                EXPECT_EQ(tree.count(), 2);
+                EXPECT_NE(tree.root->left, nullptr);
+                break;
+            }
         }
-        switch (c.outcome) {
-        case unchanged:
-            EXPECT_EQ(tree.root.get(), old);
-            break;
-        case rootOnly:
-            ASSERT_NE(tree.root, nullptr);
-            EXPECT_NE(tree.root.get(), old);
-            EXPECT_EQ(tree.count(), 1);
-            EXPECT_EQ(static_cast<TInteger*>(tree.root->value.get())->getValue(), 300);
-            break;
-        case rootAndLeft:
-            EXPECT_EQ(tree.count(), 2);
-            EXPECT_NE(tree.root->left, nullptr);
-            break;
-        }
-    }
 }
 
 TEST(TreeFile, damagedFlagBytesCountAsFalse) {
