@@ -163,27 +163,31 @@ Dekodierer::Dekodierer(const TBinTreeNode* wurzel) {
     }
     // Up to three codes whose bits all lie within the kBits.
     mehr_.resize(groesse);
-    for (std::uint32_t index = 0; index < groesse; ++index) {
-        std::uint32_t zeichen = 0;
-        unsigned gesamt = 0;
-        unsigned anzahl = 0;
-        while (anzahl < 3) {
-            const std::uint32_t rest = (index << gesamt) & (groesse - 1);
-            const std::uint32_t e = einzel_[rest];
-            if (e & kLang)
-                break;
-            const unsigned len = einzelLaenge(e);
-            if (gesamt + len > kBits)
-                break;
-            zeichen |= static_cast<std::uint32_t>(static_cast<unsigned char>(einzelZeichen(e)))
-                       << (8 * anzahl);
-            gesamt += len;
-            ++anzahl;
-        }
-        mehr_[index] = anzahl == 0
-                           ? kLang
-                           : zeichen | (gesamt << kMehrLaengeShift) | (anzahl << kMehrAnzahlShift);
+    for (std::uint32_t index = 0; index < groesse; ++index)
+        mehr_[index] = ganzeCodes(index, kBits);
+    // The same for the last r < kBits bits of a line, indexed by
+    // 1 << r | their value.
+    schwanz_.assign(groesse, 0);
+    for (unsigned r = 1; r < kBits; ++r) {
+        for (std::uint32_t wert = 0; wert < (std::uint32_t{1} << r); ++wert)
+            schwanz_[(std::uint32_t{1} << r) | wert] = ganzeCodes(wert << (kBits - r), r);
     }
+}
+
+std::uint32_t Dekodierer::ganzeCodes(std::uint32_t index, unsigned bits) const {
+    const std::uint32_t maske = (std::uint32_t{1} << kBits) - 1;
+    std::uint32_t zeichen = 0;
+    unsigned gesamt = 0;
+    unsigned anzahl = 0;
+    while (anzahl < 3) {
+        const std::uint32_t e = einzel_[(index << gesamt) & maske];
+        if ((e & kLang) || gesamt + einzelLaenge(e) > bits)
+            break;
+        zeichen |= std::uint32_t{einzelZeichen(e)} << (8 * anzahl);
+        gesamt += einzelLaenge(e);
+        ++anzahl;
+    }
+    return mehrEintrag(zeichen, gesamt, anzahl);
 }
 
 bool Dekodierer::passt(const TBinTreeNode* wurzel) {
@@ -209,43 +213,50 @@ bool Dekodierer::passt(const TBinTreeNode* wurzel) {
 std::size_t Dekodierer::dekodiere(const unsigned char* bytes, std::size_t bitZahl,
                                   char* aus) const {
     char* const anfang = aus;
+    // The tables are held where the stores of the characters cannot reach.
+    const std::uint32_t* const mehr = mehr_.data();
+    const std::uint32_t* const schwanz = schwanz_.data();
     std::size_t pos = 0;
     // Four lookups of at most kBits each come out of one load of 57 bits.
     while (bitZahl - pos >= 4 * kBits) {
         std::uint64_t puffer = lade(bytes, pos);
         for (int i = 0; i < 4; ++i) {
-            const std::uint32_t e = mehr_[puffer >> (64 - kBits)];
-            if (e == kLang) {
-                aus = langerCode(bytes, pos, bitZahl, aus);
+            const std::uint32_t e = mehr[puffer >> (64 - kBits)];
+            if (anzahlVon(e) == 0) [[unlikely]] {
+                const Stand stand = langerCode(bytes, {pos, aus}, bitZahl);
+                pos = stand.pos;
+                aus = stand.aus;
                 break;
             }
             aus = schreibeZeichen(aus, e);
-            const unsigned len = laengeVon(e);
-            puffer <<= len;
-            pos += len;
+            puffer <<= laengeVon(e);
+            pos += laengeVon(e);
         }
     }
-    // Up to three codes a step also on a line's last bits, which on short
-    // lines are most of them, as long as all of them lie before bitZahl;
-    // otherwise one code a step.
-    while (pos < bitZahl) {
-        const std::uint64_t vorne = lade(bytes, pos) >> (64 - kBits);
-        const std::uint32_t e = mehr_[vorne];
-        if (e == kLang || laengeVon(e) > bitZahl - pos) {
-            const std::uint32_t eins = einzel_[vorne];
-            if (eins & kLang) {
-                aus = langerCode(bytes, pos, bitZahl, aus);
-                continue;
-            }
-            const unsigned len = einzelLaenge(eins);
-            if (len > bitZahl - pos)
-                break; // the bits end inside a code
-            *aus++ = einzelZeichen(eins);
-            pos += len;
+    // While kBits or more are left, every code of an entry lies before
+    // bitZahl.
+    while (bitZahl - pos >= kBits) {
+        const std::uint32_t e = mehr[lade(bytes, pos) >> (64 - kBits)];
+        if (anzahlVon(e) == 0) [[unlikely]] {
+            const Stand stand = langerCode(bytes, {pos, aus}, bitZahl);
+            pos = stand.pos;
+            aus = stand.aus;
             continue;
         }
         aus = schreibeZeichen(aus, e);
         pos += laengeVon(e);
+    }
+    // The last bits, fewer than kBits: their number and value give the
+    // whole codes among them at once, up to three; the rest ends inside a
+    // code.
+    while (pos < bitZahl) {
+        const auto rest = static_cast<unsigned>(bitZahl - pos);
+        const std::uint32_t e =
+            schwanz[(std::uint32_t{1} << rest) | (lade(bytes, pos) >> (64 - rest))];
+        aus = schreibeZeichen(aus, e);
+        pos += laengeVon(e);
+        if (anzahlVon(e) < 3)
+            break;
     }
     return static_cast<std::size_t>(aus - anfang);
 }
@@ -254,21 +265,19 @@ std::uint64_t Dekodierer::lade(const unsigned char* bytes, std::size_t pos) {
     return platform::load64BigEndian(bytes + (pos >> 3)) << (pos & 7);
 }
 
-char* Dekodierer::langerCode(const unsigned char* bytes, std::size_t& pos, std::size_t bitZahl,
-                             char* aus) const {
-    if (bitZahl - pos < kBits) {
-        pos = bitZahl;
-        return aus;
-    }
-    const TBinTreeNode* k = lange_[einzel_[lade(bytes, pos) >> (64 - kBits)] & ~kLang];
-    pos += kBits;
+Dekodierer::Stand Dekodierer::langerCode(const unsigned char* bytes, Stand stand,
+                                         std::size_t bitZahl) const {
+    if (bitZahl - stand.pos < kBits)
+        return {bitZahl, stand.aus};
+    const TBinTreeNode* k = lange_[einzel_[lade(bytes, stand.pos) >> (64 - kBits)] & ~kLang];
+    stand.pos += kBits;
     while (k->getLeft()) {
-        if (pos == bitZahl)
-            return aus;
-        k = bitAn(bytes, pos++) ? k->getRight() : k->getLeft();
+        if (stand.pos == bitZahl)
+            return stand;
+        k = bitAn(bytes, stand.pos++) ? k->getRight() : k->getLeft();
     }
-    *aus++ = static_cast<char>(baumElementVon(*k)->getZeichen());
-    return aus;
+    *stand.aus++ = static_cast<char>(baumElementVon(*k)->getZeichen());
+    return stand;
 }
 
 } // namespace decoder

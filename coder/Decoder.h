@@ -68,8 +68,8 @@ class Dekodierer {
     std::size_t dekodiere(const unsigned char* bytes, std::size_t bitZahl, char* aus) const;
 
   private:
-    // An entry of either table whose code is longer than kBits; in the
-    // single table its low bits number the node the table reached.
+    // A single-table entry whose code is longer than kBits; its low bits
+    // number the node the table reached.
     static constexpr std::uint32_t kLang = 0x80000000u;
 
     // Fields of a single-table entry: the character and the code length.
@@ -79,47 +79,56 @@ class Dekodierer {
     static std::uint32_t einzelEintrag(unsigned char zeichen, unsigned laenge) {
         return (laenge << kEinzelLaengeShift) | zeichen;
     }
-    static char einzelZeichen(std::uint32_t e) {
-        return static_cast<char>(e & kEinzelZeichenMaske);
+    static unsigned char einzelZeichen(std::uint32_t e) {
+        return static_cast<unsigned char>(e & kEinzelZeichenMaske);
     }
     static unsigned einzelLaenge(std::uint32_t e) {
         return (e >> kEinzelLaengeShift) & kEinzelLaengeMaske;
     }
 
-    // Fields of a main-table entry: up to three characters, lowest first,
-    // their total code length and their count.
-    static constexpr unsigned kMehrZeichenMaske = 0xFFFFFF;
-    static constexpr unsigned kMehrLaengeShift = 24;
-    static constexpr unsigned kMehrLaengeMaske = 0xF;
-    static constexpr unsigned kMehrAnzahlShift = 28;
-    static unsigned laengeVon(std::uint32_t e) {
-        return (e >> kMehrLaengeShift) & kMehrLaengeMaske;
+    // Fields of a main-table entry: the total code length of its codes in
+    // the low six bits, so that a shift by the entry takes them off the
+    // bits; the number of codes, 0 to 3, 0 when the next code is longer
+    // than kBits; the characters, the first one lowest.
+    static constexpr unsigned kAnzahlShift = 6;
+    static constexpr unsigned kZeichenShift = 8;
+    static std::uint32_t mehrEintrag(std::uint32_t zeichen, unsigned laenge, unsigned anzahl) {
+        return (zeichen << kZeichenShift) | (anzahl << kAnzahlShift) | laenge;
     }
-    static unsigned anzahlVon(std::uint32_t e) { return e >> kMehrAnzahlShift; }
+    static unsigned laengeVon(std::uint32_t e) { return e & 63; }
+    static unsigned anzahlVon(std::uint32_t e) { return (e >> kAnzahlShift) & 3; }
     // Writes the entry's characters to aus, four bytes of which may be
     // overwritten, and gives the place behind them.
     static char* schreibeZeichen(char* aus, std::uint32_t e) {
         if constexpr (platform::kLittleEndian) {
-            const std::uint32_t zeichen = e & kMehrZeichenMaske;
+            const std::uint32_t zeichen = e >> kZeichenShift;
             std::memcpy(aus, &zeichen, 4); // the characters, lowest byte first
         } else {
-            aus[0] = static_cast<char>(e);
-            aus[1] = static_cast<char>(e >> 8);
-            aus[2] = static_cast<char>(e >> 16);
+            aus[0] = static_cast<char>(e >> kZeichenShift);
+            aus[1] = static_cast<char>(e >> (kZeichenShift + 8));
+            aus[2] = static_cast<char>(e >> (kZeichenShift + 16));
         }
         return aus + anzahlVon(e);
     }
+    // The entry for the codes that lie whole within the first `bits` of
+    // the kBits of index, up to three.
+    std::uint32_t ganzeCodes(std::uint32_t index, unsigned bits) const;
 
     // The bits from pos on, most significant first; at least 57 are valid.
     static std::uint64_t lade(const unsigned char* bytes, std::size_t pos);
 
-    // One code longer than kBits, from pos; pos stays at bitZahl when the
+    // Where decoding stands: the next bit and the next character's place.
+    struct Stand {
+        std::size_t pos;
+        char* aus;
+    };
+    // One code longer than kBits, from pos; pos goes to bitZahl when the
     // bits end inside it.
-    char* langerCode(const unsigned char* bytes, std::size_t& pos, std::size_t bitZahl,
-                     char* aus) const;
+    Stand langerCode(const unsigned char* bytes, Stand stand, std::size_t bitZahl) const;
 
-    std::vector<std::uint32_t> einzel_; // single table, or kLang | node number
-    std::vector<std::uint32_t> mehr_;   // main table, or kLang
+    std::vector<std::uint32_t> einzel_;  // single table, or kLang | node number
+    std::vector<std::uint32_t> mehr_;    // main table
+    std::vector<std::uint32_t> schwanz_; // a line's last bits, as main-table entries
     std::vector<const TBinTreeNode*> lange_;
 };
 

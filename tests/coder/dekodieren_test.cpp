@@ -2,11 +2,13 @@
 // inputs that the tree or the lines do not fit.
 #include "referenz.h"
 
+#include "coder/Decoder.h"
 #include "coder/Huffman.h"
 #include "platform/Fehler.h"
 
 #include "Zufallstext.h"
 #include "testHilfen.h"
+#include "tests/TestCoder.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +268,42 @@ TEST(Decodieren, codesLongerThan32BitsRoundTrip) {
     EXPECT_EQ(ascii.back(), r.ascii.at(1));
     k.decodieren(ascii, aus);
     EXPECT_TRUE(aus == eingabe);
+}
+
+// The tables end a line's bits where the walk ends them, whatever the
+// number of bits: up to three codes in one entry, codes longer than the
+// table's bits, bits that end inside a code, and any bits behind the line.
+TEST(Decodieren, theTablesDecodeEveryLengthOfBitsAsTheWalkDoes) {
+    // A chain whose codes reach 20 bits, past the tables' 12.
+    std::string kette;
+    for (char c = 'a'; c < 'a' + 20; ++c)
+        kette += bytes({1, c});
+    kette += 'z';
+    const std::vector<std::string> baeume = {
+        kBaumET,  // codes of one bit: many to an entry
+        kBaumABC, // short codes
+        kette,
+        Tkomprimierung::baumZuText(
+            codiert({"Der Huffman-Code, Zeile f\xfcr Zeile."})->baum->root.get()),
+    };
+    std::mt19937 rng(11);
+    for (const std::string& preorder : baeume) {
+        const std::unique_ptr<TBinTreeNode> wurzel = Tkomprimierung::textZuBaum(preorder);
+        ASSERT_TRUE(decoder::Dekodierer::passt(wurzel.get()));
+        const decoder::Dekodierer tafel(wurzel.get());
+        for (int runde = 0; runde < 20; ++runde) {
+            std::vector<unsigned char> bits(40 + decoder::kNachlauf);
+            for (unsigned char& b : bits)
+                b = static_cast<unsigned char>(rng() % 4 == 0 ? 0xFF : rng());
+            for (std::size_t bitZahl = 0; bitZahl <= 8 * 40; ++bitZahl) {
+                std::string erwartet;
+                decoder::gehe(wurzel.get(), bits.data(), 0, bitZahl, erwartet);
+                std::string aus(bitZahl + 4, '\0');
+                aus.resize(tafel.dekodiere(bits.data(), bitZahl, aus.data()));
+                ASSERT_EQ(aus, erwartet) << preorder.size() << " nodes, " << bitZahl << " bits";
+            }
+        }
+    }
 }
 
 } // namespace
