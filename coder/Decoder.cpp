@@ -18,29 +18,35 @@ bool bitAn(const unsigned char* bytes, std::size_t pos) {
 
 void stelleGruppenHer(std::string_view daten, std::string_view positionen,
                       std::vector<unsigned char>& bytes) {
-    const auto* d = reinterpret_cast<const unsigned char*>(daten.data());
+    // memcpy wants a valid address even for no bytes.
+    static constexpr unsigned char kKeinByte = 0;
+    const auto* d =
+        daten.empty() ? &kKeinByte : reinterpret_cast<const unsigned char*>(daten.data());
     const std::size_t n = daten.size();
-    bytes.clear();
-    bytes.reserve(n + positionen.size() + kNachlauf);
 
     // The usual case: positions ascend and each lands inside what is there,
-    // so every zero group ends up at its own number.
+    // so every zero group ends up at its own number. The bytes are written
+    // in place; resizing keeps the memory of the line before.
+    bytes.resize(n + positionen.size() + kNachlauf);
+    unsigned char* const aus = bytes.data();
+    std::size_t geschrieben = 0;
     std::size_t genommen = 0;
     bool einfach = true;
     for (const char ch : positionen) {
         const std::size_t k = static_cast<unsigned char>(ch);
-        if (k == 0 || k - 1 < bytes.size() || k - 1 > n + (bytes.size() - genommen)) {
+        if (k == 0 || k - 1 < geschrieben || k - 1 > n + (geschrieben - genommen)) {
             einfach = false;
             break;
         }
-        const std::size_t vorher = k - 1 - bytes.size();
-        bytes.insert(bytes.end(), d + genommen, d + genommen + vorher);
+        const std::size_t vorher = k - 1 - geschrieben;
+        std::memcpy(aus + geschrieben, d + genommen, vorher);
         genommen += vorher;
-        bytes.push_back(0);
+        geschrieben += vorher;
+        aus[geschrieben++] = 0;
     }
     if (einfach) {
-        bytes.insert(bytes.end(), d + genommen, d + n);
-        bytes.resize(bytes.size() + kNachlauf, 0);
+        std::memcpy(aus + geschrieben, d + genommen, n - genommen);
+        std::memset(aus + geschrieben + (n - genommen), 0, kNachlauf);
         return;
     }
 
@@ -233,28 +239,32 @@ std::size_t Dekodierer::dekodiere(const unsigned char* bytes, std::size_t bitZah
             pos += laengeVon(e);
         }
     }
+    // Fewer than 4 * kBits bits are left, so one load holds them all.
+    std::uint64_t puffer = lade(bytes, pos);
+    auto rest = static_cast<unsigned>(bitZahl - pos);
     // While kBits or more are left, every code of an entry lies before
     // bitZahl.
-    while (bitZahl - pos >= kBits) {
-        const std::uint32_t e = mehr[lade(bytes, pos) >> (64 - kBits)];
+    while (rest >= kBits) {
+        const std::uint32_t e = mehr[puffer >> (64 - kBits)];
         if (anzahlVon(e) == 0) [[unlikely]] {
-            const Stand stand = langerCode(bytes, {pos, aus}, bitZahl);
-            pos = stand.pos;
+            const Stand stand = langerCode(bytes, {bitZahl - rest, aus}, bitZahl);
             aus = stand.aus;
+            puffer = lade(bytes, stand.pos);
+            rest = static_cast<unsigned>(bitZahl - stand.pos);
             continue;
         }
         aus = schreibeZeichen(aus, e);
-        pos += laengeVon(e);
+        puffer <<= laengeVon(e);
+        rest -= laengeVon(e);
     }
     // The last bits, fewer than kBits: their number and value give the
     // whole codes among them at once, up to three; the rest ends inside a
     // code.
-    while (pos < bitZahl) {
-        const auto rest = static_cast<unsigned>(bitZahl - pos);
-        const std::uint32_t e =
-            schwanz[(std::uint32_t{1} << rest) | (lade(bytes, pos) >> (64 - rest))];
+    while (rest > 0) {
+        const std::uint32_t e = schwanz[(std::uint32_t{1} << rest) | (puffer >> (64 - rest))];
         aus = schreibeZeichen(aus, e);
-        pos += laengeVon(e);
+        puffer <<= laengeVon(e);
+        rest -= laengeVon(e);
         if (anzahlVon(e) < 3)
             break;
     }

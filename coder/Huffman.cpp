@@ -270,30 +270,30 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
     const std::size_t spielraum = packer::platzFuer(tafel, kMaxZeile) + 8;
     binaer.reserveBitZeilen(eingabe.size(), bitsGesamt / 8 + eingabe.size() + spielraum);
     ascii.reserve(2 * eingabe.size(), bitsGesamt / 8 + 2 * eingabe.size() + spielraum);
-    std::string positionen;
     // A line packed into quelle is finished in gruppen, where its packed
     // line goes (the same place or before it): the bit string keeps the
     // groups before the zero groups leave; its '0'/'1' text is written when
     // it is read. False when it cannot be packed.
     const auto schliesseAb = [&](std::string_view zeile, const unsigned char* quelle,
                                  unsigned char* gruppen, const packer::GepackteZeile& z) {
-        const bool mitNull =
-            packer::verteileGruppen(quelle, z.gruppen, binaer.neueBitZeile(z.gruppen), gruppen);
-        // Zero groups leave the packed line; their numbers go to the
-        // positions line, where a number above 255 has no place.
-        std::size_t gepackt = z.gruppen;
-        if (mitNull && !packer::entferneNullgruppen(gruppen, z.gruppen, positionen, gepackt)) {
-            // Nothing of this line is output and it adds to no counter.
-            fehler = kZuVieleGruppen;
-            return false;
+        unsigned char* const bits = binaer.neueBitZeile(z.gruppen);
+        std::size_t gepackt = z.gruppen + 1;
+        if (!packer::verteileGruppen(quelle, z.gruppen, bits, gruppen)) {
+            gruppen[z.gruppen] = static_cast<unsigned char>('0' + z.pad);
+        } else {
+            // Zero groups leave the packed line; their numbers go to the
+            // positions line behind it, where a number above 255 has no
+            // place.
+            gepackt = packer::trenneNullgruppen(bits, z.gruppen, z.pad, gruppen);
+            if (gepackt == 0) {
+                // Nothing of this line is output and it adds to no counter.
+                fehler = kZuVieleGruppen;
+                return false;
+            }
         }
         binaer.fertigBitZeile(z.gruppen, z.bits);
-        gruppen[gepackt] = static_cast<unsigned char>('0' + z.pad);
-        ascii.fertig(gepackt + 1);
-        if (mitNull)
-            ascii.push_back(positionen);
-        else
-            ascii.fertig(0); // an empty positions line
+        ascii.fertig(gepackt);
+        ascii.fertig(z.gruppen + 1 - gepackt);
         zeichenAnzahl += static_cast<std::int32_t>(zeile.size());
         byteAnzahl += static_cast<std::int32_t>(z.gruppen);
         return true;

@@ -127,6 +127,27 @@ bool schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char*
     return null;
 }
 
+std::size_t trenneNullgruppen(const unsigned char* gruppen, std::size_t anzahl, unsigned pad,
+                              unsigned char* ziel) {
+    unsigned char positionen[kMaxZeile];
+    std::size_t nullen = 0;
+    std::size_t gepackt = 0;
+    for (std::size_t j = 0; j < anzahl; ++j) {
+        const unsigned char g = gruppen[j];
+        // Written in any case; only a group that is not zero stays.
+        ziel[gepackt] = g;
+        gepackt += g != 0;
+        if (g == 0) {
+            if (j >= kMaxZeile)
+                return 0;
+            positionen[nullen++] = static_cast<unsigned char>(j + 1);
+        }
+    }
+    ziel[gepackt++] = static_cast<unsigned char>('0' + pad);
+    std::memcpy(ziel + gepackt, positionen, nullen);
+    return gepackt;
+}
+
 bool entferneNullgruppen(unsigned char* gruppen, std::size_t anzahl, std::string& positionen,
                          std::size_t& uebrig) {
     positionen.clear();
