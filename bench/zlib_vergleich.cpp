@@ -3,15 +3,19 @@
 // Rounds are interleaved; each figure is the median of the rounds. The
 // ratios come last. "warm": the output lists are kept and cleared between
 // rounds, as the window keeps its memos' lists; "kalt": every round gets
-// fresh lists and pays for the fresh pages it writes.
+// fresh lists and pays for the fresh pages it writes. Each step is timed
+// on the clock and by the processor time of its thread: on a shared
+// machine the second leaves out the time that other programs took.
 #include "texte.h"
 
 #include "coder/Huffman.h"
 
 #include <malloc.h>
+#include <time.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,12 +29,19 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
+double prozessorMs() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Messung {
     const char* name;
     std::function<void()> vorher; // not timed
     std::function<void()> lauf;   // timed
     std::function<void()> nachher;
     std::vector<double> ms;
+    std::vector<double> cpu;
 };
 
 double median(std::vector<double> v) {
@@ -43,9 +54,10 @@ double median(std::vector<double> v) {
     std::exit(1);
 }
 
+// The medians of the six steps, in the order they are measured.
 struct Ergebnis {
     std::string text;
-    double codieren, deflate, decodieren, inflate, bits, kopie;
+    std::array<double, 6> ms, cpu;
 };
 
 Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool kalt) {
@@ -105,8 +117,9 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
                      }
                      k.reset();
                  },
+                 {},
                  {}});
-    m.push_back({"zlib deflate Z_HUFFMAN_ONLY", [] {}, deflateLauf, [] {}, {}});
+    m.push_back({"zlib deflate Z_HUFFMAN_ONLY", [] {}, deflateLauf, [] {}, {}, {}});
     m.push_back({"decodieren",
                  [] {},
                  [&] { referenz.decodieren(refAscii, aus); },
@@ -116,6 +129,7 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
                      if (kalt)
                          aus = TZeilen();
                  },
+                 {},
                  {}});
     m.push_back({"zlib inflate",
                  [] {},
@@ -136,6 +150,7 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
                          scheitere("inflate gab den Text nicht zurück");
                      }
                  },
+                 {},
                  {}});
     // The bit strings are written when a line is read; here every line is
     // read once, as a copy of all of them would.
@@ -154,6 +169,7 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
                      if (kalt)
                          binaer = TZeilen();
                  },
+                 {},
                  {}});
     m.push_back({"memcpy gleicher Groesse",
                  [] {},
@@ -162,14 +178,17 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
                      if (ziel[bitBytes / 2] != '1')
                          scheitere("memcpy");
                  },
+                 {},
                  {}});
 
     for (int r = 0; r < runden; ++r) {
         for (Messung& x : m) {
             x.vorher();
+            const double c0 = prozessorMs();
             const auto t0 = Uhr::now();
             x.lauf();
             const auto t1 = Uhr::now();
+            const double c1 = prozessorMs();
             x.nachher();
             // No step pays for the garbage of the step before: the results
             // just freed are sorted into the allocator's bins here, untimed.
@@ -182,6 +201,7 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
                 std::free(std::malloc(1 << 20));
             }
             x.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            x.cpu.push_back(c1 - c0);
         }
     }
 
@@ -202,17 +222,14 @@ Ergebnis vergleiche(const char* name, const TZeilen& eingabe, int runden, bool k
     std::printf("   Bitketten %.2f MB, gepackt (deflate) %.2f MB, Komprimierungsgrad %d %%\n",
                 static_cast<double>(bitBytes) / 1e6, static_cast<double>(gepacktGroesse) / 1e6,
                 referenz.getKomprimierungsgrad());
-    for (const Messung& x : m) {
-        const double med = median(x.ms);
-        std::printf("   %-30s Median %8.2f ms  %8.1f MB/s Eingabe\n", x.name, med, mb / med * 1e3);
+    Ergebnis e{name, {}, {}};
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        e.ms[i] = median(m[i].ms);
+        e.cpu[i] = median(m[i].cpu);
+        std::printf("   %-30s Median %8.2f ms  %8.1f MB/s Eingabe  (Prozessorzeit %8.2f ms)\n",
+                    m[i].name, e.ms[i], mb / e.ms[i] * 1e3, e.cpu[i]);
     }
-    return {name,
-            median(m[0].ms),
-            median(m[1].ms),
-            median(m[2].ms),
-            median(m[3].ms),
-            median(m[4].ms),
-            median(m[5].ms)};
+    return e;
 }
 
 } // namespace
@@ -250,8 +267,10 @@ int main(int argc, char** argv) {
     for (const auto& [e, t] : ergebnisse) {
         std::printf("%s: codieren/deflate %.2fx (Ziel %.1fx), decodieren/inflate %.2fx (Ziel "
                     "%.1fx), Bitketten/memcpy %.2fx\n",
-                    e.text.c_str(), e.deflate / e.codieren, t->zielCodieren,
-                    e.inflate / e.decodieren, t->zielDecodieren, e.kopie / e.bits);
+                    e.text.c_str(), e.ms[1] / e.ms[0], t->zielCodieren, e.ms[3] / e.ms[2],
+                    t->zielDecodieren, e.ms[5] / e.ms[4]);
+        std::printf("%*s  nach Prozessorzeit: codieren/deflate %.2fx, decodieren/inflate %.2fx\n",
+                    static_cast<int>(e.text.size()), "", e.cpu[1] / e.cpu[0], e.cpu[3] / e.cpu[2]);
     }
     return 0;
 }

@@ -241,6 +241,116 @@ std::string Tkomprimierung::zahlZuBinaer(int wert) {
 // ---------------------------------------------------------------------------
 // Encoding
 
+namespace {
+
+// Lines that codieren finishes before the lists learn of them.
+constexpr std::size_t kStapel = 64;
+
+// Packs lines into the bit-string list and the packed list a batch at a
+// time. Within a batch each line is written behind the one before and only
+// its lengths are noted; the lists learn of the batch's lines at once. So
+// finishing a line touches no list, whose fields every store of a group
+// would make the compiler load again, and a line's place waits on no list.
+class TStapelPacker {
+  public:
+    TStapelPacker(const packer::CodeTafel& tafel, const TcodierTabelle& tabelle, TZeilen& binaer,
+                  TZeilen& ascii)
+        : tafel_(tafel), tabelle_(tabelle), binaer_(binaer), ascii_(ascii) {}
+
+    // Packs lines [von, bis) of eingabe, at most kStapel and none longer
+    // than kMaxZeile, whose room together is raum, and appends them to both
+    // lists. Gives how many were packed: a line that cannot be packed and
+    // those behind it are not.
+    std::size_t packe(const TZeilen& eingabe, std::size_t von, std::size_t bis, std::size_t raum) {
+        bits_ = binaer_.neueBitZeile(raum);
+        aus_ = reinterpret_cast<unsigned char*>(ascii_.neueZeile(raum));
+        anzahl_ = 0;
+        zeichen_ = 0;
+        gruppenGesamt_ = 0;
+        const bool paarweise = !tafel_.paare.empty();
+        std::size_t i = von;
+        for (; i < bis; ++i) {
+            const std::string_view zeile = eingabe[i];
+            if (paarweise && i + 1 < bis) {
+                if (!packePaar(zeile, eingabe[i + 1]))
+                    break;
+                ++i;
+                continue;
+            }
+            const packer::GepackteZeile z = packer::packe(tafel_, tabelle_, zeile, aus_);
+            if (!schliesseAb(zeile, aus_, z))
+                break;
+        }
+        binaer_.fertigBitZeilen(gruppen_.data(), bitZahl_.data(), anzahl_);
+        ascii_.fertigZeilen(laengen_.data(), 2 * anzahl_);
+        return anzahl_;
+    }
+
+    // The characters and the groups of the lines packed by the last packe.
+    std::size_t zeichen() const { return zeichen_; }
+    std::size_t gruppen() const { return gruppenGesamt_; }
+
+  private:
+    // Two lines packed side by side, so that the two chains of shifts and
+    // stores do not wait on each other. The second line's groups wait
+    // behind the first one's room and move to their place once the first
+    // line is finished. False when either cannot be packed.
+    bool packePaar(std::string_view erste, std::string_view zweite) {
+        unsigned char* const warten = aus_ + packer::platzFuer(tafel_, erste.size());
+        packer::GepackteZeile z;
+        packer::GepackteZeile zz;
+        packer::packeZwei(tafel_, erste, aus_, zweite, warten, z, zz);
+        // The first line takes at most its room, so the second one's place
+        // lies at or before the waiting groups.
+        return schliesseAb(erste, aus_, z) && schliesseAb(zweite, warten, zz);
+    }
+
+    // A line packed into quelle is finished where the next lines go: the
+    // bit string keeps the groups before the zero groups leave (its
+    // '0'/'1' text is written when it is read); the packed line and its
+    // positions line follow one another. False when it cannot be packed:
+    // nothing of it is output and it adds to no counter.
+    bool schliesseAb(std::string_view zeile, const unsigned char* quelle,
+                     const packer::GepackteZeile& z) {
+        std::size_t gepackt = z.gruppen + 1;
+        if (!packer::verteileGruppen(quelle, z.gruppen, bits_, aus_)) {
+            aus_[z.gruppen] = static_cast<unsigned char>('0' + z.pad);
+        } else {
+            // Zero groups leave the packed line; their numbers go to the
+            // positions line behind it, where a number above 255 has no
+            // place.
+            gepackt = packer::trenneNullgruppen(bits_, z.gruppen, z.pad, aus_);
+            if (gepackt == 0)
+                return false;
+        }
+        gruppen_[anzahl_] = z.gruppen;
+        bitZahl_[anzahl_] = z.bits;
+        laengen_[2 * anzahl_] = gepackt;
+        laengen_[2 * anzahl_ + 1] = z.gruppen + 1 - gepackt;
+        ++anzahl_;
+        bits_ += z.gruppen;
+        aus_ += z.gruppen + 1;
+        zeichen_ += zeile.size();
+        gruppenGesamt_ += z.gruppen;
+        return true;
+    }
+
+    const packer::CodeTafel& tafel_;
+    const TcodierTabelle& tabelle_;
+    TZeilen& binaer_;
+    TZeilen& ascii_;
+    unsigned char* bits_ = nullptr; // where the next line's groups go
+    unsigned char* aus_ = nullptr;  // where the next packed line goes
+    std::size_t anzahl_ = 0;
+    std::size_t zeichen_ = 0;
+    std::size_t gruppenGesamt_ = 0;
+    std::array<std::size_t, kStapel> gruppen_;
+    std::array<std::size_t, kStapel> bitZahl_;
+    std::array<std::size_t, 2 * kStapel> laengen_;
+};
+
+} // namespace
+
 void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& ascii) {
     beginneNeu();
     binaer.clear();
@@ -265,77 +375,30 @@ void Tkomprimierung::codieren(const TZeilen& eingabe, TZeilen& binaer, TZeilen& 
         bitsGesamt += std::size_t{haeufigkeit[c]} * codierTabelle[c].size();
     }
     const packer::CodeTafel tafel(codierTabelle, zeichen);
-    // The packer and the copy of the groups write whole words past a
-    // line's end.
-    const std::size_t spielraum = packer::platzFuer(tafel, kMaxZeile) + 8;
+    // A batch takes the room its lines could need at most, and the packer
+    // and the copy of the groups write whole words past a line's end.
+    const std::size_t spielraum = kStapel * packer::platzFuer(tafel, kMaxZeile) + 8;
     binaer.reserveBitZeilen(eingabe.size(), bitsGesamt / 8 + eingabe.size() + spielraum);
     ascii.reserve(2 * eingabe.size(), bitsGesamt / 8 + 2 * eingabe.size() + spielraum);
-    // A line packed into quelle is finished in gruppen, where its packed
-    // line goes (the same place or before it): the bit string keeps the
-    // groups before the zero groups leave; its '0'/'1' text is written when
-    // it is read. False when it cannot be packed.
-    const auto schliesseAb = [&](std::string_view zeile, const unsigned char* quelle,
-                                 unsigned char* gruppen, const packer::GepackteZeile& z) {
-        unsigned char* const bits = binaer.neueBitZeile(z.gruppen);
-        std::size_t gepackt = z.gruppen + 1;
-        if (!packer::verteileGruppen(quelle, z.gruppen, bits, gruppen)) {
-            gruppen[z.gruppen] = static_cast<unsigned char>('0' + z.pad);
-        } else {
-            // Zero groups leave the packed line; their numbers go to the
-            // positions line behind it, where a number above 255 has no
-            // place.
-            gepackt = packer::trenneNullgruppen(bits, z.gruppen, z.pad, gruppen);
-            if (gepackt == 0) {
-                // Nothing of this line is output and it adds to no counter.
-                fehler = kZuVieleGruppen;
-                return false;
-            }
+    TStapelPacker stapel(tafel, codierTabelle, binaer, ascii);
+    for (std::size_t i = 0; i < eingabe.size();) {
+        // A batch ends before a line too long to pack.
+        std::size_t bis = i;
+        std::size_t raum = 8;
+        for (; bis < eingabe.size() && bis - i < kStapel && eingabe.laenge(bis) <= kMaxZeile; ++bis)
+            raum += packer::platzFuer(tafel, eingabe.laenge(bis));
+        const std::size_t gepackt = stapel.packe(eingabe, i, bis, raum);
+        zeichenAnzahl += static_cast<std::int32_t>(stapel.zeichen());
+        byteAnzahl += static_cast<std::int32_t>(stapel.gruppen());
+        if (gepackt < bis - i) {
+            fehler = kZuVieleGruppen;
+            return;
         }
-        binaer.fertigBitZeile(z.gruppen, z.bits);
-        ascii.fertig(gepackt);
-        ascii.fertig(z.gruppen + 1 - gepackt);
-        zeichenAnzahl += static_cast<std::int32_t>(zeile.size());
-        byteAnzahl += static_cast<std::int32_t>(z.gruppen);
-        return true;
-    };
-    // Two lines packed side by side, so that the two chains of shifts and
-    // stores do not wait on each other. The second line's groups wait
-    // behind the first one's room and move to their place once the first
-    // line is finished. False when either cannot be packed.
-    const auto packePaar = [&](std::string_view erste, std::string_view zweite) {
-        const std::size_t platz = packer::platzFuer(tafel, erste.size());
-        const std::size_t platzZweite = packer::platzFuer(tafel, zweite.size());
-        auto* const gruppen =
-            reinterpret_cast<unsigned char*>(ascii.neueZeile(platz + platzZweite));
-        unsigned char* const warten = gruppen + platz;
-        packer::GepackteZeile z;
-        packer::GepackteZeile zz;
-        packer::packeZwei(tafel, erste, gruppen, zweite, warten, z, zz);
-        if (!schliesseAb(erste, gruppen, gruppen, z))
-            return false;
-        // The first line took at most its room, so this lies at or before
-        // the waiting groups.
-        auto* const ziel = reinterpret_cast<unsigned char*>(ascii.neueZeile(platzZweite));
-        return schliesseAb(zweite, warten, ziel, zz);
-    };
-    const bool paarweise = !tafel.paare.empty();
-    for (std::size_t i = 0; i < eingabe.size(); ++i) {
-        const std::string_view zeile = eingabe[i];
-        if (zeile.size() > kMaxZeile) {
+        if (bis < eingabe.size() && eingabe.laenge(bis) > kMaxZeile) {
             fehler = kZeileZuLang;
             return;
         }
-        if (paarweise && i + 1 < eingabe.size() && eingabe.laenge(i + 1) <= kMaxZeile) {
-            if (!packePaar(zeile, eingabe[i + 1]))
-                return;
-            ++i;
-            continue;
-        }
-        auto* const gruppen = reinterpret_cast<unsigned char*>(
-            ascii.neueZeile(packer::platzFuer(tafel, zeile.size())));
-        if (!schliesseAb(zeile, gruppen, gruppen,
-                         packer::packe(tafel, codierTabelle, zeile, gruppen)))
-            return;
+        i = bis;
     }
 }
 

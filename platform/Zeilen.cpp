@@ -187,6 +187,42 @@ void TZeilen::push_back(std::string_view zeile) {
     fertig(zeile.size());
 }
 
+void TZeilen::fertigZeilen(const std::size_t* laengen, std::size_t anzahl) {
+    if (anzahl == 0)
+        return;
+    if (bitZeilen_) [[unlikely]]
+        gemischt();
+    std::size_t ende = belegt_;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        ende += laengen[i];
+        enden_.push_back(ende);
+    }
+    assert(ende <= kapazitaet_); // within the room neueZeile gave
+    belegt_ = ende;
+}
+
+void TZeilen::fertigBitZeilen(const std::size_t* gruppen, const std::size_t* bits,
+                              std::size_t anzahl) {
+    if (anzahl == 0)
+        return;
+    if (!bitZeilen_ && !enden_.empty()) [[unlikely]]
+        gemischt();
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (bits[i] > 8 * gruppen[i] || bits[i] > UINT32_MAX) [[unlikely]]
+            zuVieleBits();
+    }
+    bitZeilen_ = true;
+    std::size_t ende = belegt_;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        ende += gruppen[i];
+        enden_.push_back(ende);
+        bits_.push_back(static_cast<std::uint32_t>(bits[i]));
+        bitSumme_ += bits[i];
+    }
+    assert(ende <= kapazitaet_); // within the room neueBitZeile gave
+    belegt_ = ende;
+}
+
 void TZeilen::reserve(std::size_t zeilen, std::size_t zeichen) {
     enden_.reserve(zeilen);
     if (zeichen > kapazitaet_)

@@ -147,6 +147,12 @@ class TZeilen {
         bits_.push_back(static_cast<std::uint32_t>(bits));
         bitSumme_ += bits;
     }
+    // Several lines at once, built one behind the other in the room that
+    // neueZeile or neueBitZeile gave: their lengths, or their groups and
+    // bits. A caller that builds many short lines keeps its place in a
+    // local and so touches the list once for all of them.
+    void fertigZeilen(const std::size_t* laengen, std::size_t anzahl);
+    void fertigBitZeilen(const std::size_t* gruppen, const std::size_t* bits, std::size_t anzahl);
     bool bitZeilen() const { return bitZeilen_; }
     // Room for this many bit lines and groups in all.
     void reserveBitZeilen(std::size_t zeilen, std::size_t gruppen) {

@@ -238,12 +238,16 @@ TEST(Codieren, lateZeroGroupIsStateThreeAndStopsAtThatLine) {
 }
 
 TEST(Codieren, aLineThatCannotBePackedStopsAtItsOwnPlaceWhereverItStands) {
-    // Lines are packed two at a time; the line of state 3 or 2 may be the
-    // first or the second of such a pair, or stand alone at the end.
+    // Lines are packed two at a time and handed to the lists in batches
+    // of 64; the line of state 3 or 2 may be the first or the second of
+    // such a pair, the first or the last of a batch, or stand alone at the
+    // end.
     const std::vector<std::string> kette = kettenText();
+    ASSERT_GT(kette.size(), 130u);
     for (const bool zuLang : {false, true}) {
         for (const std::size_t stelle :
-             {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5}, kette.size()}) {
+             {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{63},
+              std::size_t{64}, std::size_t{65}, std::size_t{128}, kette.size()}) {
             std::vector<std::string> eingabe = kette;
             eingabe.insert(eingabe.begin() + static_cast<std::ptrdiff_t>(stelle),
                            zuLang ? std::string(256, 'B') : std::string(255, 'A'));

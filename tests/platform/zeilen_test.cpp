@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -227,4 +229,57 @@ TEST(Zeilen, copiesAndMovesOfBitListsAreWhole) {
     text = TZeilen{"y"};
     EXPECT_FALSE(text.bitZeilen());
     EXPECT_EQ(text, (TZeilen{"y"}));
+}
+
+TEST(Zeilen, linesFinishedTogetherAreTheLinesFinishedOneByOne) {
+    const std::vector<std::string> zeilen = {"", "a", std::string(300, 'x'), "", "\n\r", "b"};
+    std::string alle;
+    std::vector<std::size_t> laengen;
+    for (const std::string& zeile : zeilen) {
+        alle += zeile;
+        laengen.push_back(zeile.size());
+    }
+    for (const std::size_t schon : {std::size_t{0}, std::size_t{2}}) {
+        TZeilen einzeln(std::vector<std::string>(zeilen.begin(), zeilen.begin() + schon));
+        TZeilen zusammen = einzeln;
+        for (std::size_t i = schon; i < zeilen.size(); ++i)
+            einzeln.push_back(zeilen[i]);
+        const std::string rest =
+            alle.substr(std::accumulate(laengen.begin(), laengen.begin() + schon, std::size_t{0}));
+        std::memcpy(zusammen.neueZeile(rest.size()), rest.data(), rest.size());
+        zusammen.fertigZeilen(laengen.data() + schon, laengen.size() - schon);
+        EXPECT_EQ(zusammen, einzeln) << schon;
+        EXPECT_EQ(zusammen.zeichenAnzahl(), einzeln.zeichenAnzahl());
+        zusammen.fertigZeilen(laengen.data(), 0);
+        EXPECT_EQ(zusammen.size(), zeilen.size());
+    }
+}
+
+TEST(Zeilen, bitLinesFinishedTogetherAreTheBitLinesFinishedOneByOne) {
+    const std::vector<std::pair<std::vector<unsigned char>, std::size_t>> zeilen = {
+        {{}, 0}, {{0xF0}, 4}, {{0x01, 0x80}, 9}, {{0xAA, 0x55, 0x00}, 24}};
+    const TZeilen einzeln = bitListe(zeilen);
+    TZeilen zusammen;
+    std::vector<std::size_t> gruppen, bits;
+    std::vector<unsigned char> alle;
+    for (const auto& [g, b] : zeilen) {
+        alle.insert(alle.end(), g.begin(), g.end());
+        gruppen.push_back(g.size());
+        bits.push_back(b);
+    }
+    std::memcpy(zusammen.neueBitZeile(alle.size()), alle.data(), alle.size());
+    zusammen.fertigBitZeilen(gruppen.data(), bits.data(), zeilen.size());
+    EXPECT_EQ(zusammen, einzeln);
+    EXPECT_EQ(zusammen.zeichenAnzahl(), einzeln.zeichenAnzahl());
+    // A text line among bit lines, or more bits than the groups hold, is
+    // refused before anything changes.
+    const std::size_t eins = 1;
+    EXPECT_THROW(zusammen.fertigZeilen(&eins, 1), std::logic_error);
+    const std::size_t neun = 9;
+    zusammen.neueBitZeile(1);
+    EXPECT_THROW(zusammen.fertigBitZeilen(&eins, &neun, 1), std::logic_error);
+    EXPECT_EQ(zusammen, einzeln);
+    TZeilen text{"a"};
+    EXPECT_THROW(text.fertigBitZeilen(gruppen.data(), bits.data(), 1), std::logic_error);
+    EXPECT_EQ(text, TZeilen{"a"});
 }
