@@ -132,17 +132,37 @@ std::size_t trenneNullgruppen(const unsigned char* gruppen, std::size_t anzahl, 
     unsigned char positionen[kMaxZeile];
     std::size_t nullen = 0;
     std::size_t gepackt = 0;
-    for (std::size_t j = 0; j < anzahl; ++j) {
+    std::size_t j = 0;
+    // One group at a time; written in any case, but only a group that is
+    // not zero stays.
+    const auto nimm = [&] {
         const unsigned char g = gruppen[j];
-        // Written in any case; only a group that is not zero stays.
         ziel[gepackt] = g;
         gepackt += g != 0;
         if (g == 0) {
             if (j >= kMaxZeile)
-                return 0;
+                return false;
             positionen[nullen++] = static_cast<unsigned char>(j + 1);
         }
+        ++j;
+        return true;
+    };
+    // Zero groups are rare, so eight groups without one move at once.
+    while (j + 8 <= anzahl) {
+        const std::uint64_t w = platform::load64(gruppen + j);
+        if (!platform::enthaeltNullbyte(w)) {
+            std::memcpy(ziel + gepackt, &w, 8);
+            gepackt += 8;
+            j += 8;
+            continue;
+        }
+        for (int k = 0; k < 8; ++k)
+            if (!nimm())
+                return 0;
     }
+    while (j < anzahl)
+        if (!nimm())
+            return 0;
     ziel[gepackt++] = static_cast<unsigned char>('0' + pad);
     std::memcpy(ziel + gepackt, positionen, nullen);
     return gepackt;
