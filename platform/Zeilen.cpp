@@ -192,10 +192,14 @@ void TZeilen::fertigZeilen(const std::size_t* laengen, std::size_t anzahl) {
         return;
     if (bitZeilen_) [[unlikely]]
         gemischt();
+    // The ends are a running sum, written without a test of room per line.
+    const std::size_t alt = enden_.size();
+    enden_.resize(alt + anzahl);
+    std::size_t* const enden = enden_.data() + alt;
     std::size_t ende = belegt_;
     for (std::size_t i = 0; i < anzahl; ++i) {
         ende += laengen[i];
-        enden_.push_back(ende);
+        enden[i] = ende;
     }
     assert(ende <= kapazitaet_); // within the room neueZeile gave
     belegt_ = ende;
@@ -212,11 +216,16 @@ void TZeilen::fertigBitZeilen(const std::size_t* gruppen, const std::size_t* bit
             zuVieleBits();
     }
     bitZeilen_ = true;
+    const std::size_t alt = enden_.size();
+    enden_.resize(alt + anzahl);
+    bits_.resize(alt + anzahl);
+    std::size_t* const enden = enden_.data() + alt;
+    std::uint32_t* const bitZahl = bits_.data() + alt;
     std::size_t ende = belegt_;
     for (std::size_t i = 0; i < anzahl; ++i) {
         ende += gruppen[i];
-        enden_.push_back(ende);
-        bits_.push_back(static_cast<std::uint32_t>(bits[i]));
+        enden[i] = ende;
+        bitZahl[i] = static_cast<std::uint32_t>(bits[i]);
         bitSumme_ += bits[i];
     }
     assert(ende <= kapazitaet_); // within the room neueBitZeile gave
