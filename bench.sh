@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the benchmarks (Release) in build-bench/
-# and runs them: Google Benchmark at 1 MB and 10 MB, the peak memory of
-# encoding 10 MB under /usr/bin/time -v and of loading a code file of empty
-# records, the side-by-side comparison with zlib on three texts, and
-# pasting, "Codieren" and "Decodieren" of 10 MB in the window (offscreen).
+# Installs what is missing, builds the benchmarks (Release, the bench
+# preset of CMakePresets.json) in build-bench/ and runs them: Google
+# Benchmark at 1 MB and 10 MB, the peak memory of encoding 10 MB under
+# /usr/bin/time -v and of loading a code file of empty records, the
+# side-by-side comparison with zlib on four texts, and pasting, "Codieren"
+# and "Decodieren" of 10 MB in the window (offscreen).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 scripts/deps.sh "${BUILD_PACKAGES[@]}" time
 
-export CXX="${CXX:-g++}"
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DBITWERK_BENCH=ON -DBITWERK_UI=ON -DBUILD_TESTING=OFF
-cmake --build build-bench -j 2 --target coder_bench zlib_vergleich speicher_codieren speicher_laden ui_bench
+cmake --preset bench
+cmake --build --preset bench -j "$(nproc)" \
+      --target coder_bench zlib_vergleich speicher_codieren speicher_laden ui_bench
 
 echo "== codieren und decodieren, 1 MB gegen 10 MB =="
 build-bench/bench/coder_bench --benchmark_min_time=0.5
