@@ -81,8 +81,8 @@ struct TAusarbeitung {
     std::vector<TVerbindung> verbindungen;
     TCodebaum baum;
     std::vector<TCodewort> codes;
-    std::string probeText;               // code page 1252
-    std::vector<std::string> probeBits;  // per character of probeText
+    std::string probeText;              // code page 1252
+    std::vector<std::string> probeBits; // per character of probeText
     std::array<double, kKennzahlen> kennzahlen{};
     // Every selectable element, in the order the window lists them.
     std::vector<TElement> elemente() const;
@@ -107,17 +107,17 @@ struct TAufgabe {
     THaeufigkeiten haeufigkeit{};
     // The characters, ascending by code, for the table "Zeichen", "Häufigkeit".
     std::vector<unsigned char> zeichen;
-    TCodebaum baum;      // the program's tree for the counts
+    TCodebaum baum;       // the program's tree for the counts
     TcodierTabelle codes; // its code words
     TKennwerte kennwerte;
-    std::string wort;    // Wortliste: the word or sentence, code page 1252
-    std::string text;    // Codieren, Decodieren, Packen, Fehler finden: code page 1252
-    std::string bits;    // Decodieren, Packen: the bits given
-    std::string rest;    // Decodieren: the incomplete tail at the end of bits
+    std::string wort;             // Wortliste: the word or sentence, code page 1252
+    std::string text;             // Codieren, Decodieren, Packen, Fehler finden: code page 1252
+    std::string bits;             // Decodieren, Packen: the bits given
+    std::string rest;             // Decodieren: the incomplete tail at the end of bits
     bool huffmanVerlangt = false; // Codetabelle angeben
     std::vector<TCodewort> praefixCode; // Präfixfrei?: the code shown
-    int stellen = 2;     // Kennzahlen: decimals of the figures in bits
-    TAusarbeitung ausarbeitung; // Fehler finden: the solution with its error
+    int stellen = 2;                    // Kennzahlen: decimals of the figures in bits
+    TAusarbeitung ausarbeitung;         // Fehler finden: the solution with its error
     TFehler fehler;
 };
 

@@ -1,9 +1,9 @@
 // Graders for the tree, the figures, prefix-freeness and the planted error.
 #include "practice/Bewertung.h"
+#include "platform/cp1252.h"
 #include "practice/Baumbau.h"
 #include "practice/Eingabe.h"
 #include "practice/Kennwerte.h"
-#include "platform/cp1252.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,7 +207,8 @@ const std::string& wortVon(int z, const std::vector<TCodewort>& code) {
 }
 
 // Up to two readings of the bits; each a list of characters.
-std::vector<std::vector<int>> lesarten(const std::string& bits, const std::vector<TCodewort>& code) {
+std::vector<std::vector<int>> lesarten(const std::string& bits,
+                                       const std::vector<TCodewort>& code) {
     const std::size_t n = bits.size();
     // wege[i]: the readings of bits[i..], counted up to 2.
     std::vector<int> wege(n + 1, 0);
@@ -294,7 +295,7 @@ TBefund bewerte(const TAufgabe& a, const TAntwortPraefix& antwort) {
         f.pruefung = P::IstPraefixfrei;
         return befund(f);
     }
-    const std::string_view zeuge = ohneRand(antwort.zeuge.substr(0, kMaxEingabe));
+    const std::string_view zeuge = ohneRand(std::string_view(antwort.zeuge).substr(0, kMaxEingabe));
     f.eingabe = std::string(zeuge.substr(0, 40));
     if (zeuge.empty()) {
         f.pruefung = P::KeinZeuge;
@@ -304,7 +305,8 @@ TBefund bewerte(const TAufgabe& a, const TAntwortPraefix& antwort) {
     std::vector<std::string_view> teile;
     for (std::size_t i = 0; i < zeuge.size();) {
         const std::size_t ende = zeuge.find_first_of(" ,;\t", i);
-        const std::string_view t = zeuge.substr(i, ende == std::string_view::npos ? ende : ende - i);
+        const std::string_view t =
+            zeuge.substr(i, ende == std::string_view::npos ? ende : ende - i);
         if (!t.empty())
             teile.push_back(t);
         if (ende == std::string_view::npos)
@@ -330,7 +332,8 @@ TBefund bewerte(const TAufgabe& a, const TAntwortPraefix& antwort) {
         }
     }
     const TBitEingabe bits = leseBits(zeuge);
-    if (bits.fehlerPosition != 0 || bits.bits.empty() || (teile.size() == 2 && bits.bits.size() < 2)) {
+    if (bits.fehlerPosition != 0 || bits.bits.empty() ||
+        (teile.size() == 2 && bits.bits.size() < 2)) {
         f.pruefung = P::ZeugeUnlesbar;
         return befund(f);
     }
@@ -360,7 +363,8 @@ TBefund bewerte(const TAufgabe& a, const TAntwortFehler& antwort) {
     const auto stelle = std::find(elemente.begin(), elemente.end(), *antwort.auswahl);
     std::vector<TMarke> marken;
     if (stelle != elemente.end())
-        marken.push_back({TMarke::Ort::Element, static_cast<int>(stelle - elemente.begin()), 1, {}});
+        marken.push_back(
+            {TMarke::Ort::Element, static_cast<int>(stelle - elemente.begin()), 1, {}});
     if (*antwort.auswahl != a.fehler.element) {
         f.pruefung = P::Stimmt;
         return befund(f, marken);
@@ -391,7 +395,8 @@ TBefund bewerte(const TAufgabe& a, const TAntwortFehler& antwort) {
         f.wortRichtig = e.wortRichtig;
         break;
     case TFehlerArt::BitFehlt:
-        f.zeichen = static_cast<unsigned char>(aus.probeText[static_cast<std::size_t>(f.nummer - 1)]);
+        f.zeichen =
+            static_cast<unsigned char>(aus.probeText[static_cast<std::size_t>(f.nummer - 1)]);
         f.wort = aus.probeBits[static_cast<std::size_t>(f.nummer - 1)];
         f.wortRichtig = e.wortRichtig;
         break;

@@ -1,7 +1,7 @@
 // Graders for bit strings: encoding a text, decoding bits, packing a line.
+#include "platform/cp1252.h"
 #include "practice/Bewertung.h"
 #include "practice/Eingabe.h"
-#include "platform/cp1252.h"
 #include "teaching/Schritte.h"
 
 #include <algorithm>
@@ -73,19 +73,21 @@ TBefund bewerte(const TAufgabe& a, const TAntwortBits& antwort) {
         f.pruefung = P::Richtig;
         return befund(f);
     }
-    if (bits.size() == erwartet.size() &&
-        std::equal(bits.begin(), bits.end(), erwartet.begin(), [](char x, char y) { return x != y; })) {
+    if (bits.size() == erwartet.size() && std::equal(bits.begin(), bits.end(), erwartet.begin(),
+                                                     [](char x, char y) { return x != y; })) {
         f.pruefung = P::Vertauscht;
         return befund(f);
     }
-    const auto [ungleich, ende] = std::mismatch(erwartet.begin(), erwartet.end(), bits.begin(), bits.end());
+    const auto [ungleich, ende] =
+        std::mismatch(erwartet.begin(), erwartet.end(), bits.begin(), bits.end());
     (void)ende;
     const auto d = static_cast<std::size_t>(ungleich - erwartet.begin());
     if (d == erwartet.size()) {
         // All expected bits came, and then more.
         f.pruefung = P::ZuLang;
-        return befund(f, {{TMarke::Ort::Bits, static_cast<int>(d) + 1,
-                           static_cast<int>(bits.size() - d), {}}});
+        return befund(
+            f,
+            {{TMarke::Ort::Bits, static_cast<int>(d) + 1, static_cast<int>(bits.size() - d), {}}});
     }
     const auto [i, anfang] = zeichenBei(a, d);
     const unsigned char c = static_cast<unsigned char>(a.text[i]);
@@ -99,15 +101,18 @@ TBefund bewerte(const TAufgabe& a, const TAntwortBits& antwort) {
     };
     if (bits.size() + 1 == erwartet.size() && ohneBitBei(erwartet, d) == bits)
         f.pruefung = P::BitFehlt;
-    else if (bits.size() == erwartet.size() + 1 && d < bits.size() && ohneBitBei(bits, d) == erwartet)
+    else if (bits.size() == erwartet.size() + 1 && d < bits.size() &&
+             ohneBitBei(bits, d) == erwartet)
         f.pruefung = P::BitZuViel;
     else if (d == bits.size())
         f.pruefung = P::ZuKurz;
     else
         f.pruefung = P::FalschesCodewort;
     return befund(f, {{TMarke::Ort::Textzeichen, f.zeichenNr, 1, {}},
-                      {TMarke::Ort::Bits, static_cast<int>(anfang) + 1,
-                       static_cast<int>(f.erwartet.size()), {}}});
+                      {TMarke::Ort::Bits,
+                       static_cast<int>(anfang) + 1,
+                       static_cast<int>(f.erwartet.size()),
+                       {}}});
 }
 
 TBefund bewerte(const TAufgabe& a, const TAntwortText& antwort) {
@@ -144,8 +149,10 @@ TBefund bewerte(const TAufgabe& a, const TAntwortText& antwort) {
         f.pruefung = P::ZuKurz;
         f.zeichenNr = static_cast<int>(getippt.size());
         f.bitsUebrig = a.bits.size() - anfang[getippt.size()];
-        return befund(f, {{TMarke::Ort::Bits, static_cast<int>(anfang[getippt.size()]) + 1,
-                           static_cast<int>(f.bitsUebrig), {}}});
+        return befund(f, {{TMarke::Ort::Bits,
+                           static_cast<int>(anfang[getippt.size()]) + 1,
+                           static_cast<int>(f.bitsUebrig),
+                           {}}});
     }
     if (getippt.size() > a.text.size()) {
         f.zeichenNr = static_cast<int>(a.text.size());
@@ -154,8 +161,10 @@ TBefund bewerte(const TAufgabe& a, const TAntwortText& antwort) {
             return befund(f);
         }
         f.pruefung = P::RestGelesen;
-        return befund(f, {{TMarke::Ort::Bits, static_cast<int>(a.bits.size() - a.rest.size()) + 1,
-                           static_cast<int>(a.rest.size()), {}},
+        return befund(f, {{TMarke::Ort::Bits,
+                           static_cast<int>(a.bits.size() - a.rest.size()) + 1,
+                           static_cast<int>(a.rest.size()),
+                           {}},
                           {TMarke::Ort::Baumpfad, 0, 1, a.rest}});
     }
     f.pruefung = P::Richtig;
@@ -255,7 +264,8 @@ TBefund bewerte(const TAufgabe& a, const TAntwortPacken& antwort) {
     if (!gleich) {
         f.pruefung = P::Positionen;
         for (const std::int64_t g : gegeben)
-            f.positionenGegeben.push_back(static_cast<int>(std::clamp<std::int64_t>(g, -999999, 999999)));
+            f.positionenGegeben.push_back(
+                static_cast<int>(std::clamp<std::int64_t>(g, -999999, 999999)));
         if (!positionen.empty() &&
             std::equal(gegeben.begin(), gegeben.end(), positionen.begin(), positionen.end(),
                        [](std::int64_t x, int y) { return x + 1 == y; }))

@@ -177,8 +177,8 @@ TBefund pruefeCode(const THaeufigkeiten& h, const TAntwortCodes& antwort, bool h
     // Prefix-free: in sorted order a word that begins another is followed
     // by one that it begins.
     std::vector<unsigned char> sortiert = zeichen;
-    std::sort(sortiert.begin(), sortiert.end(),
-              [&](unsigned char a, unsigned char b) { return woerter[a] < woerter[b]; });
+    std::stable_sort(sortiert.begin(), sortiert.end(),
+                     [&](unsigned char a, unsigned char b) { return woerter[a] < woerter[b]; });
     for (std::size_t i = 0; i + 1 < sortiert.size(); ++i) {
         const std::string& u = woerter[sortiert[i]];
         const std::string& w = woerter[sortiert[i + 1]];

@@ -87,7 +87,8 @@ std::vector<unsigned char> tabellenOrdnung(const THaeufigkeiten& h) {
         if (h[static_cast<std::size_t>(c)] != 0)
             z.push_back(static_cast<unsigned char>(c));
     }
-    std::stable_sort(z.begin(), z.end(), [&](unsigned char a, unsigned char b) { return h[a] > h[b]; });
+    std::stable_sort(z.begin(), z.end(),
+                     [&](unsigned char a, unsigned char b) { return h[a] > h[b]; });
     return z;
 }
 
@@ -163,8 +164,9 @@ void baueAusarbeitung(const THaeufigkeiten& h, const TEingriff& eingriff, TAusar
         if (schritt == eingriff.schritt && eingriff.nichtMinimal) {
             // The first node heavier than the second smallest.
             const std::uint64_t w2 = knoten[static_cast<std::size_t>(liste[1])].h;
-            while (knoten[static_cast<std::size_t>(liste[static_cast<std::size_t>(platzB - 1)])].h <=
-                   w2)
+            while (
+                knoten[static_cast<std::size_t>(liste[static_cast<std::size_t>(platzB - 1)])].h <=
+                w2)
                 ++platzB;
         }
         TBauKnoten neu;
@@ -245,8 +247,7 @@ void pflanzeFehler(TAufgabe& a, TZufall& z) {
             }
             if (moeglich.empty())
                 continue;
-            const int schritt =
-                moeglich[static_cast<std::size_t>(z.bis(moeglich.size()))];
+            const int schritt = moeglich[static_cast<std::size_t>(z.bis(moeglich.size()))];
             a.ausarbeitung = ausarbeitung(h, a.text, {schritt, 0, true});
             const TVerbindung& v = a.ausarbeitung.verbindungen[static_cast<std::size_t>(schritt)];
             f.element = {TElementArt::Verbindung, schritt + 1};
@@ -278,8 +279,8 @@ void pflanzeFehler(TAufgabe& a, TZufall& z) {
             const std::vector<std::size_t>& wahl = ungenutzt.empty() ? andere : ungenutzt;
             const std::size_t y = wahl[static_cast<std::size_t>(z.bis(wahl.size()))];
             const std::string& wortX = richtig.codes[x].bits;
-            const auto laenge = static_cast<std::size_t>(
-                z.zwischen(1, static_cast<int>(wortX.size()) - 1));
+            const auto laenge =
+                static_cast<std::size_t>(z.zwischen(1, static_cast<int>(wortX.size()) - 1));
             a.ausarbeitung = richtig;
             f.wortRichtig = richtig.codes[y].bits;
             a.ausarbeitung.codes[y].bits = wortX.substr(0, laenge);
@@ -323,7 +324,8 @@ void pflanzeFehler(TAufgabe& a, TZufall& z) {
             double& wert = a.ausarbeitung.kennzahlen[static_cast<std::size_t>(kennzahl)];
             if (kandidaten.empty()) {
                 const double einheit = std::pow(10.0, -stellen);
-                wert = gerundet(wahr, stellen) + (z.mitWahrscheinlichkeit(1, 2) ? einheit : -einheit);
+                wert =
+                    gerundet(wahr, stellen) + (z.mitWahrscheinlichkeit(1, 2) ? einheit : -einheit);
             } else {
                 const auto& k = kandidaten[static_cast<std::size_t>(z.bis(kandidaten.size()))];
                 f.patzer = k.first;
@@ -391,7 +393,8 @@ TAufgabe baue(const TAufgabenKopf& kopf, const THaeufigkeiten& h, std::string wo
         } else {
             const int n = textLaenge(kopf.stufe);
             for (int i = 0; i < n; ++i)
-                text += static_cast<char>(a.zeichen[static_cast<std::size_t>(z.bis(a.zeichen.size()))]);
+                text +=
+                    static_cast<char>(a.zeichen[static_cast<std::size_t>(z.bis(a.zeichen.size()))]);
         }
     }
     a.text = std::move(text);
@@ -460,7 +463,8 @@ TAufgabenKopf neuerKopf(TAufgabenArt art, TStufe stufe, TGleichstand gleichstand
         const std::vector<int> passende = passendeWoerter(stufe, gleichstand);
         if (passende.empty())
             throw EUebung(text(TUebungsFehler::KeinWort, name(stufe)));
-        const auto index = static_cast<unsigned>(passende[static_cast<std::size_t>(z.bis(passende.size()))]);
+        const auto index =
+            static_cast<unsigned>(passende[static_cast<std::size_t>(z.bis(passende.size()))]);
         const auto variante = static_cast<unsigned>(z.bis(1u << (16 - kWortIndexBits)));
         k.saat = static_cast<std::uint16_t>(index | variante << kWortIndexBits);
     } else {
@@ -500,7 +504,8 @@ TAufgabe aufgabeAusText(TAufgabenArt art, TStufe stufe, const std::vector<std::s
     kopf.art = art;
     kopf.stufe = stufe;
     kopf.quelle = TQuelle::EigenerText;
-    kopf.gleichstand = hatGleichstand(h) ? TGleichstand::MitGleichstaenden : TGleichstand::Eindeutig;
+    kopf.gleichstand =
+        hatGleichstand(h) ? TGleichstand::MitGleichstaenden : TGleichstand::Eindeutig;
     kopf.saat = textHash(zeilen);
     // A piece of the first line that has characters, as long as the level's
     // texts are.

@@ -68,9 +68,12 @@ double toleranz(int stellen) {
 const std::vector<TPatzer>& patzerFuer(TKennzahl kennzahl) {
     static const std::vector<TPatzer> laenge{TPatzer::Ungewichtet, TPatzer::OhneDivision,
                                              TPatzer::Abgeschnitten};
-    static const std::vector<TPatzer> entropie{
-        TPatzer::Ln,           TPatzer::Log10,         TPatzer::OhneMinus,
-        TPatzer::OhneDivision, TPatzer::AbsoluteHaeufigkeiten, TPatzer::Abgeschnitten};
+    static const std::vector<TPatzer> entropie{TPatzer::Ln,
+                                               TPatzer::Log10,
+                                               TPatzer::OhneMinus,
+                                               TPatzer::OhneDivision,
+                                               TPatzer::AbsoluteHaeufigkeiten,
+                                               TPatzer::Abgeschnitten};
     static const std::vector<TPatzer> effizienz{TPatzer::AlsAnteil, TPatzer::Kehrwert, TPatzer::Ln,
                                                 TPatzer::Abgeschnitten};
     static const std::vector<TPatzer> redundanz{TPatzer::HMinusL, TPatzer::Ln, TPatzer::Log10,

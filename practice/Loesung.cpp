@@ -1,7 +1,7 @@
 #include "practice/Loesung.h"
 
-#include "practice/Baumbau.h"
 #include "platform/cp1252.h"
+#include "practice/Baumbau.h"
 #include "teaching/Zahlen.h"
 
 #include <algorithm>
@@ -78,8 +78,8 @@ TAntwort musterAntwort(const TAufgabe& a) {
         TAntwortKennzahlen k;
         const TKennwerte& w = l.kennwerte;
         k.felder = {dezimal(w.mittlereLaenge, a.stellen), dezimal(w.entropie, a.stellen),
-                    dezimal(w.effizienz, 1) + " %", dezimal(w.redundanz, a.stellen),
-                    std::to_string(w.gesamtBits), std::to_string(w.bitsFest)};
+                    dezimal(w.effizienz, 1) + " %",       dezimal(w.redundanz, a.stellen),
+                    std::to_string(w.gesamtBits),         std::to_string(w.bitsFest)};
         return k;
     }
     case TAufgabenArt::Praefixfrei:

@@ -53,14 +53,14 @@ enum class TPatzer {
 // What the window marks beside the sentence.
 struct TMarke {
     enum class Ort {
-        Listenplatz,  // index: place in the work list, from 1
-        Baumpfad,     // pfad: bits from the root; "" is the root
+        Listenplatz,   // index: place in the work list, from 1
+        Baumpfad,      // pfad: bits from the root; "" is the root
         Tabellenzeile, // index: character code of the row
-        Textzeichen,  // index: position in the text, from 1
-        Bits,         // index: first bit, from 1; laenge: how many
-        Gruppe,       // index: group number, from 1
-        Element,      // index: position in the worked solution's element list
-        Kennzahl,     // index: a TKennzahl
+        Textzeichen,   // index: position in the text, from 1
+        Bits,          // index: first bit, from 1; laenge: how many
+        Gruppe,        // index: group number, from 1
+        Element,       // index: position in the worked solution's element list
+        Kennzahl,      // index: a TKennzahl
     };
     Ort ort = Ort::Listenplatz;
     int index = 0;
@@ -74,19 +74,19 @@ struct TMarke {
 
 struct TBefundVerbinden {
     enum class Pruefung {
-        Angenommen,     // a merge of two smallest weights
-        Fertig,         // one root is left
+        Angenommen, // a merge of two smallest weights
+        Fertig,     // one root is left
         NichtMinimal,
         KeinKnoten,     // a place that the list does not have
         DerselbeKnoten, // a place named twice
         Unlesbar,       // not two numbers
         NochNichtFertig,
-        SchonFertig,    // a merge asked when one root is left
+        SchonFertig, // a merge asked when one root is left
     };
     Pruefung pruefung = Pruefung::Angenommen;
     std::uint64_t gewichtA = 0, gewichtB = 0, summe = 0; // Angenommen
-    int neuerPlatz = 0;                                   // Angenommen: from 1
-    bool gleichstand = false; // Angenommen: one equivalent choice among several
+    int neuerPlatz = 0;                                  // Angenommen: from 1
+    bool gleichstand = false;            // Angenommen: one equivalent choice among several
     std::uint64_t gewicht = 0;           // NichtMinimal: the weight that is not minimal
     std::vector<std::uint64_t> kleinere; // NichtMinimal: the smaller weights
     int platz = 0;                       // KeinKnoten, DerselbeKnoten
@@ -100,14 +100,14 @@ struct TBefundVerbinden {
 struct TBefundCodes {
     enum class Pruefung {
         Richtig,
-        Fehlt,           // zeichen has no word
-        KeinBit,         // zeichen's word holds `falsch` at `position`
+        Fehlt,            // zeichen has no word
+        KeinBit,          // zeichen's word holds `falsch` at `position`
         FalschesCodewort, // reading off: wort typed, wortB the path
-        Doppelt,         // zeichen and zeichenB share wort
-        Praefix,         // wort (of zeichen) begins wortB (of zeichenB)
-        Unvollstaendig,  // freierZweig is used by no word
-        NichtOptimal,    // bits instead of optimum
-        NichtHuffman,    // optimal, but no Huffman tree gives it
+        Doppelt,          // zeichen and zeichenB share wort
+        Praefix,          // wort (of zeichen) begins wortB (of zeichenB)
+        Unvollstaendig,   // freierZweig is used by no word
+        NichtOptimal,     // bits instead of optimum
+        NichtHuffman,     // optimal, but no Huffman tree gives it
     };
     // How a wrong word read off a tree came about.
     enum class Verwechslung { Keine, LinksRechts, VonUnten, ZuKurz, ZuLang };
@@ -121,7 +121,7 @@ struct TBefundCodes {
     std::string freierZweig;
     std::uint64_t kraftZaehler = 0, kraftNenner = 0; // 0/0: not computed
     std::uint64_t bits = 0, optimum = 0;
-    int haeufiger = -1, seltener = -1; // NichtOptimal: an inverted pair, or -1
+    int haeufiger = -1, seltener = -1;        // NichtOptimal: an inverted pair, or -1
     std::uint64_t gewichtA = 0, gewichtB = 0; // NichtHuffman: the two smallest
     Verwechslung verwechslung = Verwechslung::Keine;
 };
@@ -139,10 +139,10 @@ struct TBefundCodieren {
         ZuLang,
     };
     Pruefung pruefung = Pruefung::Richtig;
-    int zeichenNr = 0;  // position in the text, from 1
+    int zeichenNr = 0; // position in the text, from 1
     int zeichen = -1;
     std::string erwartet, getippt; // the word and the typed bits in its place
-    int bitNr = 0;      // first bit that differs, from 1
+    int bitNr = 0;                 // first bit that differs, from 1
     std::uint64_t bitsErwartet = 0, bitsGetippt = 0;
     int position = 0;
     std::string falsch;
@@ -172,7 +172,7 @@ struct TBefundKennzahlen {
     enum class Unplausibel {
         Keine,
         Negativ,
-        EntropieUeberLaenge, // H above the mean code length
+        EntropieUeberLaenge,  // H above the mean code length
         EntropieUeberMaximum, // H above log₂ n
         LaengeUnterEins,
         UeberHundert,
@@ -186,10 +186,10 @@ struct TBefundKennzahlen {
     int stellen = 2;
     TPatzer patzer = TPatzer::Keiner;
     Unplausibel unplausibel = Unplausibel::Keine;
-    double vergleich = 0;   // the bound that was crossed
-    std::uint64_t anzahl = 0;  // characters of the text
-    int verschiedene = 0;      // different characters
-    int bitsJeZeichen = 0;     // ⌈log₂ n⌉
+    double vergleich = 0;     // the bound that was crossed
+    std::uint64_t anzahl = 0; // characters of the text
+    int verschiedene = 0;     // different characters
+    int bitsJeZeichen = 0;    // ⌈log₂ n⌉
 };
 
 struct TBefundPraefix {
@@ -200,9 +200,9 @@ struct TBefundPraefix {
         NichtPraefixfrei, // answered yes; the pair zeichen/zeichenB names why
         KeinZeuge,
         ZeugeUnlesbar,
-        KeinPaar,         // wort of zeichen does not begin wortB of zeichenB
+        KeinPaar,          // wort of zeichen does not begin wortB of zeichenB
         BitfolgeEindeutig, // bitfolge has the one reading lesartA
-        BitfolgeUnlesbar, // bitfolge cannot be split into code words
+        BitfolgeUnlesbar,  // bitfolge cannot be split into code words
     };
     Pruefung pruefung = Pruefung::Richtig;
     bool praefixfrei = true;
@@ -239,14 +239,21 @@ struct TBefundPacken {
         Richtig,
         Fehlt,
         Unlesbar,
-        KeinByte,       // a value beyond 0..255
+        KeinByte, // a value beyond 0..255
         GruppenAnzahl,
         FalscheGruppe,
         Fuellziffer,
         Positionen,
     };
     enum class Feld { Gruppen, Fuellziffer, Positionen };
-    enum class Patzer { Keiner, Rueckwaerts, OhneFuellbits, FuellbitsVorn, BitsInLetzterGruppe, AbNull };
+    enum class Patzer {
+        Keiner,
+        Rueckwaerts,
+        OhneFuellbits,
+        FuellbitsVorn,
+        BitsInLetzterGruppe,
+        AbNull
+    };
     Pruefung pruefung = Pruefung::Richtig;
     Feld feld = Feld::Gruppen;
     Patzer patzer = Patzer::Keiner;

@@ -112,10 +112,10 @@ std::string text(const TBefundVerbinden& f) {
     using P = TBefundVerbinden::Pruefung;
     switch (f.pruefung) {
     case P::Angenommen: {
-        std::string t = fuelle(uebersetze(kUeben, "Richtig: %1 + %2 = %3. Der neue Knoten steht "
-                                                  "auf Platz %4."),
-                               {zahl(f.gewichtA), zahl(f.gewichtB), zahl(f.summe),
-                                zahl(f.neuerPlatz)});
+        std::string t =
+            fuelle(uebersetze(kUeben, "Richtig: %1 + %2 = %3. Der neue Knoten steht "
+                                      "auf Platz %4."),
+                   {zahl(f.gewichtA), zahl(f.gewichtB), zahl(f.summe), zahl(f.neuerPlatz)});
         if (f.gleichstand)
             t += uebersetze(kUeben, " Bei diesem Gleichstand war das eine von mehreren "
                                     "gleichwertigen Wahlen.");
@@ -265,10 +265,10 @@ std::string text(const TBefundCodieren& f) {
     case P::FalschesCodewort:
         return stelle();
     case P::ZuKurz:
-        return fuelle(uebersetze(kUeben, "Zu kurz: Die Eingabe hat %1 statt %2 Bit; ab Zeichen "
-                                         "%3 (%4) fehlt der Rest."),
-                      {zahl(f.bitsGetippt), zahl(f.bitsErwartet), zahl(f.zeichenNr),
-                       zeichen(f.zeichen)});
+        return fuelle(
+            uebersetze(kUeben, "Zu kurz: Die Eingabe hat %1 statt %2 Bit; ab Zeichen "
+                               "%3 (%4) fehlt der Rest."),
+            {zahl(f.bitsGetippt), zahl(f.bitsErwartet), zahl(f.zeichenNr), zeichen(f.zeichen)});
     case P::ZuLang:
         return fuelle(uebersetze(kUeben, "Zu lang: Die Eingabe hat %1 statt %2 Bit; hinter dem "
                                          "letzten Zeichen kommen noch Bits."),
@@ -292,10 +292,10 @@ std::string text(const TBefundDecodieren& f) {
     case P::Leer:
         return uebersetze(kUeben, "Noch kein Text eingegeben.");
     case P::FalschesZeichen:
-        return fuelle(uebersetze(kUeben, "Zeichen %1: Die Bits %2 ab Bit %3 ergeben %4, nicht "
-                                         "„%5“."),
-                      {zahl(f.zeichenNr), f.codewort, zahl(f.bitNr), zeichen(f.erwartet),
-                       f.getippt});
+        return fuelle(
+            uebersetze(kUeben, "Zeichen %1: Die Bits %2 ab Bit %3 ergeben %4, nicht "
+                               "„%5“."),
+            {zahl(f.zeichenNr), f.codewort, zahl(f.bitNr), zeichen(f.erwartet), f.getippt});
     case P::ZuKurz:
         return fuelle(uebersetze(kUeben, "Es fehlen Zeichen: Nach %1 Zeichen sind noch %2 Bit "
                                          "übrig."),
@@ -355,8 +355,7 @@ std::string text(const TBefundKennzahlen& f) {
         case U::EntropieUeberMaximum:
             return fuelle(uebersetze(kUeben, "%1: %2 kann nicht sein – bei %3 verschiedenen "
                                              "Zeichen ist sie höchstens log₂ %3 = %4."),
-                          {name, f.eingabe, zahl(f.verschiedene),
-                           dezimal(f.vergleich, f.stellen)});
+                          {name, f.eingabe, zahl(f.verschiedene), dezimal(f.vergleich, f.stellen)});
         case U::LaengeUnterEins:
             return fuelle(uebersetze(kUeben, "%1: %2 kann nicht sein – jedes Codewort hat "
                                              "mindestens 1 Bit."),
@@ -504,10 +503,10 @@ std::string text(const TBefundPacken& f) {
                                          "Werte gehen von 0 bis 255."),
                       {feldName(f.feld), zahl(f.gegeben)});
     case P::GruppenAnzahl:
-        return fuelle(uebersetze(kUeben, "Es sind %1 Gruppen zu 8 Bit, nicht %2: %3 Bit und %4 "
-                                         "Füllbits."),
-                      {zahl(f.erwartet), zahl(f.gegeben), zahl(f.bitZahl),
-                       zahl(static_cast<int>(f.pad))});
+        return fuelle(
+            uebersetze(kUeben, "Es sind %1 Gruppen zu 8 Bit, nicht %2: %3 Bit und %4 "
+                               "Füllbits."),
+            {zahl(f.erwartet), zahl(f.gegeben), zahl(f.bitZahl), zahl(static_cast<int>(f.pad))});
     case P::FalscheGruppe: {
         std::string t = fuelle(uebersetze(kUeben, "Gruppe %1 (%2) hat den Wert %3, nicht %4."),
                                {zahl(f.gruppe), f.bits, zahl(f.erwartet), zahl(f.gegeben)});
@@ -703,8 +702,8 @@ std::string text(TUebungsFehler fehler, std::string_view detail) {
 }
 
 std::string bilanzText(unsigned richtig, unsigned versuche) {
-    return fuelle(uebersetze(kUeben, "Richtig: %1 von %2"), {zahl(static_cast<int>(richtig)),
-                                                             zahl(static_cast<int>(versuche))});
+    return fuelle(uebersetze(kUeben, "Richtig: %1 von %2"),
+                  {zahl(static_cast<int>(richtig)), zahl(static_cast<int>(versuche))});
 }
 
 std::string text(TPatzer patzer) {
