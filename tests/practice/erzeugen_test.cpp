@@ -129,3 +129,56 @@ TEST(Erzeugen, variantsOccurAndTailsAreIncomplete) {
     EXPECT_GT(praefixfrei[false], 50);
     EXPECT_GT(mitRest, 50);
 }
+
+// These codes must bring back exactly these tasks in every later version:
+// a change to the generator, its order of draws or the word list fails here.
+TEST(Erzeugen, pinnedCodesGiveTheirTasks) {
+    struct Pin {
+        std::string code;
+        TAufgabenKopf kopf;
+        std::string baum, text, bits;
+    };
+    const std::vector<Pin> pins = {
+        {"93PYHQ",
+         {TAufgabenArt::BaumBauen, TStufe::Leicht, TGleichstand::Eindeutig, TQuelle::Zufall, 1},
+         "('e':19 ('u':17 (('j':1 'l':2):3 'p':15):18):35):54",
+         "jujpel",
+         ""},
+        {"3EGQ9F",
+         {TAufgabenArt::Codieren, TStufe::Mittel, TGleichstand::MitGleichstaenden, TQuelle::Zufall,
+          2024},
+         "((('a':8 ('n':2 'h':7):9):17 'i':19):36 ('g':19 ('o':10 'm':10):20):39):75",
+         "amimhhah",
+         ""},
+        {"9FPZA4",
+         {TAufgabenArt::Decodieren, TStufe::Leicht, TGleichstand::MitGleichstaenden,
+          TQuelle::Wortliste, 8 + (5u << 9)},
+         "('i':4 (('M':1 'p':2):3 's':4):7):11",
+         "Mississippi",
+         "100011110111101011010"},
+        {"WEMMZR",
+         {TAufgabenArt::Packen, TStufe::Leicht, TGleichstand::Eindeutig, TQuelle::Wortliste, 0},
+         "('a':3 (('b':1 'B':1):2 'r':2):4):7",
+         "Barbara",
+         "1010111000110"},
+        {"RASUUU",
+         {TAufgabenArt::FehlerFinden, TStufe::Mittel, TGleichstand::Eindeutig, TQuelle::Zufall,
+          777},
+         "(((('g':2 'h':4):6 'm':6):12 'p':12):24 ('v':14 'd':15):29):53",
+         "vghpvmpv",
+         ""},
+    };
+    for (const Pin& p : pins) {
+        SCOPED_TRACE(p.code);
+        EXPECT_EQ(aufgabenCode(p.kopf), p.code);
+        const TAufgabe a = aufgabeAusCode(p.code);
+        EXPECT_EQ(a.kopf, p.kopf);
+        EXPECT_EQ(alsText(a.baum), p.baum);
+        EXPECT_EQ(a.text, p.text);
+        EXPECT_EQ(a.bits, p.bits);
+    }
+    // The planted error of the last one: a code word made a prefix of another.
+    const TAufgabe f = aufgabeAusCode("RASUUU");
+    EXPECT_EQ(f.fehler.art, TFehlerArt::NichtPraefixfrei);
+    EXPECT_EQ(f.fehler.element, (TElement{TElementArt::Codewort, 'd'}));
+}
