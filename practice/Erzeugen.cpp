@@ -101,8 +101,8 @@ THaeufigkeiten zufallsHaeufigkeiten(TZufall& z, TStufe stufe, TGleichstand gleic
         std::swap(buchstaben[static_cast<std::size_t>(i)], buchstaben[static_cast<std::size_t>(j)]);
     }
     const bool gleichstandGesucht = gleichstand == TGleichstand::MitGleichstaenden;
-    // Drawn until the tie mode holds; even twelve characters without a tie
-    // take a few hundred draws at most (the tests run thousands of seeds).
+    // Drawn again until the tie mode holds; the tests run every level and
+    // tie mode over many seeds.
     for (;;) {
         THaeufigkeiten h{};
         for (int i = 0; i < n; ++i)
