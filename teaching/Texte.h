@@ -30,8 +30,8 @@ using TUebersetzer = std::string (*)(const char* kontext, const char* quelle);
 void setzeUebersetzer(TUebersetzer uebersetzer);
 
 // The one way of a template to the user: the source is a German literal.
-// A tool that gathers the texts finds them as it finds Qt's
-// translate(context, source).
+// Called like Qt's translate(context, source), so that lupdate gathers the
+// templates with -tr-function-alias translate+=uebersetze.
 std::string uebersetze(const char* kontext, const char* quelle);
 
 // The template with %1 … %9 replaced by the values, in one pass: a value
