@@ -169,7 +169,7 @@ class TAufbauRekorder : public TSchrittBeobachter {
             const TKnoten& b = blattWerte_[i + 1].knoten.front();
             if (a.h == b.h && a.zeichen >= 0 && b.zeichen >= 0) {
                 s.gleichstand = TGleichHaeufig{static_cast<unsigned char>(a.zeichen),
-                                             static_cast<unsigned char>(b.zeichen)};
+                                               static_cast<unsigned char>(b.zeichen)};
                 break;
             }
         }
