@@ -10,25 +10,9 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace fuzz {
-
-// A scratch file of this process, in memory where the system offers it.
-inline std::string scratchPath(const char* tag) {
-    const char* dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    return std::string(dir) + "/bitwerk-fuzz-" + tag + "-" + std::to_string(getpid());
-}
-
-inline void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr)
-        std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, f) != size)
-        std::abort();
-    std::fclose(f);
-}
 
 // Splits at the byte 0, so lines may hold every code from 1 to 255.
 inline TZeilen splitAtZero(const std::uint8_t* data, std::size_t size) {

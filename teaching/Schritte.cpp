@@ -1,20 +1,17 @@
 #include "teaching/Schritte.h"
 
 #include "coder/Packer.h"
+#include "platform/Fehler.h"
 #include "teaching/Zahlen.h"
 
 #include <cstdio>
-#include <exception>
+#include <unordered_map>
 #include <utility>
 
 namespace {
 
-const TbaumElement* elementVon(const TBinTreeNode& knoten) {
-    return dynamic_cast<const TbaumElement*>(knoten.getValue());
-}
-
 std::uint32_t haeufigkeitVon(const TBinTreeNode& knoten) {
-    const TbaumElement* e = elementVon(knoten);
+    const TbaumElement* e = baumElementVon(knoten);
     return e ? e->getHaeufigKeit() : 0;
 }
 
@@ -24,7 +21,7 @@ std::string zahl(std::size_t n) {
 
 // A copy that the snapshot owns; the coder frees its own nodes as it goes.
 std::unique_ptr<TBinTreeNode> kopie(const TBinTreeNode& knoten) {
-    const TbaumElement* e = elementVon(knoten);
+    const TbaumElement* e = baumElementVon(knoten);
     return std::make_unique<TBinTreeNode>(
         knoten.getLeft() ? kopie(*knoten.getLeft()) : nullptr,
         e ? std::make_unique<TbaumElement>(e->getZeichen(), e->getHaeufigKeit()) : nullptr,
@@ -39,6 +36,39 @@ std::vector<std::shared_ptr<const TBinTreeNode>> kopien(const TSchrittBeobachter
     return ergebnis;
 }
 
+std::vector<TCodebaum> werte(const TSchrittBeobachter::Liste& liste) {
+    std::vector<TCodebaum> ergebnis;
+    ergebnis.reserve(liste.size());
+    for (const TBinTreeNode* k : liste)
+        ergebnis.push_back(codebaumVon(k));
+    return ergebnis;
+}
+
+// The characters of the leaves below the node, visible, left to right.
+std::string blattZeichen(const TBinTreeNode& knoten) {
+    std::string text;
+    std::vector<const TBinTreeNode*> stapel{&knoten};
+    while (!stapel.empty()) {
+        const TBinTreeNode* k = stapel.back();
+        stapel.pop_back();
+        if (!k->getLeft() && !k->getRight()) {
+            if (const TbaumElement* e = baumElementVon(*k))
+                text += sichtbaresZeichen(e->getZeichen());
+            continue;
+        }
+        if (k->getRight())
+            stapel.push_back(k->getRight());
+        if (k->getLeft())
+            stapel.push_back(k->getLeft());
+    }
+    return text;
+}
+
+// „a“ (3) for a leaf, „ab“ (5) for an inner node.
+std::string knotenName(const TBinTreeNode& knoten) {
+    return "„" + blattZeichen(knoten) + "“ (" + zahl(haeufigkeitVon(knoten)) + ")";
+}
+
 std::string zeichenMitCode(unsigned char c) {
     return "„" + sichtbaresZeichen(c) + "“ (Code " + zahl(c) + ")";
 }
@@ -50,15 +80,36 @@ class TAufbauRekorder : public TSchrittBeobachter {
     // The coder frees its leaves with the first merge, so the list is kept
     // as copies.
     void blattEingefuegt(const TBinTreeNode& blatt, std::size_t platz, const Liste&) override {
-        blaetter_.insert(blaetter_.begin() + static_cast<std::ptrdiff_t>(platz), kopie(blatt));
+        const auto stelle = static_cast<std::ptrdiff_t>(platz);
+        blaetter_.insert(blaetter_.begin() + stelle, kopie(blatt));
+        blattWerte_.insert(blattWerte_.begin() + stelle, codebaumVon(&blatt));
     }
 
     void knotenVerbunden(const TBinTreeNode& neu, std::size_t platz, const Liste& liste) override {
         schliesseBlattliste();
         TAufbauSchritt s;
         s.art = TAufbauSchritt::Art::Verbinden;
-        s.liste = kopien(liste);
+        s.zeile = PseudoAufbau::KnotenEinfuegen;
+        s.arbeitsliste = werte(liste);
         s.neu = static_cast<int>(platz);
+        s.nummer = aufbau_.schritte.size();
+        const TCodebaum& neuerBaum = s.arbeitsliste[platz];
+        const TKnoten& wurzel = neuerBaum.knoten.front();
+        s.links = knotenAngabe(neuerBaum, wurzel.links);
+        s.rechts = knotenAngabe(neuerBaum, wurzel.rechts);
+        s.neuerKnoten = knotenAngabe(neuerBaum, neuerBaum.wurzel());
+        if (liste.size() == 1) {
+            s.einordnung = TAufbauSchritt::Einordnung::EinzigerKnoten;
+        } else if (platz + 1 < liste.size()) {
+            s.einordnung = TAufbauSchritt::Einordnung::VorNichtSelteneren;
+            const TCodebaum& danach = s.arbeitsliste[platz + 1];
+            s.naechster = knotenAngabe(danach, danach.wurzel());
+            s.naechsterGleichHaeufig = s.naechster.h == s.neuerKnoten.h;
+        } else {
+            s.einordnung = TAufbauSchritt::Einordnung::AmEnde;
+        }
+
+        s.liste = kopien(liste);
         s.pseudocodeZeile = 5;
         const TBinTreeNode& links = *neu.getLeft();
         const TBinTreeNode& rechts = *neu.getRight();
@@ -91,8 +142,11 @@ class TAufbauRekorder : public TSchrittBeobachter {
         schliesseBlattliste();
         TAufbauSchritt s;
         s.art = TAufbauSchritt::Art::Fertig;
-        if (wurzel)
+        s.zeile = PseudoAufbau::WurzelFertig;
+        if (wurzel) {
+            s.arbeitsliste.push_back(codebaumVon(wurzel));
             s.liste.push_back(kopie(*wurzel));
+        }
         s.pseudocodeZeile = 6;
         s.titel = "Fertig: der Codebaum";
         s.erklaerung = "Der letzte Knoten ist die Wurzel. Jeder Weg von der Wurzel zu einem "
@@ -108,6 +162,18 @@ class TAufbauRekorder : public TSchrittBeobachter {
             return;
         TAufbauSchritt s;
         s.art = TAufbauSchritt::Art::Blattliste;
+        s.zeile = PseudoAufbau::BlattEinfuegen;
+        s.arbeitsliste = blattWerte_;
+        for (std::size_t i = 0; i + 1 < blattWerte_.size(); ++i) {
+            const TKnoten& a = blattWerte_[i].knoten.front();
+            const TKnoten& b = blattWerte_[i + 1].knoten.front();
+            if (a.h == b.h && a.zeichen >= 0 && b.zeichen >= 0) {
+                s.gleichstand = TGleichHaeufig{static_cast<unsigned char>(a.zeichen),
+                                               static_cast<unsigned char>(b.zeichen)};
+                break;
+            }
+        }
+
         s.liste = blaetter_;
         s.pseudocodeZeile = 1;
         s.titel = "Die Blattliste";
@@ -120,9 +186,9 @@ class TAufbauRekorder : public TSchrittBeobachter {
         for (std::size_t i = 0; i + 1 < blaetter_.size(); ++i) {
             const TBinTreeNode& a = *blaetter_[i];
             const TBinTreeNode& b = *blaetter_[i + 1];
-            if (haeufigkeitVon(a) == haeufigkeitVon(b) && elementVon(a) && elementVon(b)) {
-                s.erklaerung += " So steht " + zeichenMitCode(elementVon(a)->getZeichen()) +
-                                " vor " + zeichenMitCode(elementVon(b)->getZeichen()) + ".";
+            if (haeufigkeitVon(a) == haeufigkeitVon(b) && baumElementVon(a) && baumElementVon(b)) {
+                s.erklaerung += " So steht " + zeichenMitCode(baumElementVon(a)->getZeichen()) +
+                                " vor " + zeichenMitCode(baumElementVon(b)->getZeichen()) + ".";
                 break;
             }
         }
@@ -131,31 +197,31 @@ class TAufbauRekorder : public TSchrittBeobachter {
 
     TAufbau& aufbau_;
     std::vector<std::shared_ptr<const TBinTreeNode>> blaetter_;
+    std::vector<TCodebaum> blattWerte_;
 };
 
 } // namespace
 
-std::string blattZeichen(const TBinTreeNode& knoten) {
-    std::string text;
-    std::vector<const TBinTreeNode*> stapel{&knoten};
+TKnotenAngabe knotenAngabe(const TCodebaum& baum, int index) {
+    TKnotenAngabe angabe;
+    if (index < 0 || static_cast<std::size_t>(index) >= baum.knoten.size())
+        return angabe;
+    angabe.h = baum.knoten[static_cast<std::size_t>(index)].h;
+    std::vector<int> stapel{index};
     while (!stapel.empty()) {
-        const TBinTreeNode* k = stapel.back();
+        const TKnoten& k = baum.knoten[static_cast<std::size_t>(stapel.back())];
         stapel.pop_back();
-        if (!k->getLeft() && !k->getRight()) {
-            if (const TbaumElement* e = elementVon(*k))
-                text += sichtbaresZeichen(e->getZeichen());
+        if (k.blatt()) {
+            if (k.zeichen >= 0)
+                angabe.zeichen.push_back(static_cast<char>(k.zeichen));
             continue;
         }
-        if (k->getRight())
-            stapel.push_back(k->getRight());
-        if (k->getLeft())
-            stapel.push_back(k->getLeft());
+        if (k.rechts >= 0)
+            stapel.push_back(k.rechts);
+        if (k.links >= 0)
+            stapel.push_back(k.links);
     }
-    return text;
-}
-
-std::string knotenName(const TBinTreeNode& knoten) {
-    return "„" + blattZeichen(knoten) + "“ (" + zahl(haeufigkeitVon(knoten)) + ")";
+    return angabe;
 }
 
 const std::vector<std::string> kPseudocodeAufbau = {
@@ -223,6 +289,10 @@ TPacken packSchritte(const TcodierTabelle& tabelle, std::string_view zeile) {
 
     TPackSchritt s;
     s.art = TPackSchritt::Art::Bitfolge;
+    s.zeichenAnzahl = zeile.size();
+    s.bitAnzahl = p.bits.size();
+    s.pad = p.pad;
+    s.gruppenAnzahl = p.gruppen.size();
     s.titel = "Die Bitfolge";
     s.erklaerung = "Jedes Zeichen der Zeile wird durch sein Codewort ersetzt. Die " +
                    zahl(zeile.size()) + " Zeichen ergeben " + zahl(p.bits.size()) + " Bits.";
@@ -244,6 +314,12 @@ TPacken packSchritte(const TcodierTabelle& tabelle, std::string_view zeile) {
         const TPackGruppe& g = p.gruppen[j];
         s.art = TPackSchritt::Art::Gruppe;
         s.gruppe = j;
+        s.nummer = g.nummer;
+        s.bits = g.bits;
+        s.wert = g.wert;
+        s.ziel = g.wert != 0                     ? TPackSchritt::Ziel::GepackteZeile
+                 : g.nummer <= packer::kMaxZeile ? TPackSchritt::Ziel::Positionszeile
+                                                 : TPackSchritt::Ziel::KeinePosition;
         s.titel = "Gruppe " + zahl(g.nummer) + " von " + zahl(p.gruppen.size());
         s.erklaerung = "Gruppe " + zahl(g.nummer) + ": " + g.bits +
                        " (binär) = " + zahl(static_cast<std::size_t>(g.wert)) +
@@ -266,8 +342,12 @@ TPacken packSchritte(const TcodierTabelle& tabelle, std::string_view zeile) {
         p.schritte.push_back(s);
     }
 
+    s = TPackSchritt{};
     s.art = TPackSchritt::Art::Ergebnis;
-    s.gruppe = 0;
+    s.pad = p.pad;
+    s.zuVieleGruppen = p.zuVieleGruppen;
+    s.gepackteZeichen = p.zuVieleGruppen ? 0 : p.gepackt.size() - 1;
+    s.nullgruppen = p.positionen.size();
     s.titel = "Gepackte Zeile und Positionszeile";
     if (p.zuVieleGruppen)
         s.erklaerung = "Die Zeile hat eine Nullgruppe hinter Nummer 255 und wird nicht codiert.";
@@ -299,9 +379,47 @@ const std::vector<std::string> kPseudocodeDekodieren = {
 
 namespace {
 
+// The value tree as library nodes for a coder of our own, and each node's
+// index, so that the steps can name the nodes the walk reaches. A node with
+// a left child holds the inner nodes' element; a node without one is a
+// leaf to the walk and holds its character, or nothing when it has none.
+struct TBibliotheksbaum {
+    std::unique_ptr<TBinTreeNode> wurzel;
+    std::unordered_map<const TBinTreeNode*, int> index;
+};
+
+// The coder's mark of an inner node.
+constexpr unsigned char kInnen = 1;
+
+TBibliotheksbaum bibliotheksbaum(const TCodebaum& baum) {
+    TBibliotheksbaum ergebnis;
+    std::vector<std::unique_ptr<TBinTreeNode>> knoten(baum.knoten.size());
+    // Children stand behind their parent, so walking backwards finds every
+    // child built before its parent takes it; no recursion for deep trees.
+    for (std::size_t i = baum.knoten.size(); i-- > 0;) {
+        const TKnoten& k = baum.knoten[i];
+        std::unique_ptr<TBase> element;
+        if (k.links >= 0)
+            element = std::make_unique<TbaumElement>(kInnen, k.h);
+        else if (k.zeichen >= 0)
+            element = std::make_unique<TbaumElement>(static_cast<unsigned char>(k.zeichen), k.h);
+        knoten[i] = std::make_unique<TBinTreeNode>(
+            k.links >= 0 ? std::move(knoten[static_cast<std::size_t>(k.links)]) : nullptr,
+            std::move(element),
+            k.rechts >= 0 ? std::move(knoten[static_cast<std::size_t>(k.rechts)]) : nullptr);
+        ergebnis.index.emplace(knoten[i].get(), static_cast<int>(i));
+    }
+    if (!knoten.empty())
+        ergebnis.wurzel = std::move(knoten.front());
+    return ergebnis;
+}
+
 class TDekodierRekorder : public TSchrittBeobachter {
   public:
-    TDekodierRekorder(TDekodierung& d, const TBinTreeNode* wurzel) : d_(d), wurzel_(wurzel) {}
+    TDekodierRekorder(TDekodierung& d, const TCodebaum& baum,
+                      const std::unordered_map<const TBinTreeNode*, int>& index,
+                      const TBinTreeNode* wurzel)
+        : d_(d), baum_(baum), index_(index), wurzel_(wurzel), angaben_(baum.knoten.size()) {}
 
     void paarBegonnen(std::string_view daten, std::string_view, unsigned pad) override {
         d_.pad = pad;
@@ -309,12 +427,16 @@ class TDekodierRekorder : public TSchrittBeobachter {
             d_.bitsErweitert += Tkomprimierung::zahlZuBinaer(static_cast<unsigned char>(c));
         TDekodierSchritt s;
         s.art = TDekodierSchritt::Art::Pad;
+        s.zeile = PseudoDekodieren::FuellzifferAbtrennen;
+        s.pad = pad;
+        s.gepackteZeichen = daten.size();
         s.pseudocodeZeile = 0;
         s.titel = "Die Füllziffer";
         s.erklaerung = "Das letzte Zeichen der gepackten Zeile ist die Füllziffer " + zahl(pad) +
                        ": so viele Nullen wurden beim Packen angehängt. Sie wird abgetrennt.";
         d_.schritte.push_back(s);
         s.art = TDekodierSchritt::Art::Erweitern;
+        s.zeile = PseudoDekodieren::BitsBilden;
         s.pseudocodeZeile = 1;
         s.titel = "Bytes in Bits";
         s.erklaerung = "Jedes der " + zahl(daten.size()) +
@@ -329,6 +451,13 @@ class TDekodierRekorder : public TSchrittBeobachter {
         d_.bitZahl = bitZahl;
         TDekodierSchritt s;
         s.art = TDekodierSchritt::Art::Nullgruppen;
+        s.zeile = PseudoDekodieren::NullgruppenEinsetzen;
+        s.pad = d_.pad;
+        // Code 0, which no encoding writes, goes in at the start.
+        for (const char ch : d_.positionen) {
+            const unsigned k = static_cast<unsigned char>(ch);
+            s.nullgruppen.push_back({k, k == 0 ? 1 : (std::size_t{k} - 1) * 8 + 1});
+        }
         s.pseudocodeZeile = 2;
         s.titel = "Nullgruppen einsetzen";
         if (d_.positionen.empty()) {
@@ -344,7 +473,13 @@ class TDekodierRekorder : public TSchrittBeobachter {
             s.erklaerung.back() = '.';
         }
         d_.schritte.push_back(s);
+        s = TDekodierSchritt{};
         s.art = TDekodierSchritt::Art::PadEntfernen;
+        s.zeile = PseudoDekodieren::FuellbitsStreichen;
+        s.pad = d_.pad;
+        s.bitZahl = bitZahl;
+        s.entfernt = bitZahlVoll - bitZahl;
+        s.kuerzerAlsPad = bitZahl == bitZahlVoll && d_.pad > 0;
         s.pseudocodeZeile = 3;
         s.titel = "Füllbits entfernen";
         if (bitZahl == bitZahlVoll && d_.pad > 0)
@@ -360,11 +495,19 @@ class TDekodierRekorder : public TSchrittBeobachter {
         pfad_.push_back(eins ? '1' : '0');
         TDekodierSchritt s;
         s.art = TDekodierSchritt::Art::Bit;
-        s.pseudocodeZeile = 6;
+        s.zeile = PseudoDekodieren::BisZumBlatt;
         s.bitPos = pos + 1;
+        s.bitZahl = d_.bitZahl;
         s.pfad = pfad_;
         s.fehlendesKind = knoten == nullptr;
         s.ausgabeLaenge = ausgabe_;
+        s.eins = eins;
+        if (knoten) {
+            s.knoten = indexVon(*knoten);
+            s.ziel = angabe(s.knoten);
+            s.zielIstBlatt = !knoten->getLeft();
+        }
+        s.pseudocodeZeile = 6;
         s.titel = "Bit " + zahl(pos + 1) + " von " + zahl(d_.bitZahl) + ": " +
                   (eins ? "1 → rechts" : "0 → links");
         if (knoten == nullptr)
@@ -386,9 +529,12 @@ class TDekodierRekorder : public TSchrittBeobachter {
         TDekodierSchritt& s = d_.schritte.back();
         if (knoten && !knoten->getLeft() && s.art == TDekodierSchritt::Art::Bit) {
             s.art = TDekodierSchritt::Art::Zeichen;
+            s.zeile = PseudoDekodieren::ZeichenAusgeben;
             s.pseudocodeZeile = 7;
             s.ausgabeLaenge = ausgabe_;
-            const TbaumElement* e = elementVon(*knoten);
+            const TbaumElement* e = baumElementVon(*knoten);
+            if (e)
+                s.zeichen = e->getZeichen();
             if (e)
                 s.erklaerung += " Ein Blatt: das Codewort " + pfad_ + " steht für „" +
                                 sichtbaresZeichen(e->getZeichen()) +
@@ -404,10 +550,16 @@ class TDekodierRekorder : public TSchrittBeobachter {
         d_.ausgabe = text;
         TDekodierSchritt s;
         s.art = TDekodierSchritt::Art::Fertig;
-        s.pseudocodeZeile = 8;
+        s.zeile = PseudoDekodieren::ZeileFertig;
         s.bitPos = d_.bitZahl;
+        s.bitZahl = d_.bitZahl;
         s.pfad = pfad_;
         s.ausgabeLaenge = text.size();
+        s.ende = d_.gepackt.empty()    ? TDekodierSchritt::Ende::LeereZeile
+                 : !wurzel_            ? TDekodierSchritt::Ende::KeinBaum
+                 : !wurzel_->getLeft() ? TDekodierSchritt::Ende::WurzelIstBlatt
+                                       : TDekodierSchritt::Ende::AlleBitsGelesen;
+        s.pseudocodeZeile = 8;
         s.titel = "Fertig";
         if (d_.gepackt.empty())
             s.erklaerung = "Die gepackte Zeile ist leer: sie hat keine Füllziffer und ergibt eine "
@@ -427,30 +579,57 @@ class TDekodierRekorder : public TSchrittBeobachter {
     }
 
   private:
+    int indexVon(const TBinTreeNode& knoten) const {
+        const auto gefunden = index_.find(&knoten);
+        return gefunden == index_.end() ? -1 : gefunden->second;
+    }
+
+    // A walk passes the nodes near the root again and again; each node's
+    // leaves are gathered once.
+    const TKnotenAngabe& angabe(int index) {
+        static const TKnotenAngabe keine;
+        if (index < 0)
+            return keine;
+        std::optional<TKnotenAngabe>& a = angaben_[static_cast<std::size_t>(index)];
+        if (!a)
+            a = knotenAngabe(baum_, index);
+        return *a;
+    }
+
     TDekodierung& d_;
+    const TCodebaum& baum_;
+    const std::unordered_map<const TBinTreeNode*, int>& index_;
     const TBinTreeNode* wurzel_;
+    std::vector<std::optional<TKnotenAngabe>> angaben_;
     std::string pfad_;
     std::size_t ausgabe_ = 0;
 };
 
 } // namespace
 
-TDekodierung dekodierSchritte(Tkomprimierung& coder, std::string_view gepackt,
+TDekodierung dekodierSchritte(const TCodebaum& baum, std::string_view gepackt,
                               std::string_view positionen) {
     TDekodierung d;
     d.gepackt = std::string(gepackt);
     d.positionen = std::string(positionen);
-    TDekodierRekorder rekorder(d, coder.baum ? coder.baum->root.get() : nullptr);
+    // A coder of our own, so that the listener is never set on a caller's.
+    Tkomprimierung coder;
+    TBibliotheksbaum bibliothek = bibliotheksbaum(baum);
+    coder.baum->root = std::move(bibliothek.wurzel);
+    TDekodierRekorder rekorder(d, baum, bibliothek.index, coder.baum->root.get());
     TZeilen paar;
     paar.push_back(gepackt);
     paar.push_back(positionen);
     TZeilen ausgabe;
     try {
         coder.decodieren(paar, ausgabe, &rekorder);
-    } catch (const std::exception& fehler) {
+    } catch (const platform::EConvertError& fehler) {
+        // The one error decodieren raises: a pad character that is no digit.
         d.fehler = fehler.what();
         TDekodierSchritt s;
         s.art = TDekodierSchritt::Art::Fehler;
+        s.zeile = PseudoDekodieren::FuellzifferAbtrennen;
+        s.meldung = fehler.what();
         s.pseudocodeZeile = 0;
         s.titel = "Fehler";
         s.erklaerung = "Das letzte Zeichen der gepackten Zeile ist keine Ziffer. Das Dekodieren "
@@ -459,4 +638,10 @@ TDekodierung dekodierSchritte(Tkomprimierung& coder, std::string_view gepackt,
         d.schritte.push_back(std::move(s));
     }
     return d;
+}
+
+TDekodierung dekodierSchritte(const Tkomprimierung& coder, std::string_view gepackt,
+                              std::string_view positionen) {
+    return dekodierSchritte(codebaumVon(coder.baum ? coder.baum->root.get() : nullptr), gepackt,
+                            positionen);
 }

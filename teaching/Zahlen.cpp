@@ -1,6 +1,6 @@
 #include "teaching/Zahlen.h"
 
-#include "platform/cp1252.h"
+#include "teaching/Zeichen.h"
 
 #include <cmath>
 #include <cstdio>
@@ -23,15 +23,6 @@ std::string dezimal(double wert, int stellen) {
     return text;
 }
 
-std::string sichtbaresZeichen(unsigned char zeichen) {
-    std::string text;
-    if (zeichen == ' ')
-        platform::appendUtf8(text, U'\u2423');
-    else if (zeichen < 32)
-        platform::appendUtf8(text, U'\u2400' + zeichen);
-    else if (zeichen == 127)
-        platform::appendUtf8(text, U'\u2421');
-    else
-        platform::appendUtf8(text, platform::cp1252ToUnicode(zeichen));
-    return text;
+std::string sichtbaresZeichen(unsigned char byte) {
+    return zeichen::sichtbar(byte);
 }

@@ -16,7 +16,6 @@ inline std::string prozent(double wert) {
     return dezimal(wert, 1) + " %";
 }
 
-// A code page 1252 character as UTF-8 that can be seen on screen and paper:
-// the blank as "␣", the codes 0 to 31 and 127 as their control pictures,
-// every other character as itself.
-std::string sichtbaresZeichen(unsigned char zeichen);
+// A code page 1252 character as UTF-8 that can be seen on screen and paper;
+// the one table of teaching/Zeichen.
+std::string sichtbaresZeichen(unsigned char byte);
