@@ -129,7 +129,10 @@ bool schreibeBitText(const unsigned char* gruppen, const GepackteZeile& z, char*
 
 std::size_t trenneNullgruppen(const unsigned char* gruppen, std::size_t anzahl, unsigned pad,
                               unsigned char* ziel) {
-    unsigned char positionen[kMaxZeile];
+    // Eight bytes more, all written, so that a few positions go in one
+    // store.
+    unsigned char positionen[kMaxZeile + 8];
+    std::memset(positionen, 0, 8);
     std::size_t nullen = 0;
     std::size_t gepackt = 0;
     std::size_t j = 0;
@@ -164,7 +167,12 @@ std::size_t trenneNullgruppen(const unsigned char* gruppen, std::size_t anzahl, 
         if (!nimm())
             return 0;
     ziel[gepackt++] = static_cast<unsigned char>('0' + pad);
-    std::memcpy(ziel + gepackt, positionen, nullen);
+    // Mostly one position or two; ziel has room for eight bytes behind
+    // the groups.
+    if (nullen <= 8)
+        std::memcpy(ziel + gepackt, positionen, 8);
+    else
+        std::memcpy(ziel + gepackt, positionen, nullen);
     return gepackt;
 }
 

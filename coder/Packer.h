@@ -129,8 +129,9 @@ inline bool verteileGruppen(const unsigned char* gruppen, std::size_t anzahl, un
 
 // The packed line and the positions line of a line whose groups hold a
 // zero group, written one behind the other to ziel, which lies apart from
-// gruppen and has anzahl + 1 bytes: the groups that are not zero, the pad
-// digit, then the numbers (from 1) of the zero groups. Gives the length
+// gruppen and has anzahl + 8 bytes of room: the groups that are not zero,
+// the pad digit, then the numbers (from 1) of the zero groups; the bytes
+// behind them may be overwritten. Gives the length
 // of the packed line with its pad digit, or 0 when a zero group lies
 // beyond number 255, which a positions line cannot hold.
 std::size_t trenneNullgruppen(const unsigned char* gruppen, std::size_t anzahl, unsigned pad,
