@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 const std::string kErklaerungKomprimierungsgrad = erklaerungKomprimierungsgrad();
@@ -18,12 +19,14 @@ struct TBlatt {
     std::size_t tiefe;
 };
 
+using TWeg = TCodeTabelle::TWeg;
+
 // What the rows need of the tree, in one walk with a stack (a damaged tree
-// may be 65,534 levels deep): each node's parent, the node on its path at
+// may be 65,534 levels deep): each node's way up, the node on its path at
 // depth kAnfang (where a shortened word's first part ends), and the leaves
 // in preorder.
 struct TVermessung {
-    std::vector<int> eltern;
+    std::vector<TWeg> wege;
     std::vector<int> anfangsKnoten;
     std::vector<TBlatt> blaetter;
 };
@@ -31,14 +34,15 @@ struct TVermessung {
 TVermessung vermesse(const TCodebaum& baum) {
     TVermessung v;
     const std::size_t n = baum.knoten.size();
-    v.eltern.assign(n, -1);
+    v.wege.assign(n, {});
     v.anfangsKnoten.assign(n, -1);
     if (baum.leer())
         return v;
     std::vector<bool> gesehen(n, false);
-    std::vector<std::pair<int, std::size_t>> stapel{{baum.wurzel(), 0}};
+    v.wege[static_cast<std::size_t>(baum.wurzel())].stamm = baum.wurzel();
+    std::vector<int> stapel{baum.wurzel()};
     while (!stapel.empty()) {
-        const auto [i, tiefe] = stapel.back();
+        const int i = stapel.back();
         stapel.pop_back();
         const auto u = static_cast<std::size_t>(i);
         // A value tree is a tree: no node is reached twice.
@@ -46,54 +50,93 @@ TVermessung vermesse(const TCodebaum& baum) {
         if (gesehen[u])
             continue;
         gesehen[u] = true;
-        const int e = v.eltern[u];
-        v.anfangsKnoten[u] =
-            tiefe <= TCodewort::kAnfang ? i : v.anfangsKnoten[static_cast<std::size_t>(e)];
+        const TWeg& weg = v.wege[u];
         const TKnoten& k = baum.knoten[u];
         if (k.blatt() && k.zeichen >= 0)
-            v.blaetter.push_back({i, tiefe});
+            v.blaetter.push_back({i, weg.tiefe});
+        if (weg.tiefe == TCodewort::kAnfang)
+            v.anfangsKnoten[u] = i;
         // Right pushed first, so that the left subtree comes first.
         for (const int kind : {k.rechts, k.links}) {
             if (kind < 0)
                 continue;
             assert(static_cast<std::size_t>(kind) < n);
-            v.eltern[static_cast<std::size_t>(kind)] = i;
-            stapel.emplace_back(kind, tiefe + 1);
+            const auto c = static_cast<std::size_t>(kind);
+            TWeg& neu = v.wege[c];
+            neu.tiefe = weg.tiefe + 1;
+            const std::uint64_t bits = (weg.rest << 1) | (kind == k.links ? 0u : 1u);
+            if (neu.tiefe % 64 == 0) {
+                neu.block = bits;
+                neu.vorher = weg.stamm;
+                neu.stamm = kind;
+            } else {
+                neu.rest = bits;
+                neu.stamm = weg.stamm;
+            }
+            v.anfangsKnoten[c] = v.anfangsKnoten[u];
+            stapel.push_back(kind);
         }
     }
     return v;
 }
 
-char bitZu(const TCodebaum& baum, int eltern, int kind) {
-    return baum.knoten[static_cast<std::size_t>(eltern)].links == kind ? '0' : '1';
+// The low `anzahl` bits, the highest first, as the characters '0' and '1'.
+void schreibeBits(std::uint64_t bits, std::size_t anzahl, char* ziel) {
+    for (std::size_t i = 0; i < anzahl; ++i)
+        ziel[i] = static_cast<char>('0' + ((bits >> (anzahl - 1 - i)) & 1u));
 }
 
-// The last `anzahl` bits of the path that ends at `knoten`, into `ziel`.
-void bitsBis(const TCodebaum& baum, const std::vector<int>& eltern, int knoten, std::size_t anzahl,
-             std::string& ziel) {
-    ziel.assign(anzahl, '?');
-    for (std::size_t i = anzahl; i > 0; --i) {
-        const int e = eltern[static_cast<std::size_t>(knoten)];
-        assert(e >= 0);
-        ziel[i - 1] = bitZu(baum, e, knoten);
-        knoten = e;
+// All 64 bits: eight bytes at a time from a table.
+void schreibe64(std::uint64_t bits, char* ziel) {
+    static const auto kBytes = [] {
+        std::array<std::array<char, 8>, 256> tafel{};
+        for (std::size_t b = 0; b < 256; ++b) {
+            for (std::size_t i = 0; i < 8; ++i)
+                tafel[b][i] = static_cast<char>('0' + ((b >> (7 - i)) & 1u));
+        }
+        return tafel;
+    }();
+    for (int i = 0; i < 8; ++i)
+        std::memcpy(ziel + 8 * i, kBytes[(bits >> (56 - 8 * i)) & 0xFF].data(), 8);
+}
+
+// The path of a node, from the root.
+void wortVon(const std::vector<TWeg>& wege, int knoten, std::string& ziel) {
+    const TWeg& w = wege[static_cast<std::size_t>(knoten)];
+    ziel.resize(w.tiefe);
+    char* bits = ziel.data();
+    std::size_t ende = w.tiefe - w.tiefe % 64;
+    schreibeBits(w.rest, w.tiefe % 64, bits + ende);
+    for (int s = w.stamm; ende > 0; ende -= 64) {
+        const TWeg& stamm = wege[static_cast<std::size_t>(s)];
+        assert(stamm.tiefe == ende);
+        schreibe64(stamm.block, bits + ende - 64);
+        s = stamm.vorher;
     }
 }
 
-TCodewort codewortVon(const TCodebaum& baum, const TVermessung& v, const TBlatt& blatt) {
+TCodewort codewortVon(const TVermessung& v, const TBlatt& blatt) {
     TCodewort wort;
     wort.blatt = blatt.index;
     wort.laenge = blatt.tiefe;
     if (blatt.tiefe <= TCodewort::kGanzBis) {
-        bitsBis(baum, v.eltern, blatt.index, blatt.tiefe, wort.zelle);
+        wortVon(v.wege, blatt.index, wort.zelle);
         return wort;
     }
-    // Only the two ends are walked: the whole word may be 65,534 bits.
-    std::string anfang, ende;
-    bitsBis(baum, v.eltern, v.anfangsKnoten[static_cast<std::size_t>(blatt.index)],
-            TCodewort::kAnfang, anfang);
-    bitsBis(baum, v.eltern, blatt.index, TCodewort::kEnde, ende);
-    wort.zelle = codewortGekuerzt(anfang, ende, blatt.tiefe);
+    // Only the two ends are read: the whole word may be 65,534 bits.
+    std::string anfang;
+    wortVon(v.wege, v.anfangsKnoten[static_cast<std::size_t>(blatt.index)], anfang);
+    const TWeg& w = v.wege[static_cast<std::size_t>(blatt.index)];
+    const std::size_t unten = w.tiefe % 64;
+    std::uint64_t ende = w.rest;
+    if (unten < TCodewort::kEnde) {
+        // The rest is short: the Stamm's block gives the bits above it.
+        const TWeg& stamm = v.wege[static_cast<std::size_t>(w.stamm)];
+        ende |= stamm.block << unten;
+    }
+    std::string endeText(TCodewort::kEnde, '0');
+    schreibeBits(ende, TCodewort::kEnde, endeText.data());
+    wort.zelle = codewortGekuerzt(anfang, endeText, blatt.tiefe);
     return wort;
 }
 
@@ -153,8 +196,7 @@ TCodeTabelle codeTabelle(const std::optional<THaeufigkeiten>& haeufigkeit, TCode
             zeile.zeichen = static_cast<unsigned char>(c);
             zeile.haeufigkeit = (*haeufigkeit)[c];
             if (letztes[c] >= 0)
-                zeile.codewort =
-                    codewortVon(baum, v, v.blaetter[static_cast<std::size_t>(letztes[c])]);
+                zeile.codewort = codewortVon(v, v.blaetter[static_cast<std::size_t>(letztes[c])]);
             tabelle.zeilen.push_back(std::move(zeile));
             tabelle.kennzahlen.anzahlZeichen += (*haeufigkeit)[c];
         }
@@ -164,7 +206,7 @@ TCodeTabelle codeTabelle(const std::optional<THaeufigkeiten>& haeufigkeit, TCode
             TCodeZeile zeile;
             zeile.zeichen = static_cast<unsigned char>(
                 baum.knoten[static_cast<std::size_t>(blatt.index)].zeichen);
-            zeile.codewort = codewortVon(baum, v, blatt);
+            zeile.codewort = codewortVon(v, blatt);
             tabelle.zeilen.push_back(std::move(zeile));
         }
     }
@@ -179,7 +221,7 @@ TCodeTabelle codeTabelle(const std::optional<THaeufigkeiten>& haeufigkeit, TCode
     if (tabelle.haeufigkeitenBekannt && tabelle.kennzahlen.anzahlZeichen > 0)
         tabelle.kennzahlen.komprimierungsgrad = komprimierungsgrad;
     tabelle.baum = std::move(baum);
-    tabelle.eltern = std::move(v.eltern);
+    tabelle.wege = std::move(v.wege);
     return tabelle;
 }
 
@@ -205,7 +247,7 @@ void codewort(const TCodeTabelle& tabelle, const TCodeZeile& zeile, std::string&
         ziel.clear();
         return;
     }
-    bitsBis(tabelle.baum, tabelle.eltern, zeile.codewort.blatt, zeile.codewort.laenge, ziel);
+    wortVon(tabelle.wege, zeile.codewort.blatt, ziel);
 }
 
 std::string codewort(const TCodeTabelle& tabelle, const TCodeZeile& zeile) {

@@ -80,9 +80,20 @@ struct TCodeTabelle {
     bool haeufigkeitenBekannt = false;
     TKennzahlen kennzahlen;
 
-    // The tree that the words are read from, and each node's parent.
+    // How the words are read from the tree, 64 bits at a time: a damaged
+    // tree's words run to half a billion bits in all. A node at a depth
+    // that is a multiple of 64 is a "Stamm"; every node keeps the bits of
+    // its path below its nearest Stamm (rest), and every Stamm the 64 bits
+    // above it (block) and the Stamm 64 levels higher (vorher).
+    struct TWeg {
+        std::uint64_t rest = 0;
+        std::uint64_t block = 0;
+        int stamm = -1;
+        int vorher = -1;
+        std::uint32_t tiefe = 0;
+    };
     TCodebaum baum;
-    std::vector<int> eltern;
+    std::vector<TWeg> wege;
     // Leaves with a character, and the distinct characters on them: more
     // leaves than characters means a damaged tree (duplicate leaves).
     std::size_t blaetter = 0;

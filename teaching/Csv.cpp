@@ -53,6 +53,24 @@ std::string textFormel(std::string_view text) {
     return formel;
 }
 
+// A code word's field: its text formula, quoted for CSV. Bits hold no
+// quote, so the pieces go in whole; a damaged tree's words run to half a
+// billion bits in all.
+void wortFeld(std::string& ziel, std::string_view wort) {
+    ziel += "\"=";
+    std::size_t i = 0;
+    do {
+        if (i > 0)
+            ziel += '&';
+        const std::string_view stueck = wort.substr(i, kFormelText);
+        ziel += "\"\"";
+        ziel += stueck;
+        ziel += "\"\"";
+        i += stueck.size();
+    } while (i < wort.size());
+    ziel += '"';
+}
+
 // Starts the way a formula does in some spreadsheet: = + - @ as OWASP
 // lists them, a tab or a carriage return, or the minus sign and the full
 // width forms that some spreadsheets take for them.
@@ -77,22 +95,14 @@ void textFeld(std::string& ziel, std::string_view text) {
         feld(ziel, text);
 }
 
-// A line of fields, each either text (true) or a number that we made.
-struct TFeld {
-    std::string_view text;
-    bool istText;
-};
-
-void zeile(std::string& ziel, std::initializer_list<TFeld> felder) {
+// A line of fields of text.
+void textZeile(std::string& ziel, std::initializer_list<std::string_view> felder) {
     bool erstes = true;
-    for (const TFeld& f : felder) {
+    for (std::string_view f : felder) {
         if (!erstes)
             ziel += ';';
         erstes = false;
-        if (f.istText)
-            textFeld(ziel, f.text);
-        else
-            feld(ziel, f.text);
+        textFeld(ziel, f);
     }
     ziel += "\r\n";
 }
@@ -157,12 +167,10 @@ void schreibeCsv(const TCodeTabelle& tabelle, platform::TByteSenke& senke) {
     const bool bekannt = tabelle.haeufigkeitenBekannt;
     std::string puffer = "\xEF\xBB\xBF";
     const std::vector<std::string> titel = spaltenTitel();
-    bool erstes = true;
-    for (const std::string& t : titel) {
-        if (!erstes)
+    for (std::size_t i = 0; i < titel.size(); ++i) {
+        if (i > 0)
             puffer += ';';
-        erstes = false;
-        textFeld(puffer, t);
+        textFeld(puffer, titel[i]);
     }
     puffer += "\r\n";
 
@@ -170,26 +178,34 @@ void schreibeCsv(const TCodeTabelle& tabelle, platform::TByteSenke& senke) {
     for (const TCodeZeile& z : tabelle.zeilen) {
         codewort(tabelle, z, wort);
         const std::vector<std::string> texte = zeilenTexte(z, bekannt);
-        // The word stays text even when it is empty (a tree whose root is
-        // a leaf), so that every row reads alike.
-        zeile(puffer, {{texte[0], true},
-                       {texte[1], false},
-                       {texte[2], false},
-                       {texte[3], false},
-                       {textFormel(wort), false},
-                       {texte[5], false},
-                       {texte[6], false}});
+        // The character is text, the numbers are ours; the word stays text
+        // even when it is empty (a tree whose root is a leaf).
+        for (std::size_t s = 0; s < texte.size(); ++s) {
+            if (s > 0)
+                puffer += ';';
+            if (s == 0)
+                textFeld(puffer, texte[s]);
+            else if (s == 4)
+                wortFeld(puffer, wort);
+            else
+                feld(puffer, texte[s]);
+        }
+        puffer += "\r\n";
         // Rows of a damaged tree may hold long words: handed on one by one.
         if (puffer.size() >= 64 * 1024)
             schreibe(senke, puffer);
     }
     puffer += "\r\n";
-    for (const TKennzahl& k : kennzahlen(tabelle))
-        zeile(puffer, {{k.bezeichnung, true}, {k.csv, false}});
+    for (const TKennzahl& k : kennzahlen(tabelle)) {
+        textFeld(puffer, k.bezeichnung);
+        puffer += ';';
+        feld(puffer, k.csv);
+        puffer += "\r\n";
+    }
     if (!bekannt)
-        zeile(puffer, {{hinweisKeineHaeufigkeiten(), true}});
+        textZeile(puffer, {hinweisKeineHaeufigkeiten()});
     if (tabelle.doppelteBlaetter())
-        zeile(puffer, {{hinweisDoppelteBlaetter(tabelle.blaetter, tabelle.zeichenImBaum), true}});
+        textZeile(puffer, {hinweisDoppelteBlaetter(tabelle.blaetter, tabelle.zeichenImBaum)});
     schreibe(senke, puffer);
 }
 

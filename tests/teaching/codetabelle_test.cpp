@@ -561,3 +561,32 @@ TEST(Codetabelle, captionsGoThroughTheTranslator) {
     EXPECT_EQ(spaltenTitel().front(), "Zeichen");
     EXPECT_EQ(fuelle("%2 vor %1, %3 bleibt, 100 %", {"a", "b"}), "b vor a, %3 bleibt, 100 %");
 }
+
+TEST(Codetabelle, wordsOfADeepMixedTreeAreTheirLeavesPaths) {
+    // A chain of 1,000 inner nodes whose leaf hangs left or right by an
+    // uneven pattern, so that the words' bits vary within every 64.
+    constexpr int kStufen = 1000;
+    TCodebaum baum;
+    baum.knoten.resize(2 * kStufen + 1);
+    for (int i = 0; i < kStufen; ++i) {
+        const int weiter = i + 1 < kStufen ? 2 * (i + 1) : 2 * kStufen;
+        const int blatt = 2 * i + 1;
+        const bool links = (i * 7 + i / 5) % 3 == 0;
+        baum.knoten[static_cast<std::size_t>(2 * i)] = {0, -1, links ? blatt : weiter,
+                                                        links ? weiter : blatt};
+        baum.knoten[static_cast<std::size_t>(blatt)] = {0, 'a' + i % 26, -1, -1};
+    }
+    baum.knoten.back() = {0, 'z', -1, -1};
+    const TCodeTabelle t = codeTabelle(std::nullopt, baum);
+    ASSERT_EQ(t.zeilen.size(), static_cast<std::size_t>(kStufen + 1));
+    for (const TCodeZeile& z : t.zeilen) {
+        const std::string erwartet = pfad(baum, z.codewort.blatt);
+        ASSERT_EQ(codewort(t, z), erwartet) << z.codewort.blatt;
+        EXPECT_EQ(z.codewort.laenge, erwartet.size());
+        EXPECT_EQ(z.codewort.zelle,
+                  erwartet.size() <= 64
+                      ? erwartet
+                      : codewortGekuerzt(erwartet.substr(0, 24),
+                                         erwartet.substr(erwartet.size() - 8), erwartet.size()));
+    }
+}
