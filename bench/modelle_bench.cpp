@@ -1,13 +1,12 @@
 // Time and peak memory of the models behind the Codebaum and Codetabelle
 // windows for the damaged code files that weigh most: a tree 32,767 levels
 // deep with a leaf on the left of every inner node, a chain 65,534 deep, a
-// full tree of 32,768 leaves, and, as a good tree beside them, all 256
-// leaves balanced. Each file is loaded from disk; then the value tree, the
-// layout, the code table with every row's cell texts and the CSV (into a
-// sink that only counts, as a file on disk would take it) are made.
-// Goal: well under 2 s and under 150 MB above the process's base for
-// each. Every file runs in a process of its own, so that each peak is its
-// own.
+// full tree of 32,768 leaves, and a balanced tree of 256 leaves. Each file
+// is loaded from disk; then the value tree, the layout, the code table
+// with every row's cell texts and the CSV (into a sink that only counts,
+// as a file on disk would take it) are made. Goal: well under 2 s and
+// under 150 MB above the process's base for each. Every file runs in a
+// process of its own, so that each peak is its own.
 #include "Speicherstand.h"
 #include "coder/Huffman.h"
 #include "platform/Bytestrom.h"
