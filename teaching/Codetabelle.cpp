@@ -1,6 +1,6 @@
 #include "teaching/Codetabelle.h"
 
-#include "teaching/Texte.h"
+#include "teaching/TexteCodetabelle.h"
 
 #include <algorithm>
 #include <array>

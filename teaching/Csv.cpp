@@ -1,6 +1,6 @@
 #include "teaching/Csv.h"
 
-#include "teaching/Texte.h"
+#include "teaching/TexteCodetabelle.h"
 #include "teaching/Zahlen.h"
 
 #include <algorithm>

@@ -1,50 +1,57 @@
-// Every sentence and caption that the teaching models give the windows, in
-// one place. Each template is a literal passed through uebersetze with its
-// context, so that a translator can find it; numbers and characters fill
-// its places %1, %2, … German is the output unless the UI installs a
-// translator.
+// The sentences the program shows, in one place. Every template goes
+// through uebersetze, so that a translation can replace it; the numbers
+// and names are filled in afterwards. Texts are UTF-8.
 #pragma once
 
-#include <cstddef>
+#include "teaching/Befund.h"
+
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// ------------------------------------------------------------ translation
-
-// Gives the translation of a template in its context, or nullptr to keep
-// the German source.
-using TUebersetzer = const char* (*)(const char* kontext, const char* text);
-void setzeUebersetzer(TUebersetzer uebersetzer);
-// The template in the installed language; the German source by default.
+// The template for this context, in the program's language. Both arguments
+// are literals at every call, so that a tool can collect them.
 std::string uebersetze(const char* kontext, const char* text);
-// Puts the values into the places %1, %2, … of a template, in order.
-std::string fuelle(std::string_view vorlage, std::initializer_list<std::string_view> werte);
+
+// Replaces %1 … %9 by the values, in order.
+std::string fuelle(std::string_view muster, std::initializer_list<std::string_view> werte);
+
+// The singular template for n == 1, else the plural one, translated, with
+// %n replaced by n.
+std::string nachAnzahl(const char* kontext, std::uint64_t n, const char* einzahl,
+                       const char* mehrzahl);
+
+// ------------------------------------------------------------------ Üben
+
+// The names in the window's choosers.
+std::string name(TAufgabenArt art);
+std::string name(TStufe stufe);
+std::string name(TGleichstand gleichstand);
+std::string name(TQuelle quelle);
+std::string name(TKennzahl kennzahl);
+
+// What the student is asked to do.
+std::string aufgabenstellung(TAufgabenArt art, bool huffmanVerlangt, int stellen);
+
+// A task code as shown: "K7QX2M", or "K7QX2M (eigener Text)".
+std::string codeBeschriftung(std::string_view code, bool eigenerText);
+
+// The sentence of a verdict; it begins with "Richtig" exactly when the
+// answer is right.
+std::string text(const TBefund& befund);
+
+// The message of an error about tasks; detail is the code as typed.
+std::string text(TUebungsFehler fehler, std::string_view detail = {});
+
+// The tally of one kind: "Richtig: 3 von 4".
+std::string bilanzText(unsigned richtig, unsigned versuche);
+
+// How a slip came about, for sentences and solutions: "mit ln statt log₂".
+std::string text(TPatzer patzer);
 
 // ------------------------------------------------------------ Codetabelle
 
-// The captions of the table's columns, left to right.
-std::vector<std::string> codetabelleSpalten();
-
-// The captions of the figures, with their units.
-std::string bezeichnungAnzahlZeichen();
-std::string bezeichnungVerschiedeneZeichen();
-std::string bezeichnungEntropie();
-std::string bezeichnungMittlereLaenge();
-std::string bezeichnungEffizienz();
-std::string bezeichnungRedundanz();
-std::string bezeichnungBitsFest(int bitsProZeichen);
-std::string bezeichnungBitsAscii();
-std::string bezeichnungBitsHuffman();
-std::string bezeichnungKomprimierungsgrad();
-
-// What the program's ratio counts, in one sentence.
-std::string erklaerungKomprimierungsgrad();
-// Why a tree from a code file shows no counts.
-std::string hinweisKeineHaeufigkeiten();
-// A damaged tree: more leaves than characters, since some character stands
-// on several leaves.
-std::string hinweisDoppelteBlaetter(std::size_t blaetter, std::size_t zeichen);
-// A long code word in a cell: its first and last bits and its length.
-std::string codewortGekuerzt(std::string_view anfang, std::string_view ende, std::size_t laenge);
+// Its own header, so that the code table's CSV, whose figure lines are
+// named TKennzahl too, can take it alone.
+#include "teaching/TexteCodetabelle.h"

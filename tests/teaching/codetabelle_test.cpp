@@ -2,7 +2,7 @@
 // the worked examples and after loading a code file.
 #include "teaching/Codetabelle.h"
 #include "teaching/Csv.h"
-#include "teaching/Texte.h"
+#include "teaching/TexteCodetabelle.h"
 #include "teaching/Zahlen.h"
 #include "tests/TestCoder.h"
 
@@ -540,26 +540,9 @@ TEST(Codetabelle, csvOfADamagedTreeHoldsWholeWordsInPieces) {
     EXPECT_GT(senke.anzahl, 1);
 }
 
-TEST(Codetabelle, captionsGoThroughTheTranslator) {
-    setzeUebersetzer([](const char* kontext, const char* text) -> const char* {
-        if (std::string_view(kontext) != "Codetabelle")
-            return nullptr;
-        if (std::string_view(text) == "Zeichen")
-            return "Character";
-        if (std::string_view(text) == "%1…%2 (%3 Bit)")
-            return "%1...%2 (%3 bits)";
-        return nullptr;
-    });
-    const std::vector<std::string> titel = spaltenTitel();
-    const std::string gekuerzt = codewortGekuerzt("0101", "11", 70000);
-    const std::string entropie = bezeichnungEntropie();
-    setzeUebersetzer(nullptr);
-    EXPECT_EQ(titel.front(), "Character");
-    EXPECT_EQ(titel[1], "Code");
-    EXPECT_EQ(gekuerzt, "0101...11 (70\u202F000 bits)");
-    EXPECT_EQ(entropie, "Entropie H (Bit/Zeichen)");
-    EXPECT_EQ(spaltenTitel().front(), "Zeichen");
-    EXPECT_EQ(fuelle("%2 vor %1, %3 bleibt, 100 %", {"a", "b"}), "b vor a, %3 bleibt, 100 %");
+TEST(Codetabelle, aShortenedWordNamesItsEndsAndItsLength) {
+    EXPECT_EQ(codewortGekuerzt("0101", "11", 70000), "0101…11 (70\u202F000 Bit)");
+    EXPECT_EQ(codewortGekuerzt("1", "0", 65), "1…0 (65 Bit)");
 }
 
 TEST(Codetabelle, wordsOfADeepMixedTreeAreTheirLeavesPaths) {
