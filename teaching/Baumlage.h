@@ -4,13 +4,15 @@
 #pragma once
 
 #include "library/treeclss.h"
+#include "teaching/Codebaum.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
 struct TKnotenLage {
-    const TBinTreeNode* knoten = nullptr;
+    // The node's index in the value tree.
+    int index = -1;
     // Horizontal place in leaf slots: the i-th leaf from the left stands at i.
     double x = 0;
     int tiefe = 0;
@@ -21,6 +23,10 @@ struct TKnotenLage {
     // No children. An inner node of a damaged tree may have one child or none;
     // one without children takes a leaf slot of its own.
     bool blatt = false;
+    // Only for the windows that still draw the coder's own nodes: the node
+    // that the overload for a library tree laid out; null in the layout of
+    // a value tree.
+    const TBinTreeNode* knoten = nullptr;
 };
 
 struct TBaumLage {
@@ -30,8 +36,12 @@ struct TBaumLage {
     int maxTiefe = 0;
 };
 
-// Walks with an explicit stack: a tree read from a code file may be
-// arbitrarily deep or damaged.
+// Walks with an explicit stack: a tree read from a code file may be 65,534
+// levels deep or damaged.
+TBaumLage baumLage(const TCodebaum& baum);
+
+// The same layout for a tree of the coder, each node with its library node
+// beside it, for the windows that still draw those.
 TBaumLage baumLage(const TBinTreeNode* wurzel);
 
 // The bits on the path from the root to the node with this index.
