@@ -4,9 +4,9 @@
 // click at the end of a decoded line of 800,000 characters. With the
 // argument "klick" only the click is measured.
 #include "Speicherstand.h"
-#include "ui/Desktop.h"
-#include "ui/Memo.h"
 #include "ui/Programm.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
 
 #include <QAction>
 #include <QApplication>

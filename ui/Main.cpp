@@ -1,14 +1,14 @@
 #include "ui/Main.h"
 
 #include "ui/Bauteile.h"
-#include "ui/Codebaum.h"
-#include "ui/Codetabelle.h"
 #include "ui/Fehlerbericht.h"
-#include "ui/Haeufigkeit.h"
-#include "ui/Memo.h"
 #include "ui/Schrift.h"
 #include "ui/UnitAbout.h"
 #include "ui/Zustandsmeldungen.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/lehre/Codebaum.h"
+#include "ui/lehre/Codetabelle.h"
+#include "ui/lehre/Haeufigkeit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "coder/Huffman.h"
-#include "ui/Desktop.h"
-#include "ui/Hilfe.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/hilfe/Hilfesuche.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
 #include "ui/Programm.h"
 
-#include "ui/EchterDesktop.h"
-#include "ui/Memo.h"
+#include "ui/desktop/EchterDesktop.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The code tree window, driven through its controls.
-#include "ui/Codebaum.h"
+#include "ui/lehre/Codebaum.h"
 #include "tests/ui/LehrCoder.h"
 
 #include "platform/cp1252.h"

@@ -1,5 +1,5 @@
 // The code table window, driven through its controls.
-#include "ui/Codetabelle.h"
+#include "ui/lehre/Codetabelle.h"
 #include "platform/cp1252.h"
 #include "teaching/Csv.h"
 #include "tests/ui/LehrCoder.h"

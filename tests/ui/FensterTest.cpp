@@ -1,8 +1,8 @@
 // The frequency table, the About box and the help command.
 #include "tests/ui/UiTestUmgebung.h"
 
-#include "ui/Memo.h"
-#include "ui/StringGrid.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/StringGrid.h"
 
 #include <QAction>
 #include <QApplication>

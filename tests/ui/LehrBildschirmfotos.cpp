@@ -3,9 +3,9 @@
 // Usage: ui_lehr_bildschirmfotos ZIELORDNER
 #include "coder/Huffman.h"
 #include "platform/cp1252.h"
-#include "ui/Codebaum.h"
-#include "ui/Codetabelle.h"
-#include "ui/Desktop.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/lehre/Codebaum.h"
+#include "ui/lehre/Codetabelle.h"
 
 #include <QApplication>
 #include <QDir>

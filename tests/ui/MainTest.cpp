@@ -4,9 +4,9 @@
 #include "tests/ui/UiTestUmgebung.h"
 
 #include "platform/cp1252.h"
-#include "ui/EchterDesktop.h"
-#include "ui/Memo.h"
 #include "ui/Zustandsmeldungen.h"
+#include "ui/desktop/EchterDesktop.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // memos show code page 1252 lines.
 #include "tests/ui/UiTestUmgebung.h"
 
-#include "ui/Memo.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // The window "Schritt für Schritt" and its command, worked as a user does:
 // the command follows the encoding's state, the buttons step through each
 // page and the player plays them.
-#include "ui/Schritte.h"
 #include "tests/ui/UiTestUmgebung.h"
-#include "ui/Memo.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/lehre/schritte/FormSchritte.h"
 
 #include <QAction>
 #include <QComboBox>

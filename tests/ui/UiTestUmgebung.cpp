@@ -1,6 +1,6 @@
 #include "tests/ui/UiTestUmgebung.h"
 
-#include "ui/Memo.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,8 +2,9 @@
 // the desktop, and the own help window with its contents and history.
 #include "tests/ui/TestAnwendung.h"
 #include "tests/ui/TestDesktop.h"
-#include "ui/Desktop.h"
-#include "ui/Hilfe.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/hilfe/Hilfefenster.h"
+#include "ui/hilfe/Hilfesuche.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "ui/Codebaum.h"
+#include "ui/lehre/Codebaum.h"
 
 #include "coder/Huffman.h"
 #include "teaching/Zahlen.h"
-#include "ui/Baumbild.h"
-#include "ui/Desktop.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/gemeinsam/Baumbild.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "ui/Codetabelle.h"
+#include "ui/lehre/Codetabelle.h"
 
 #include "coder/Huffman.h"
 #include "teaching/Csv.h"
-#include "ui/Desktop.h"
+#include "ui/desktop/Desktop.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
-#include "ui/Haeufigkeit.h"
+#include "ui/lehre/Haeufigkeit.h"
 
 #include "coder/Huffman.h"
 #include "platform/cp1252.h"
 #include "ui/Bauteile.h"
 #include "ui/Schrift.h"
-#include "ui/StringGrid.h"
+#include "ui/gemeinsam/StringGrid.h"
 
 #include <QGuiApplication>
 #include <QLabel>

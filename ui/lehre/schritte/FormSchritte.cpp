@@ -1,7 +1,7 @@
-#include "ui/Schritte.h"
+#include "ui/lehre/schritte/FormSchritte.h"
 
 #include "teaching/Zahlen.h"
-#include "ui/Baumbild.h"
+#include "ui/gemeinsam/Baumbild.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

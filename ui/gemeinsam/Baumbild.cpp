@@ -1,4 +1,4 @@
-#include "ui/Baumbild.h"
+#include "ui/gemeinsam/Baumbild.h"
 
 #include "coder/Huffman.h"
 #include "teaching/Zahlen.h"

@@ -1,4 +1,4 @@
-#include "ui/Memo.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
 
 #include "platform/cp1252.h"
 
