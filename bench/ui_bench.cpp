@@ -7,6 +7,7 @@
 #include "ui/Programm.h"
 #include "ui/desktop/Desktop.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "ui/UnitAbout.h"
 #include "ui/Zustandsmeldungen.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 #include "ui/lehre/Codebaum.h"
 #include "ui/lehre/Codetabelle.h"
 #include "ui/lehre/Haeufigkeit.h"
@@ -60,17 +61,14 @@ std::optional<std::size_t> ersteZuLangeZeile(const TZeilen& zeilen) {
     return std::nullopt;
 }
 
-// The document position where a line of the input memo starts. Its lines
-// end where TEingabeMemo::Lines ends them: at paragraph and line separators
-// and at line feeds. A raw text index is a document position.
+// The document position where a line of the input memo starts, its lines
+// ended as TEingabeMemo::Lines ends them. A raw text index is a document
+// position.
 int zeilenAnfang(const QTextDocument& dokument, std::size_t zeile) {
     const QString text = dokument.toRawText();
     std::size_t nummer = 0;
     for (qsizetype i = 0; i < text.size() && zeile > 0; ++i) {
-        const QChar c = text[i];
-        const bool ende =
-            c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
-        if (ende && ++nummer == zeile)
+        if (istZeilenende(text[i].unicode()) && ++nummer == zeile)
             return static_cast<int>(i + 1);
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include "ui/desktop/EchterDesktop.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "ui/Programm.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
 #include "ui/gemeinsam/Bilder.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -2,6 +2,7 @@
 #include "tests/ui/UiTestUmgebung.h"
 
 #include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 #include "ui/gemeinsam/StringGrid.h"
 
 #include <QAction>

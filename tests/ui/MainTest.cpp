@@ -7,6 +7,7 @@
 #include "ui/Zustandsmeldungen.h"
 #include "ui/desktop/EchterDesktop.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 
 #include <QAction>
 #include <QApplication>

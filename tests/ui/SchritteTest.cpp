@@ -3,6 +3,7 @@
 // page and the player plays them.
 #include "tests/ui/UiTestUmgebung.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 #include "ui/lehre/schritte/FormSchritte.h"
 
 #include <QAction>

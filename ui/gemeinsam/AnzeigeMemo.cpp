@@ -1,176 +1,20 @@
 #include "ui/gemeinsam/AnzeigeMemo.h"
 
-#include "platform/cp1252.h"
+#include "ui/Schrift.h"
+#include "ui/gemeinsam/Bytezeichen.h"
+#include "ui/gemeinsam/Hexziffern.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
-
-namespace {
-
-// Columns a tab reaches to, in the input memo and in the text memos alike.
-constexpr std::size_t kTabSpalten = 8;
-
-QFont memoSchrift() {
-    // A fixed-width font keeps bit strings in columns.
-    QFont schrift(QStringLiteral("DejaVu Sans Mono"));
-    if (!QFontInfo(schrift).fixedPitch())
-        schrift = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    // FreeMono has the control pictures that DejaVu Sans Mono lacks.
-    schrift.setFamilies({schrift.family(), QStringLiteral("FreeMono")});
-    schrift.setPointSize(9);
-    return schrift;
-}
-
-std::array<QChar, 256> sichtbareZeichen() {
-    std::array<QChar, 256> tabelle{};
-    for (int code = 0; code < 256; ++code) {
-        const char32_t punkt = platform::cp1252ToUnicode(static_cast<unsigned char>(code));
-        if (code < 32)
-            tabelle[code] = QChar(static_cast<char16_t>(0x2400 + code)); // control pictures
-        else if (code == 127)
-            tabelle[code] = QChar(static_cast<char16_t>(0x2421));
-        else if (punkt >= 0x80 && punkt < 0xA0)
-            tabelle[code] = QChar(static_cast<char16_t>(0xFFFD)); // codes the code page leaves open
-        else
-            tabelle[code] = QChar(static_cast<char16_t>(punkt));
-    }
-    return tabelle;
-}
-
-const std::array<QChar, 256>& zeichenTabelle() {
-    static const std::array<QChar, 256> tabelle = sichtbareZeichen();
-    return tabelle;
-}
-
-// The text memos show code page 1252 as the input memo does.
-const std::array<QChar, 256>& textTabelle() {
-    static const std::array<QChar, 256> tabelle = [] {
-        std::array<QChar, 256> t{};
-        for (int code = 0; code < 256; ++code)
-            t[code] = QChar(
-                static_cast<char16_t>(platform::cp1252ToUnicode(static_cast<unsigned char>(code))));
-        return t;
-    }();
-    return tabelle;
-}
-
-// Hexadecimal digits in 3 x 5 dots, as hex boxes draw them: at 9 points a
-// character cell has room for two such digits above each other, where
-// glyphs of a font would be too small to read.
-constexpr std::uint16_t kZiffernPunkte[16] = {
-    0b111'101'101'101'111, 0b010'110'010'010'111, 0b111'001'111'100'111, 0b111'001'111'001'111,
-    0b101'101'111'001'001, 0b111'100'111'001'111, 0b111'100'111'101'111, 0b111'001'010'010'010,
-    0b111'101'111'101'111, 0b111'101'111'001'111, 0b010'101'111'101'101, 0b110'101'110'101'110,
-    0b011'100'100'100'011, 0b110'101'101'101'110, 0b111'100'111'100'111, 0b111'100'111'100'100,
-};
-
-// One digit with its top left corner there, in dots of that size, in the
-// pen's colour.
-void zeichneZiffer(QPainter& maler, int ziffer, QPoint ecke, int punkt) {
-    const int x0 = ecke.x();
-    const int y0 = ecke.y();
-    const QColor farbe = maler.pen().color();
-    for (int zeile = 0; zeile < 5; ++zeile)
-        for (int spalte = 0; spalte < 3; ++spalte)
-            if (kZiffernPunkte[ziffer] & (1u << (14 - 3 * zeile - spalte)))
-                maler.fillRect(x0 + spalte * punkt, y0 + zeile * punkt, punkt, punkt, farbe);
-}
-
-bool codeFrei(unsigned char byte) {
-    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
-}
-
-bool steuerByte(unsigned char byte) {
-    return (byte >= 1 && byte < 32) || byte == 127 || codeFrei(byte);
-}
-
-const char* const kSteuerNamen[32] = {
-    "Nullzeichen",
-    "Kopfanfang",
-    "Textanfang",
-    "Textende",
-    "Übertragungsende",
-    "Anfrage",
-    "Bestätigung",
-    "Klingel",
-    "Rückschritt",
-    "Tabulator",
-    "Zeilenvorschub",
-    "Vertikaltabulator",
-    "Seitenvorschub",
-    "Wagenrücklauf",
-    "Umschaltung aus",
-    "Umschaltung ein",
-    "Datenverbindungsumschaltung",
-    "Gerätesteuerung 1",
-    "Gerätesteuerung 2",
-    "Gerätesteuerung 3",
-    "Gerätesteuerung 4",
-    "Negative Bestätigung",
-    "Synchronisierung",
-    "Ende des Übertragungsblocks",
-    "Abbruch",
-    "Ende des Mediums",
-    "Ersatzzeichen",
-    "Escape",
-    "Dateitrenner",
-    "Gruppentrenner",
-    "Satztrenner",
-    "Einheitentrenner",
-};
-
-const QColor kSteuerZelle(255, 214, 150);
-const QColor kSteuerSchrift(120, 40, 0);
-const QColor kLeerZelle(200, 225, 255);
-const QColor kLeerSchrift(0, 60, 140);
-
-} // namespace
-
-QString sichtbareZeile(std::string_view zeile) {
-    const auto& tabelle = zeichenTabelle();
-    QString text(static_cast<qsizetype>(zeile.size()), Qt::Uninitialized);
-    QChar* ziel = text.data();
-    for (const char ch : zeile)
-        *ziel++ = tabelle[static_cast<unsigned char>(ch)];
-    return text;
-}
-
-bool istMarkiertesByte(unsigned char byte) {
-    return steuerByte(byte) || byte == 0xA0 || byte == 0xAD;
-}
-
-QString byteName(unsigned char byte) {
-    const QString code = QStringLiteral("%1 ").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-    if (byte < 32)
-        return code + QString::fromUtf8(kSteuerNamen[byte]);
-    if (byte == 127)
-        return code + QStringLiteral("Löschen");
-    if (codeFrei(byte))
-        return code + QStringLiteral("in Windows-1252 nicht belegt");
-    if (byte == 0xA0)
-        return code + QStringLiteral("Geschütztes Leerzeichen");
-    if (byte == 0xAD)
-        return code + QStringLiteral("Bedingter Trennstrich");
-    return {};
-}
-
-// ---------------------------------------------------------------- display memo
 
 TAnzeigeMemo::TAnzeigeMemo(Art art, QWidget* parent) : QAbstractScrollArea(parent), art_(art) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -181,6 +25,9 @@ TAnzeigeMemo::TAnzeigeMemo(Art art, QWidget* parent) : QAbstractScrollArea(paren
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
+    // Only the text kind reaches tabs to their stops; the packed memo shows
+    // a tab in one cell like every byte.
+    raster_.tabs = art_ == Art::Text;
     messeSchrift();
     aktualisiereBalken();
 }
@@ -189,8 +36,8 @@ TAnzeigeMemo::~TAnzeigeMemo() = default;
 
 void TAnzeigeMemo::messeSchrift() {
     const QFontMetrics masse(font());
-    zeichenBreite_ = std::max(1, masse.horizontalAdvance(QLatin1Char('0')));
-    zeilenHoehe_ = std::max(1, masse.lineSpacing());
+    raster_.zeichenBreite = std::max(1, masse.horizontalAdvance(QLatin1Char('0')));
+    raster_.zeilenHoehe = std::max(1, masse.lineSpacing());
     grundlinie_ = masse.ascent();
 }
 
@@ -200,16 +47,6 @@ void TAnzeigeMemo::changeEvent(QEvent* event) {
         messeSchrift();
         aktualisiereBalken();
     }
-}
-
-std::size_t TAnzeigeMemo::spalte(std::string_view zeile, std::size_t byte) const {
-    const std::size_t bis = std::min(byte, zeile.size());
-    if (art_ != Art::Text || std::memchr(zeile.data(), '\t', bis) == nullptr)
-        return byte;
-    std::size_t s = 0;
-    for (std::size_t i = 0; i < bis; ++i)
-        s = zeile[i] == '\t' ? (s / kTabSpalten + 1) * kTabSpalten : s + 1;
-    return s + (byte - bis);
 }
 
 void TAnzeigeMemo::zeigeZeilen() {
@@ -223,7 +60,7 @@ void TAnzeigeMemo::zeigeZeilen() {
             breitesteSpalten_ = std::max(breitesteSpalten_, zeilen_.laenge(i));
     } else {
         for (const std::string_view zeile : zeilen_)
-            breitesteSpalten_ = std::max(breitesteSpalten_, spalte(zeile, zeile.size()));
+            breitesteSpalten_ = std::max(breitesteSpalten_, raster_.spalte(zeile, zeile.size()));
     }
     // As a text that is replaced: cursor and view at the start.
     anker_ = cursor_ = Stelle{};
@@ -238,7 +75,15 @@ void TAnzeigeMemo::Clear() {
 }
 
 int TAnzeigeMemo::sichtbareZeilen() const {
-    return std::max(1, (viewport()->height() - kRand) / zeilenHoehe_);
+    return std::max(1, (viewport()->height() - kRand) / raster_.zeilenHoehe);
+}
+
+std::size_t TAnzeigeMemo::ersteZeile() const {
+    return static_cast<std::size_t>(verticalScrollBar()->value());
+}
+
+int TAnzeigeMemo::links() const {
+    return horizontalScrollBar()->value();
 }
 
 void TAnzeigeMemo::aktualisiereBalken() {
@@ -249,11 +94,10 @@ void TAnzeigeMemo::aktualisiereBalken() {
     senkrecht->setPageStep(seite);
     senkrecht->setSingleStep(1);
     QScrollBar* waagerecht = horizontalScrollBar();
-    const qint64 breite = static_cast<qint64>(breitesteSpalten_ + 1) * zeichenBreite_ + 2 * kRand -
-                          viewport()->width();
+    const qint64 breite = raster_.textX(breitesteSpalten_ + 1) + 2 * kRand - viewport()->width();
     waagerecht->setRange(0, static_cast<int>(std::clamp<qint64>(breite, 0, INT32_MAX)));
     waagerecht->setPageStep(viewport()->width());
-    waagerecht->setSingleStep(zeichenBreite_);
+    waagerecht->setSingleStep(raster_.zeichenBreite);
 }
 
 void TAnzeigeMemo::resizeEvent(QResizeEvent* event) {
@@ -262,98 +106,64 @@ void TAnzeigeMemo::resizeEvent(QResizeEvent* event) {
 }
 
 QString TAnzeigeMemo::zeilenText(std::string_view zeile) const {
-    if (art_ == Art::Gepackt)
-        return sichtbareZeile(zeile);
-    const auto& tabelle = textTabelle();
-    QString text(static_cast<qsizetype>(zeile.size()), Qt::Uninitialized);
-    QChar* ziel = text.data();
-    for (const char ch : zeile)
-        *ziel++ = tabelle[static_cast<unsigned char>(ch)];
-    return text;
+    return ::zeilenText(zeile, art_ == Art::Gepackt ? TZeichenArt::Sichtbar : TZeichenArt::Text);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> TAnzeigeMemo::auswahlIn(std::size_t i) const {
+    const Stelle von = std::min(anker_, cursor_);
+    const Stelle bis = std::max(anker_, cursor_);
+    if (von == bis || i < von.zeile || i > bis.zeile)
+        return std::nullopt;
+    const std::size_t laenge = zeilen_.laenge(i);
+    return std::pair{i == von.zeile ? von.byte : 0, i == bis.zeile ? bis.byte : laenge + 1};
 }
 
 void TAnzeigeMemo::zeichneZeile(QPainter& maler, std::size_t i, int y) const {
     const std::string_view zeile = zeilen_[i];
-    const int links = horizontalScrollBar()->value();
-    const std::size_t ersteSpalte = static_cast<std::size_t>(links / zeichenBreite_);
+    const int links = this->links();
+    const int w = raster_.zeichenBreite;
+    const std::size_t ersteSpalte = static_cast<std::size_t>(links / w);
     const std::size_t letzteSpalte =
-        ersteSpalte + static_cast<std::size_t>(viewport()->width() / zeichenBreite_) + 2;
-    const auto xVon = [&](std::size_t s) {
-        return static_cast<int>(static_cast<qint64>(s) * zeichenBreite_ - links + kRand);
-    };
+        ersteSpalte + static_cast<std::size_t>(viewport()->width() / w) + 2;
 
-    // The selection in this line, as a byte range; past the last byte it
-    // takes the line end.
-    const Stelle von = std::min(anker_, cursor_);
-    const Stelle bis = std::max(anker_, cursor_);
-    std::size_t selAnfang = 0;
-    std::size_t selEnde = 0;
-    if (von != bis && von.zeile <= i && i <= bis.zeile) {
-        selAnfang = i == von.zeile ? von.byte : 0;
-        selEnde = i == bis.zeile ? bis.byte : zeile.size() + 1;
-        const int x1 = xVon(spalte(zeile, selAnfang));
-        const int x2 = xVon(spalte(zeile, std::min(selEnde, zeile.size()))) +
-                       (selEnde > zeile.size() ? zeichenBreite_ / 2 : 0);
-        maler.fillRect(QRect(x1, y, x2 - x1, zeilenHoehe_), palette().highlight());
+    // The selection; past the last byte it takes half a cell for the line end.
+    const auto auswahl = auswahlIn(i);
+    const std::size_t selAnfang = auswahl ? auswahl->first : 0;
+    const std::size_t selEnde = auswahl ? auswahl->second : 0;
+    if (auswahl) {
+        const int x1 = raster_.x(raster_.spalte(zeile, selAnfang), links);
+        const int x2 = raster_.x(raster_.spalte(zeile, std::min(selEnde, zeile.size())), links) +
+                       (selEnde > zeile.size() ? w / 2 : 0);
+        maler.fillRect(QRect(x1, y, x2 - x1, raster_.zeilenHoehe), palette().highlight());
     }
 
     // Lines without a tab have one column per byte: start at the first
     // visible one.
-    const bool mitTab = art_ == Art::Text && std::memchr(zeile.data(), '\t', zeile.size());
+    const bool mitTab = !raster_.ohneTab(zeile, zeile.size());
     std::size_t byte = mitTab ? 0 : std::min(ersteSpalte, zeile.size());
     std::size_t s = mitTab ? 0 : byte;
-    const auto& text = textTabelle();
     for (; byte < zeile.size() && s <= letzteSpalte; ++byte) {
         const auto c = static_cast<unsigned char>(zeile[byte]);
-        const std::size_t naechste =
-            mitTab && c == '\t' ? (s / kTabSpalten + 1) * kTabSpalten : s + 1;
+        const std::size_t naechste = raster_.naechsteSpalte(s, zeile[byte]);
         const bool gewaehlt = byte >= selAnfang && byte < selEnde;
-        const int x = xVon(s);
-        const bool leer = c == ' ' || (art_ == Art::Text && c == '\t');
+        const int x = raster_.x(s, links);
+        const bool leer = c == ' ' || (raster_.tabs && c == '\t');
         if (s + 1 >= ersteSpalte && !leer) {
             if (art_ == Art::Gepackt && istMarkiertesByte(c)) {
-                const bool steuer = steuerByte(c);
                 // One pixel stays free on the right, so that neighbouring
                 // cells stay apart.
-                const QRect zelle(x, y, std::max(1, zeichenBreite_ - 1), zeilenHoehe_);
-                maler.fillRect(zelle, steuer ? kSteuerZelle : kLeerZelle);
-                maler.setPen(steuer ? kSteuerSchrift : kLeerSchrift);
-                if (steuer) {
-                    // Two hexadecimal digits, one above the other.
-                    // Two digits of five dots with a gap of one between them.
-                    const int punkt =
-                        std::max(1, std::min(zelle.width() / 4, (zelle.height() - 1) / 11));
-                    const int oben = zelle.y() + std::max(0, (zelle.height() - 11 * punkt) / 2);
-                    zeichneZiffer(maler, c >> 4,
-                                  QPoint(zelle.x() + (zelle.width() - 3 * punkt + 1) / 2, oben),
-                                  punkt);
-                    zeichneZiffer(
-                        maler, c & 15,
-                        QPoint(zelle.x() + (zelle.width() - 3 * punkt + 1) / 2, oben + 6 * punkt),
-                        punkt);
-                } else {
-                    // No-break space: a small bracket under the cell; soft
-                    // hyphen: a short dash.
-                    const int mitte = y + zeilenHoehe_ / 2;
-                    if (c == 0xA0) {
-                        const int unten = y + grundlinie_;
-                        maler.drawLine(x + 1, unten - 3, x + 1, unten);
-                        maler.drawLine(x + 1, unten, x + zeichenBreite_ - 2, unten);
-                        maler.drawLine(x + zeichenBreite_ - 2, unten - 3, x + zeichenBreite_ - 2,
-                                       unten);
-                    } else {
-                        maler.drawLine(x + 1, mitte, x + zeichenBreite_ - 2, mitte);
-                    }
-                }
+                const QRect zelle(x, y, std::max(1, w - 1), raster_.zeilenHoehe);
+                std::optional<QColor> schleier;
                 if (gewaehlt) {
-                    QColor schleier = palette().highlight().color();
-                    schleier.setAlpha(110);
-                    maler.fillRect(zelle, schleier);
+                    schleier = palette().highlight().color();
+                    schleier->setAlpha(110);
                 }
+                zeichneMarkierteZelle(maler, c, zelle, y + grundlinie_, schleier);
             } else {
                 maler.setPen(gewaehlt ? palette().highlightedText().color()
                                       : palette().text().color());
-                maler.drawText(QPoint(x, y + grundlinie_), QString(text[c]));
+                maler.drawText(QPoint(x, y + grundlinie_),
+                               QString(zeichenVon(c, TZeichenArt::Text)));
             }
         }
         s = naechste;
@@ -364,57 +174,38 @@ void TAnzeigeMemo::paintEvent(QPaintEvent*) {
     QPainter maler(viewport());
     maler.setFont(font());
     const int hoehe = viewport()->height();
-    const auto erste = static_cast<std::size_t>(verticalScrollBar()->value());
+    const std::size_t erste = ersteZeile();
     int y = kRand;
-    for (std::size_t i = erste; i < anzahl() && y < hoehe; ++i, y += zeilenHoehe_)
+    for (std::size_t i = erste; i < anzahl() && y < hoehe; ++i, y += raster_.zeilenHoehe)
         zeichneZeile(maler, i, y);
     if (hasFocus() && cursor_.zeile >= erste && cursor_.zeile < anzahl()) {
-        const std::string_view zeile = zeilen_[cursor_.zeile];
-        const int x =
-            static_cast<int>(static_cast<qint64>(spalte(zeile, cursor_.byte)) * zeichenBreite_ -
-                             horizontalScrollBar()->value()) +
-            kRand;
-        const int yc = static_cast<int>(cursor_.zeile - erste) * zeilenHoehe_ + kRand;
+        const int x = raster_.x(raster_.spalte(zeilen_[cursor_.zeile], cursor_.byte), links());
+        const int yc = static_cast<int>(cursor_.zeile - erste) * raster_.zeilenHoehe + kRand;
         maler.setPen(palette().text().color());
-        maler.drawLine(x, yc, x, yc + zeilenHoehe_ - 1);
+        maler.drawLine(x, yc, x, yc + raster_.zeilenHoehe - 1);
     }
 }
 
+// Left of the text the place is the first visible one; above or below the
+// lines, the first or last line.
 TAnzeigeMemo::Stelle TAnzeigeMemo::stelleBei(QPoint punkt) const {
     if (anzahl() == 0)
         return {};
-    punkt -= QPoint(kRand, kRand);
-    const qint64 zeile =
-        verticalScrollBar()->value() + static_cast<qint64>(std::max(0, punkt.y()) / zeilenHoehe_);
-    const std::size_t i = std::min(static_cast<std::size_t>(zeile), anzahl() - 1);
-    const std::string_view text = zeilen_[i];
-    const qint64 x = static_cast<qint64>(std::max(0, punkt.x())) + horizontalScrollBar()->value();
-    // The place between two bytes nearest to the point.
-    std::size_t byte = 0;
-    while (byte < text.size()) {
-        const qint64 l = static_cast<qint64>(spalte(text, byte)) * zeichenBreite_;
-        const qint64 r = static_cast<qint64>(spalte(text, byte + 1)) * zeichenBreite_;
-        if (x < (l + r) / 2)
-            break;
-        ++byte;
-    }
-    return {i, byte};
+    const auto p = raster_.textPunkt(punkt, links(), ersteZeile());
+    const auto i = std::min(
+        static_cast<std::size_t>(std::max(p.zeile, static_cast<std::int64_t>(ersteZeile()))),
+        anzahl() - 1);
+    return {i, raster_.stelleBei(zeilen_[i], std::max<std::int64_t>(p.x, links()))};
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> TAnzeigeMemo::byteBei(QPoint punkt) const {
-    punkt -= QPoint(kRand, kRand);
-    if (punkt.x() < 0 || punkt.y() < 0 || anzahl() == 0)
+    const auto p = raster_.textPunkt(punkt, links(), ersteZeile());
+    if (p.x < links() || p.zeile < static_cast<std::int64_t>(ersteZeile()) ||
+        p.zeile >= static_cast<std::int64_t>(anzahl()))
         return std::nullopt;
-    const auto zeile = static_cast<std::size_t>(verticalScrollBar()->value()) +
-                       static_cast<std::size_t>(punkt.y() / zeilenHoehe_);
-    if (zeile >= anzahl())
-        return std::nullopt;
-    const std::string_view text = zeilen_[zeile];
-    const qint64 x = static_cast<qint64>(punkt.x()) + horizontalScrollBar()->value();
-    for (std::size_t byte = 0; byte < text.size(); ++byte) {
-        if (x < static_cast<qint64>(spalte(text, byte + 1)) * zeichenBreite_)
-            return std::pair{zeile, byte};
-    }
+    const auto zeile = static_cast<std::size_t>(p.zeile);
+    if (const auto byte = raster_.byteBei(zeilen_[zeile], p.x))
+        return std::pair{zeile, *byte};
     return std::nullopt;
 }
 
@@ -437,13 +228,12 @@ void TAnzeigeMemo::zeigeCursor() {
     if (cursor_.zeile >= anzahl())
         return;
     QScrollBar* waagerecht = horizontalScrollBar();
-    const qint64 x =
-        static_cast<qint64>(spalte(zeilen_[cursor_.zeile], cursor_.byte)) * zeichenBreite_;
+    const qint64 x = raster_.textX(raster_.spalte(zeilen_[cursor_.zeile], cursor_.byte));
+    const int w = raster_.zeichenBreite;
     if (x < waagerecht->value())
         waagerecht->setValue(static_cast<int>(x));
-    else if (x + zeichenBreite_ + 2 * kRand > waagerecht->value() + viewport()->width())
-        waagerecht->setValue(
-            static_cast<int>(x + zeichenBreite_ + 2 * kRand - viewport()->width()));
+    else if (x + w + 2 * kRand > waagerecht->value() + viewport()->width())
+        waagerecht->setValue(static_cast<int>(x + w + 2 * kRand - viewport()->width()));
 }
 
 void TAnzeigeMemo::selectAll() {
@@ -470,8 +260,11 @@ QString TAnzeigeMemo::selectedText() const {
     QString text;
     for (std::size_t i = von.zeile; i <= bis.zeile && i < anzahl(); ++i) {
         const std::string_view zeile = zeilen_[i];
-        const std::size_t a = std::min(i == von.zeile ? von.byte : 0, zeile.size());
-        const std::size_t e = std::min(i == bis.zeile ? bis.byte : zeile.size(), zeile.size());
+        const auto auswahl = auswahlIn(i);
+        if (!auswahl)
+            break;
+        const std::size_t a = std::min(auswahl->first, zeile.size());
+        const std::size_t e = std::min(auswahl->second, zeile.size());
         text += zeilenText(zeile.substr(a, e - a));
         if (i != bis.zeile)
             text += QLatin1Char('\n');
@@ -597,9 +390,10 @@ void TAnzeigeMemo::focusOutEvent(QFocusEvent* event) {
 bool TAnzeigeMemo::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* hilfe = static_cast<QHelpEvent*>(event);
-        const auto ort = byteBei(hilfe->pos());
+        // Only the packed memo names its bytes.
+        const auto ort = art_ == Art::Gepackt ? byteBei(hilfe->pos()) : std::nullopt;
         QString name;
-        if (art_ == Art::Gepackt && ort) {
+        if (ort) {
             const auto byte = static_cast<unsigned char>(zeilen_[ort->first][ort->second]);
             if (istMarkiertesByte(byte))
                 name = byteName(byte);
@@ -623,103 +417,4 @@ TZeilenBearbeitung::~TZeilenBearbeitung() {
 
 TZeilen& TZeilenBearbeitung::operator*() const {
     return memo_.zeilen_;
-}
-
-// ---------------------------------------------------------------- input memo
-
-TEingabeMemo::TEingabeMemo(QWidget* parent) : QPlainTextEdit(parent) {
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    setWordWrapMode(QTextOption::NoWrap);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFont(memoSchrift());
-    // A tab reaches as far as in the text memos.
-    setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) * kTabSpalten);
-    // No control of the window is a tab stop; a click still gives focus.
-    setFocusPolicy(Qt::ClickFocus);
-}
-
-TEingabeMemo::Zeilen TEingabeMemo::Lines() const {
-    Zeilen ergebnis;
-    TZeilen& zeilen = ergebnis.zeilen;
-    const QTextDocument* dokument = document();
-    // The document's characters, paragraph ends included, bound every
-    // line, so each line is written straight into the list.
-    const auto n = static_cast<std::size_t>(std::max(0, dokument->characterCount()));
-    zeilen.reserve(static_cast<std::size_t>(dokument->blockCount()), n);
-    char* ziel = zeilen.neueZeile(n);
-    char* anfang = ziel;
-    // A block is a paragraph; its text is raw, so non-breaking spaces stay,
-    // and a line separator inside it ends a line as well.
-    for (QTextBlock block = dokument->begin(); block.isValid(); block = block.next()) {
-        // What is left of the document bounds the rest, which keeps the
-        // room within what was reserved.
-        const auto rest = n - static_cast<std::size_t>(block.position());
-        if (block != dokument->begin()) {
-            zeilen.fertig(static_cast<std::size_t>(ziel - anfang));
-            ziel = anfang = zeilen.neueZeile(rest);
-        }
-        const QString text = block.text();
-        const QChar* zeichen = text.constData();
-        const qsizetype laenge = text.size();
-        for (qsizetype i = 0; i < laenge; ++i) {
-            char32_t punkt = zeichen[i].unicode();
-            if (punkt < 0x80 && punkt >= 0x20) { // the usual case
-                *ziel++ = static_cast<char>(punkt);
-                continue;
-            }
-            if (QChar::isHighSurrogate(punkt) && i + 1 < laenge &&
-                zeichen[i + 1].isLowSurrogate()) {
-                punkt = QChar::surrogateToUcs4(zeichen[i].unicode(), zeichen[i + 1].unicode());
-                ++i;
-            }
-            if (punkt == QChar::ParagraphSeparator || punkt == QChar::LineSeparator ||
-                punkt == U'\n') {
-                zeilen.fertig(static_cast<std::size_t>(ziel - anfang));
-                ziel = anfang = zeilen.neueZeile(rest);
-                continue;
-            }
-            const int byte = platform::unicodeToCp1252(punkt);
-            // Code 0 cannot be coded: the coder's lines hold codes 1 to 255.
-            if (byte <= 0) {
-                ergebnis.unzulaessig = punkt;
-                return ergebnis;
-            }
-            *ziel++ = static_cast<char>(byte);
-        }
-    }
-    // Text that ends in a line break gets no extra empty line.
-    if (ziel != anfang)
-        zeilen.fertig(static_cast<std::size_t>(ziel - anfang));
-    return ergebnis;
-}
-
-void TEingabeMemo::insertFromMimeData(const QMimeData* source) {
-    // The editor's own way builds a document of the text first and then
-    // copies it into this one, which doubles the time of pasting a large
-    // text. Plain text is all this memo takes, so the text goes in at the
-    // cursor directly, as one step of the undo history.
-    if (!source || !source->hasText() || isReadOnly()) {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    cursor.insertText(source->text());
-    cursor.endEditBlock();
-    setTextCursor(cursor);
-    ensureCursorVisible();
-}
-
-void TEingabeMemo::setLines(const TZeilen& zeilen) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(zeilen.zeichenAnzahl() + zeilen.size()));
-    const auto& tabelle = textTabelle();
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        if (i > 0)
-            text += QLatin1Char('\n');
-        for (const char ch : zeilen[i])
-            text += tabelle[static_cast<unsigned char>(ch)];
-    }
-    setPlainText(text);
 }
