@@ -27,6 +27,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -124,6 +125,11 @@ int klickAmZeilenende(TForm1& f, TStillerDesktop& desktop) {
         flaeche->repaint();
         QApplication::processEvents();
         klicks.push_back(millisekunden(start));
+    }
+    // The clicks must have reached the line's end, or nothing was measured.
+    if (f.MemoDecodierung->cursorStelle() != std::pair<std::size_t, std::size_t>{0, 800000}) {
+        std::fprintf(stderr, "Der Klick traf nicht das Ende der Zeile\n");
+        return 1;
     }
     std::printf("Klick am Ende einer decodierten Zeile von 800.000 Zeichen: Median %.1f ms "
                 "(Ziel <= 200), langsamster %.1f ms\n",
