@@ -45,7 +45,8 @@ struct TProgramm {
     void oeffneArgumente(const QStringList& argumente);
 
   private:
-    void verbindeSchritte();
+    void verbindeFenster();
+    void uebernehmeSchritte();
 
     platform::InfoHandler vorherigeMeldung_;
     // An encoding went through that the hidden step window has not taken.

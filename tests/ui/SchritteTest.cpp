@@ -57,8 +57,11 @@ class SchritteTest : public FensterTest {
 TEST_F(SchritteTest, commandIsEnabledOnlyAfterAnEncodingThatWentThrough) {
     EXPECT_FALSE(f1->Schritte->isEnabled());
     EXPECT_EQ(f1->Schritte->text(), QStringLiteral("&Schritte"));
-    // Behind the other commands.
-    EXPECT_EQ(f1->MainMenu->actions().back(), f1->Schritte);
+    // Among the teaching windows' commands, before "&Info" and "&Beenden".
+    const QList<QAction*> befehle = f1->MainMenu->actions();
+    EXPECT_EQ(befehle.indexOf(f1->Schritte), befehle.indexOf(f1->Codetabelle) + 1);
+    EXPECT_EQ(befehle.indexOf(f1->Info), befehle.indexOf(f1->Schritte) + 1);
+    EXPECT_EQ(befehle.back(), f1->Beenden);
     codieren("abc");
     EXPECT_TRUE(f1->Schritte->isEnabled());
     codieren("aaaa"); // fewer than two characters

@@ -1,5 +1,7 @@
 #include "ui/hilfe/Hilfefenster.h"
 
+#include "ui/Bauteile.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -96,9 +98,7 @@ THilfefenster::THilfefenster(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void THilfefenster::zeige() {
-    show();
-    raise();
-    activateWindow();
+    zeigeVorn(this);
 }
 
 // The contents are those of the help file's contents file, so both show

@@ -150,8 +150,11 @@ void FormCodebaum::aktualisieren() {
     formen_.clear();
     kanten_.clear();
     const Tkomprimierung* coder = coder_();
-    const TBinTreeNode* wurzel =
-        coder != nullptr && coder->baum != nullptr ? coder->baum->root.get() : nullptr;
+    lage_ = {};
+    baum_ = coder != nullptr && coder->baum != nullptr && coder->baum->root
+                ? coder->baum->root->copyNode()
+                : nullptr;
+    const TBinTreeNode* wurzel = baum_.get();
     lage_ = baumLage(wurzel);
     ButtonBildSpeichern->setEnabled(wurzel != nullptr);
     if (wurzel == nullptr) {
