@@ -33,6 +33,17 @@ inline QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString&
     return knopf;
 }
 
+// A push button placed by a layout, with its tooltip; never the window's
+// default button.
+inline QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text,
+                               const QString& tipp) {
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setObjectName(QString::fromLatin1(name));
+    knopf->setToolTip(tipp);
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
 // Shows the window, or brings it to the front when it is open already.
 inline void zeigeVorn(QWidget* fenster) {
     if (!fenster)

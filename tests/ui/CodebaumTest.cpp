@@ -127,6 +127,17 @@ TEST_F(CodebaumTest, clickingALeafShowsItsCodeAndHighlightsItsPath) {
     EXPECT_TRUE(finde<QLabel>("LabelCode")->text().contains("Codewort 0 "));
 }
 
+// The label names a character of the input as it is, never as markup.
+TEST_F(CodebaumTest, theCodeLabelShowsTheCharacterAsItIs) {
+    coder = codiert({"<b><"});
+    zeige();
+    auto* label = finde<QLabel>("LabelCode");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    klickeKnoten(blattIndex('<'));
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("Zeichen „<“ (Code 60)")))
+        << label->text().toStdString();
+}
+
 TEST_F(CodebaumTest, zoomButtonsWheelAndFit) {
     TZeilen text;
     std::string zeile;

@@ -233,6 +233,28 @@ TEST_F(SchritteTest, packingPageShowsGroupsAndThePairAsCodierenWritesIt) {
     EXPECT_TRUE(text.contains(QStringLiteral("Gepackte Zeile: ÿ7")));
 }
 
+// Characters of the input in a title stay as they are: the third merge of
+// "<bb>>>xxxxxxx" names the node „<b>“, which markup would swallow.
+TEST_F(SchritteTest, titlesShowInputCharactersAsTheyAre) {
+    FormSchritte* fenster = oeffne(QStringLiteral("<bb>>>xxxxxxx"));
+    TSchrittSeite* s = seite(fenster, "SeiteAufbau");
+    auto* titel = s->findChild<QLabel*>(QStringLiteral("TitelAufbau"));
+    ASSERT_NE(titel, nullptr);
+    while (!titel->text().startsWith(QStringLiteral("Verbinden 3")) &&
+           knopf(s, "BtnVor")->isEnabled())
+        ASSERT_TRUE(druecke(s, "BtnVor"));
+    ASSERT_TRUE(titel->text().startsWith(QStringLiteral("Verbinden 3")))
+        << titel->text().toStdString();
+    EXPECT_TRUE(titel->text().contains(QStringLiteral("„<b>“"))) << titel->text().toStdString();
+    // Every title is plain text, and the label takes the room of the whole
+    // text: read as markup, "<b>" would be gone and the rest narrower.
+    for (const char* name : {"TitelAufbau", "TitelPacken", "TitelDekodieren"})
+        EXPECT_EQ(fenster->findChild<QLabel*>(QString::fromLatin1(name))->textFormat(),
+                  Qt::PlainText)
+            << name;
+    EXPECT_GE(titel->sizeHint().width(), titel->fontMetrics().horizontalAdvance(titel->text()));
+}
+
 TEST_F(SchritteTest, decodingPageWalksTheTreeToTheLine) {
     // a, b and c twice each: a 0, c 10, b 11, as in "abc" alone.
     FormSchritte* fenster = oeffne(QStringLiteral("abc\nbca"));

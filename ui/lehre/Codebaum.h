@@ -6,6 +6,7 @@
 #pragma once
 
 #include "teaching/Baumlage.h"
+#include "ui/gemeinsam/EingepassteAnsicht.h"
 
 #include <QWidget>
 
@@ -17,7 +18,6 @@ class QGraphicsEllipseItem;
 class QGraphicsLineItem;
 class QGraphicsPathItem;
 class QGraphicsScene;
-class QGraphicsView;
 class QLabel;
 class QPushButton;
 class TBinTreeNode;
@@ -35,7 +35,9 @@ class FormCodebaum : public QWidget {
     // every "Codieren" and "Laden" while the window is open.
     void aktualisieren();
 
-    QGraphicsView* AnsichtBaum = nullptr;
+    // Fitted when the tree is drawn, and again when its size changes,
+    // until the user zooms.
+    TEingepassteAnsicht* AnsichtBaum = nullptr;
     QPushButton* ButtonVergroessern = nullptr;
     QPushButton* ButtonVerkleinern = nullptr;
     QPushButton* ButtonEinpassen = nullptr;
