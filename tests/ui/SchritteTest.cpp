@@ -1,10 +1,14 @@
 // The window "Schritt für Schritt" and its command, worked as a user does:
 // the command follows the encoding's state, the buttons step through each
-// page and the player plays them.
+// page and the player plays them. The pages' HTML, built from the models
+// alone, is checked without a window.
+#include "teaching/Zahlen.h"
 #include "tests/ui/UiTestUmgebung.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
 #include "ui/gemeinsam/EingabeMemo.h"
+#include "ui/gemeinsam/Farben.h"
 #include "ui/lehre/schritte/FormSchritte.h"
+#include "ui/lehre/schritte/SchrittBausteine.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -278,3 +283,119 @@ TEST_F(SchritteTest, decodingPageWalksTheTreeToTheLine) {
 }
 
 } // namespace
+
+namespace {
+
+// What a page's HTML shows, as the text browser renders it.
+QString gezeigt(const QString& html) {
+    QTextDocument dokument;
+    dokument.setHtml(html);
+    return dokument.toPlainText();
+}
+
+// The coder of a text, with the lines it encoded.
+struct Codiert {
+    std::unique_ptr<Tkomprimierung> coder;
+    TZeilen zeilen;
+};
+
+Codiert codiereText(std::initializer_list<std::string_view> text) {
+    Codiert c{std::make_unique<Tkomprimierung>(), TZeilen(text)};
+    TZeilen binaer, ascii;
+    c.coder->codieren(c.zeilen, binaer, ascii);
+    return c;
+}
+
+} // namespace
+
+// The pages' HTML comes from the model alone, so a worksheet can print it.
+// Characters of the input that mean something in HTML come out as they are.
+TEST(SchrittHtml, packingShowsTheLineItsGroupsAndThePairAsTheyAre) {
+    testAnwendung();
+    const Codiert c = codiereText({"<b>&<b>&&", "xy"});
+    const TPacken p = packSchritte(c.coder->codierTabelle, c.zeilen[0]);
+    ASSERT_GE(p.schritte.size(), 3u);
+    const QString bitfolge = gezeigt(bitfolgeHtml(p));
+    for (const QString& zeichen : {QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("&")})
+        EXPECT_TRUE(bitfolge.contains(zeichen)) << zeichen.toStdString();
+    EXPECT_TRUE(bitfolge.contains(QString::fromStdString(p.codes[0])));
+
+    // The table of numbers grows group by group and is whole at the end.
+    std::size_t gruppen = 0;
+    for (std::size_t i = 0; i < p.schritte.size(); ++i) {
+        const TPackSchritt& s = p.schritte[i];
+        const std::size_t sichtbar = sichtbareGruppen(p, s);
+        if (s.art == TPackSchritt::Art::Gruppe)
+            EXPECT_EQ(sichtbar, ++gruppen);
+        else if (s.art == TPackSchritt::Art::Ergebnis)
+            EXPECT_EQ(sichtbar, p.gruppen.size());
+        else
+            EXPECT_EQ(sichtbar, 0u);
+        // A header row, then one row per group shown.
+        if (sichtbar > 0) {
+            EXPECT_EQ(gruppenTabelleHtml(p, s).count(QStringLiteral("<tr")),
+                      static_cast<qsizetype>(sichtbar + 1));
+        }
+        EXPECT_EQ(gezeigt(packenHtml(p, i)).contains(QStringLiteral("So schreibt das Programm")),
+                  s.art == TPackSchritt::Art::Ergebnis);
+    }
+    EXPECT_EQ(gruppen, p.gruppen.size());
+    // The packed line in its visible form, its pad digit last.
+    QString gepackt;
+    for (const char z : p.gepackt)
+        gepackt += QString::fromStdString(sichtbaresZeichen(static_cast<unsigned char>(z)));
+    const QString paar = gezeigt(paarHtml(p));
+    EXPECT_TRUE(paar.contains(QStringLiteral("Gepackte Zeile: ") + gepackt)) << paar.toStdString();
+    EXPECT_TRUE(gepackt.endsWith(QString::number(p.pad)));
+}
+
+// The pad digit: red, and bold or underlined as the page asks.
+TEST(SchrittHtml, thePadDigitIsMarkedAsAsked) {
+    struct Fall {
+        schritte::TPadMarke marke;
+        const char* auf;
+    };
+    const Fall faelle[] = {{schritte::TPadMarke::Keine, ">7</span>"},
+                           {schritte::TPadMarke::Fett, "><b>7</b></span>"},
+                           {schritte::TPadMarke::FettUnterstrichen, "><b><u>7</u></b></span>"}};
+    for (const Fall& f : faelle) {
+        const QString html = schritte::gepackteZeileHtml("\xff<7", f.marke);
+        EXPECT_TRUE(html.startsWith(
+            QStringLiteral("ÿ&lt;<span style='color:%1'").arg(farben::kFehlt.name())))
+            << html.toStdString();
+        EXPECT_TRUE(html.endsWith(QString::fromLatin1(f.auf))) << html.toStdString();
+    }
+    EXPECT_TRUE(schritte::gepackteZeileHtml("", schritte::TPadMarke::Fett).isEmpty());
+}
+
+// Decoding shows at each step what it does to the bits, and the output so
+// far once the walk has begun.
+TEST(SchrittHtml, decodingShowsEachStepsBitsAndTheOutputSoFar) {
+    testAnwendung();
+    const Codiert c = codiereText({"abc", "bca"});
+    const TPacken p = packSchritte(c.coder->codierTabelle, c.zeilen[0]);
+    Tkomprimierung decoder;
+    decoder.baum->root = c.coder->baum->root->copyNode();
+    const TDekodierung d = dekodierSchritte(decoder, p.gepackt, p.positionen);
+    ASSERT_EQ(d.ausgabe, "abc");
+    using Art = TDekodierSchritt::Art;
+    int gelaufen = 0;
+    for (const TDekodierSchritt& s : d.schritte) {
+        const QString text = gezeigt(dekodierBitsHtml(d, s));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Gepackte Zeile: "))) << text.toStdString();
+        const bool lauf = s.art == Art::Bit || s.art == Art::Zeichen || s.art == Art::Fertig;
+        EXPECT_EQ(text.contains(QStringLiteral("Ausgabe: ")), lauf) << text.toStdString();
+        if (lauf) {
+            ++gelaufen;
+            EXPECT_TRUE(text.endsWith(QStringLiteral("Ausgabe: ") +
+                                      QString::fromStdString(d.ausgabe.substr(0, s.ausgabeLaenge))))
+                << text.toStdString();
+        }
+    }
+    EXPECT_GT(gelaufen, 3);
+    // Runs of one style share one span; groups of eight are set apart.
+    const QString bits = bitGruppenHtml("0000000011", [](std::size_t i) {
+        return i < 4 ? QStringLiteral("color:red") : QString();
+    });
+    EXPECT_EQ(bits, QStringLiteral("<span style='color:red'>0000</span>0000 11"));
+}
