@@ -4,6 +4,7 @@
 // click at the end of a decoded line of 800,000 characters. With the
 // argument "klick" only the click is measured.
 #include "Speicherstand.h"
+#include "tests/ui/TestDesktop.h"
 #include "ui/Programm.h"
 #include "ui/desktop/Desktop.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
@@ -70,24 +71,15 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// A desktop that opens nothing: messages and errors go to the error
-// output, so that no box can wait for a click in an offscreen run.
-class TStillerDesktop : public TDesktop {
-  public:
-    void zeigeInfo(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "Meldung: %s\n", text.toUtf8().constData());
-    }
-    void zeigeFehler(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "Fehler: %s\n", text.toUtf8().constData());
-    }
-    bool oeffne(const QUrl&) override { return false; }
-    std::optional<QString> speichernUnter(QWidget*, const TDateiArt&) override { return {}; }
-    std::optional<QString> oeffnen(QWidget*, const TDateiArt&) override { return ladeAntwort; }
-    QString hilfeDatei() const override { return QStringLiteral("Huffman.chm"); }
-
-    // The answer of the open dialog; nothing cancels it.
-    std::optional<QString> ladeAntwort;
-};
+// The windows talk to a recording desktop, so that no box can wait for a
+// click in an offscreen run; what it recorded goes to the error output.
+int meldeAufgezeichnetes(const TTestDesktop& desktop, int ergebnis) {
+    for (const std::string& text : desktop.infos)
+        std::fprintf(stderr, "Meldung: %s\n", text.c_str());
+    for (const std::string& text : desktop.fehler)
+        std::fprintf(stderr, "Fehler: %s\n", text.c_str());
+    return ergebnis;
+}
 
 // A code file whose one packed line decodes to 800,000 characters: the
 // tree of "ab" and 100,000 bytes 01010101, each eight characters.
@@ -101,7 +93,7 @@ void schreibeLangeCodedatei(const QString& name) {
 
 // "Laden" and "Decodieren" of that file, then clicks at the end of the
 // decoded line, scrolled there; each click is timed until its repaint.
-int klickAmZeilenende(TForm1& f, TStillerDesktop& desktop) {
+int klickAmZeilenende(TForm1& f, TTestDesktop& desktop) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("lang.hfm"));
     schreibeLangeCodedatei(datei);
@@ -142,13 +134,13 @@ int klickAmZeilenende(TForm1& f, TStillerDesktop& desktop) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    auto stillerDesktop = std::make_unique<TStillerDesktop>();
-    TStillerDesktop& desktop = *stillerDesktop;
-    TProgramm programm(std::move(stillerDesktop));
+    auto aufnahme = std::make_unique<TTestDesktop>();
+    TTestDesktop& desktop = *aufnahme;
+    TProgramm programm(std::move(aufnahme));
     TForm1& f = *programm.Form1;
     f.show();
     if (argc > 1 && std::string(argv[1]) == "klick")
-        return klickAmZeilenende(f, desktop);
+        return meldeAufgezeichnetes(desktop, klickAmZeilenende(f, desktop));
     const TZeilen text = text10MB();
     QApplication::clipboard()->setText(alsText(text));
     const long vorher = bench::statusKb("VmHWM:");
@@ -179,7 +171,7 @@ int main(int argc, char* argv[]) {
                     runde, einfuegen.back(), codieren.back(), decodieren.back(),
                     f.EditGrad->text().toUtf8().constData(), gleich ? "gleich" : "VERSCHIEDEN");
         if (!gleich)
-            return 1;
+            return meldeAufgezeichnetes(desktop, 1);
     }
     // Where the time of "Codieren" goes: reading the input memo's lines.
     std::vector<double> lesen, roh;
@@ -207,5 +199,5 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     std::printf("Schritte öffnen nach 10 MB: %.0f ms; Spitzenspeicher danach %.0f MB\n",
                 millisekunden(start), static_cast<double>(bench::statusKb("VmHWM:")) / 1024.0);
-    return klickAmZeilenende(f, desktop);
+    return meldeAufgezeichnetes(desktop, klickAmZeilenende(f, desktop));
 }
