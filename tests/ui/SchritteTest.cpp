@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -48,8 +49,11 @@ class SchritteTest : public FensterTest {
         EXPECT_NE(k, nullptr) << name;
         return k;
     }
+    // The title of the page it is given: each page has its own.
     static QString titel(TSchrittSeite* s) {
-        return s->findChild<QLabel*>(QStringLiteral("TitelAufbau"))->text();
+        const auto titel = s->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Titel")));
+        EXPECT_EQ(titel.size(), 1) << s->objectName().toStdString();
+        return titel.isEmpty() ? QString() : titel.front()->text();
     }
     static void erwarteRand(TSchrittSeite* s, bool anfang, bool ende) {
         EXPECT_EQ(knopf(s, "BtnErster")->isEnabled(), !anfang);

@@ -56,6 +56,15 @@ QString seite(const QString& inhalt) {
            QStringLiteral("</div>");
 }
 
+QString erklaerungHtml(const std::string& erklaerung) {
+    return seite(QStringLiteral("<p>") + html(erklaerung) + QStringLiteral("</p>"));
+}
+
+QString grossMono(const QString& inhalt) {
+    return QStringLiteral("<span style='%1 font-size:%2pt'>").arg(mono()).arg(kSchriftPunkte + 3) +
+           inhalt + QStringLiteral("</span>");
+}
+
 QString auswahlText(std::string_view zeile) {
     // Each character shows as one; only the first 40 are shown.
     constexpr std::size_t kZeigen = 40;

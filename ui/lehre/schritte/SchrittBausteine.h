@@ -59,6 +59,12 @@ QSplitter* nebenDemAlgorithmus(QWidget* seite, QWidget* bild, QListWidget* pseud
                                QTextBrowser* erklaerung, int anteilPseudocode, int anteilErklaerung,
                                int breiteBild, int breiteRechts);
 
+// A step's explanation, a paragraph of the page's text.
+QString erklaerungHtml(const std::string& erklaerung);
+// Fixed-width text a little larger than the page's, for lines of
+// characters the reader compares.
+QString grossMono(const QString& inhalt);
+
 // How the pad digit at the end of a packed line is marked.
 enum class TPadMarke { Keine, Fett, FettUnterstrichen };
 // A packed line as the coder writes it: the groups' characters, then the

@@ -102,10 +102,9 @@ QString dekodierBitsHtml(const TDekodierung& d, const TDekodierSchritt& s) {
             absatz(bitGruppenHtml(d.bitsMitNullgruppen.substr(0, d.bitZahl), [&](std::size_t i) {
                 return i >= s.bitPos ? QString() : i >= codeAnfang ? code : gelesen;
             }));
-        text += QStringLiteral("<p>Ausgabe: <span style='%1 font-size:%2pt'><b>%3</b></span></p>")
-                    .arg(mono())
-                    .arg(kSchriftPunkte + 3)
-                    .arg(sichtbar(std::string_view(d.ausgabe).substr(0, s.ausgabeLaenge)));
+        const QString ausgabe = sichtbar(std::string_view(d.ausgabe).substr(0, s.ausgabeLaenge));
+        text += QStringLiteral("<p>Ausgabe: ") +
+                grossMono(QStringLiteral("<b>%1</b>").arg(ausgabe)) + QStringLiteral("</p>");
     }
     return seite(text);
 }
@@ -191,8 +190,7 @@ void TSeiteDekodieren::zeige(std::size_t index) {
     const TDekodierSchritt& s = dekodierung_.schritte.at(index);
     titel_->setText(utf8(s.titel));
     markiereZeile(pseudocode_, s.pseudocodeZeile);
-    erklaerung_->setHtml(
-        seite(QStringLiteral("<p>") + html(s.erklaerung) + QStringLiteral("</p>")));
+    erklaerung_->setHtml(erklaerungHtml(s.erklaerung));
     bits_->setHtml(dekodierBitsHtml(dekodierung_, s));
     szene_->clear();
     zeichneWeg(*szene_, lage_, s);

@@ -110,14 +110,12 @@ QString paarHtml(const TPacken& p) {
     for (const char c : p.positionen)
         codes << QString::number(static_cast<unsigned char>(c));
     return QStringLiteral("<h3>So schreibt das Programm das Paar</h3>"
-                          "<p>Gepackte Zeile: <span style='%1 font-size:%2pt'>%3</span>"
+                          "<p>Gepackte Zeile: %1"
                           " &nbsp; (Zeichen der Gruppen, dann die Füllziffer)</p>"
-                          "<p>Positionszeile: <span style='%1 font-size:%2pt'>%4</span>"
-                          " &nbsp; (Codes: %5)</p>")
-        .arg(mono())
-        .arg(kSchriftPunkte + 3)
-        .arg(gepackteZeileHtml(p.gepackt, TPadMarke::Fett),
-             p.positionen.empty() ? QStringLiteral("(leer)") : sichtbar(p.positionen),
+                          "<p>Positionszeile: %2"
+                          " &nbsp; (Codes: %3)</p>")
+        .arg(grossMono(gepackteZeileHtml(p.gepackt, TPadMarke::Fett)),
+             grossMono(p.positionen.empty() ? QStringLiteral("(leer)") : sichtbar(p.positionen)),
              codes.isEmpty() ? QStringLiteral("keine") : codes.join(QStringLiteral(", ")));
 }
 
