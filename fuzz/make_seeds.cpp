@@ -4,6 +4,7 @@
 #include "coder/Huffman.h"
 #include "library/baseClss.h"
 #include "library/treeclss.h"
+#include "practice/Loesung.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -46,6 +47,39 @@ const std::vector<TZeilen> kTexte = {
     {std::string(200, 'x') + std::string(55, '\t'), "xy"},
 };
 
+// An answer in the form fuzz_antworten reads: the task's number, then the
+// fields, each after a zero byte.
+std::string alsFelder(std::size_t nummer, const TAntwort& antwort) {
+    std::vector<std::string> felder;
+    std::visit(
+        [&](const auto& a) {
+            using A = std::decay_t<decltype(a)>;
+            if constexpr (std::is_same_v<A, TAntwortBaum>) {
+                for (const auto& [x, y] : a.verbindungen)
+                    felder.push_back(std::to_string(x) + " " + std::to_string(y));
+            } else if constexpr (std::is_same_v<A, TAntwortCodes>) {
+                for (const auto& w : a.woerter)
+                    felder.push_back(w.second);
+            } else if constexpr (std::is_same_v<A, TAntwortBits> ||
+                                 std::is_same_v<A, TAntwortText>) {
+                felder.push_back(a.eingabe);
+            } else if constexpr (std::is_same_v<A, TAntwortKennzahlen>) {
+                felder.assign(a.felder.begin(), a.felder.end());
+            } else if constexpr (std::is_same_v<A, TAntwortPraefix>) {
+                felder = {a.praefixfrei && *a.praefixfrei ? "1" : "0", a.zeuge};
+            } else if constexpr (std::is_same_v<A, TAntwortFehler>) {
+                felder.push_back(std::string(1, '\x01'));
+            } else {
+                felder = {a.gruppen, a.fuellziffer, a.positionen};
+            }
+        },
+        antwort);
+    std::string s(1, static_cast<char>(nummer));
+    for (const std::string& f : felder)
+        s += f + '\0';
+    return s;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +88,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    for (const char* sub : {"laden", "decodieren", "codieren", "baum_laden", "filer"}) {
+    for (const char* sub :
+         {"laden", "decodieren", "codieren", "baum_laden", "filer", "antworten"}) {
         fs::create_directories(root / sub);
     }
 
@@ -112,5 +147,14 @@ int main(int argc, char** argv) {
                                 std::istreambuf_iterator<char>()};
         writeAll(root / "filer" / ("werte" + std::to_string(t)), bytes + ops);
     }
+    // The tasks of fuzz_antworten, answered right by the engine itself.
+    for (int art = 0; art < kAufgabenArten; ++art) {
+        const TAufgabe a = erzeugeAufgabe({static_cast<TAufgabenArt>(art), TStufe::Mittel,
+                                           TGleichstand::MitGleichstaenden, TQuelle::Zufall,
+                                           static_cast<std::uint16_t>(1000 + art)});
+        writeAll(root / "antworten" / ("antwort" + std::to_string(art)),
+                 alsFelder(static_cast<std::size_t>(art), musterAntwort(a)));
+    }
+    writeAll(root / "antworten" / "code", aufgabenCode({}));
     return 0;
 }

@@ -8,9 +8,10 @@ BUILD_PACKAGES=(cmake ninja-build g++ clang llvm libclang-rt-14-dev libgtest-dev
                 fonts-dejavu-core fonts-liberation fonts-freefont-ttf
                 # Qt's German texts, which the tests check.
                 qt6-translations-l10n
-                # The installation check: desktop entry, AppStream data and
-                # the Debian package with its library dependencies.
-                desktop-file-utils appstream dpkg-dev)
+                # The installation check: desktop entry, AppStream data, the
+                # Debian package with its library dependencies, its lintian
+                # check and the manual pages (lexgrog, man --warnings).
+                desktop-file-utils appstream dpkg-dev lintian man-db)
 # Only for starting the program and looking at it: the desktop opener and a
 # viewer for the help file.
 RUN_PACKAGES=(xdg-utils xchm)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that a build installs like a desktop program: installs it into a
-# scratch folder, validates the desktop entry and the AppStream data, builds
-# the Debian package and checks its file list.
+# scratch folder, validates the desktop entry, the AppStream data and the
+# manual pages, builds the Debian package, checks its file list and lets
+# lintian check it; any lintian error or warning fails the check.
 # Usage: scripts/pruefe_installation.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "${1:?Aufruf: scripts/pruefe_installation.sh BUILD_DIR}")
@@ -18,10 +19,27 @@ for datei in bin/bitwerk share/applications/bitwerk.desktop \
              share/icons/hicolor/16x16/apps/bitwerk.png share/icons/hicolor/48x48/apps/bitwerk.png \
              share/icons/hicolor/256x256/apps/bitwerk.png share/mime/packages/bitwerk.xml \
              share/metainfo/org.example.bitwerk.metainfo.xml share/bitwerk/Huffman.chm \
-             share/doc/bitwerk/hilfe/index.html; do
+             share/doc/bitwerk/copyright share/doc/bitwerk/changelog.gz \
+             share/man/man1/bitwerk.1.gz share/man/de/man1/bitwerk.1.gz; do
     [ -s "$ziel/$datei" ] || melde "$datei fehlt"
 done
 [ -x "$ziel/bin/bitwerk" ] || melde "bin/bitwerk ist nicht ausführbar"
+# The help's sources are no documentation of their own: the CHM file and
+# the help window built into the program show them.
+[ ! -e "$ziel/share/doc/bitwerk/hilfe" ] || melde "share/doc/bitwerk/hilfe ist installiert"
+
+echo "-- Handbuchseiten (lexgrog, man --warnings)"
+for seite in "$ziel/share/man/man1/bitwerk.1.gz" "$ziel/share/man/de/man1/bitwerk.1.gz"; do
+    [ -s "$seite" ] || continue
+    name=${seite#"$ziel/"}
+    lexgrog "$seite" >/dev/null || melde "$name: lexgrog findet keine gültige NAME-Zeile"
+    # As lintian runs it, and at the usual width: groff says nothing for a clean page.
+    for breite in 80 120; do
+        meldungen=$(LC_ALL=C.UTF-8 MANWIDTH=$breite man --warnings -E UTF-8 -l -Tutf8 -Z "$seite" \
+                    2>&1 >/dev/null) || melde "$name: man scheitert"
+        [ -z "$meldungen" ] || melde "$name bei Breite $breite: $meldungen"
+    done
+done
 
 echo "-- desktop-file-validate"
 desktop-file-validate "$ziel/share/applications/bitwerk.desktop" || melde "Desktop-Datei ungültig"
@@ -53,11 +71,24 @@ else
                  ./usr/share/bitwerk/Huffman.chm; do
         grep -qxF "$datei" <<<"$liste" || melde "$datei fehlt im Paket"
     done
+    for datei in ./usr/share/doc/bitwerk/copyright ./usr/share/doc/bitwerk/changelog.gz \
+                 ./usr/share/man/man1/bitwerk.1.gz ./usr/share/man/de/man1/bitwerk.1.gz; do
+        grep -qxF "$datei" <<<"$liste" || melde "$datei fehlt im Paket"
+    done
+    version=$(dpkg-deb -f "$paket" Version)
+    quelle=$(dirname "$0")/../packaging/changelog
+    [ "$(dpkg-parsechangelog -l "$quelle" -S Version)" = "$version" ] ||
+        melde "packaging/changelog hat keinen Eintrag für Version $version oben"
     abh=$(dpkg-deb -f "$paket" Depends)
     for p in libqt6widgets6 xdg-utils; do
         grep -q "$p" <<<"$abh" || melde "Paket hängt nicht von $p ab: $abh"
     done
     grep -q xchm <<<"$(dpkg-deb -f "$paket" Recommends)" || melde "Paket empfiehlt xchm nicht"
+
+    echo "-- lintian"
+    # Errors and warnings fail; an override in the package needs a comment
+    # that says why it is right.
+    lintian --fail-on error,warning "$paket" || melde "lintian beanstandet das Paket"
 fi
 
 if [ "$fehler" -ne 0 ]; then

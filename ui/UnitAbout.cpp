@@ -57,7 +57,7 @@ TAboutBox::TAboutBox(TDesktop* desktop)
     ButtonMail = neuerKnopf(Panel1, "ButtonMail", QStringLiteral("info@bitwerk.example.org"),
                             {184, 136, 170, 25});
     Comments =
-        textEtikett(Panel1, "Comments", QStringLiteral("Frei für Unterricht und Selbststudium"),
+        textEtikett(Panel1, "Comments", QStringLiteral("Lizenz: GNU GPL, Version 3 oder später"),
                     {8, 184, 385, 16});
     Label1 = textEtikett(Panel1, "Label1",
                          QStringLiteral("Keine Garantie auf Fehlerfreiheit Benutzung auf "

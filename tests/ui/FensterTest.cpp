@@ -219,6 +219,7 @@ TEST_F(FensterTest, aboutBoxLayoutTextsAndTabOrder) {
     EXPECT_EQ(box.ProductName->text(), "Bitwerk");
     EXPECT_EQ(box.Version->text(), "Version 1.2");
     EXPECT_EQ(box.Label1->text(), "Keine Garantie auf Fehlerfreiheit Benutzung auf eigenes Risiko");
+    EXPECT_EQ(box.Comments->text(), "Lizenz: GNU GPL, Version 3 oder später");
     EXPECT_EQ(box.BitBtnSchliessen->text(), "&Schließen");
     EXPECT_EQ(box.Panel1->geometry(), QRect(8, 8, 401, 273));
     EXPECT_EQ(box.ProgramIcon->pixmap().size(), QSize(200, 147));

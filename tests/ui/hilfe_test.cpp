@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -227,6 +229,41 @@ class HilfeFenster : public ::testing::Test {
         liste.removeDuplicates();
         return liste;
     }
+    // The links of the page's first paragraph that has any: its navigation.
+    QStringList navigation() const {
+        for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next()) {
+            QStringList liste;
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor())
+                    liste << it.fragment().charFormat().anchorHref();
+            liste.removeDuplicates();
+            if (!liste.isEmpty())
+                return liste;
+        }
+        return {};
+    }
+    QString ueberschrift() const {
+        for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next())
+            if (b.blockFormat().headingLevel() == 1)
+                return b.text();
+        return {};
+    }
+    // The pictures of the shown page, as the page names them.
+    QStringList bilder() const {
+        QStringList liste;
+        for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    liste << it.fragment().charFormat().toImageFormat().name();
+        return liste;
+    }
+    // The file names of the pages in the contents, in their order.
+    QStringList inhaltsSeiten() const {
+        QStringList liste;
+        for (int i = 0; i < inhalt->count(); ++i)
+            liste << inhalt->item(i)->data(Qt::UserRole).toUrl().fileName();
+        return liste;
+    }
 
     QApplication& app = testAnwendung();
     THilfefenster fenster;
@@ -254,11 +291,16 @@ TEST_F(HilfeFenster, contentsAreReadInFullWithoutScrolling) {
 TEST_F(HilfeFenster, contentsListTheHelpFilesPagesAndNavigate) {
     const std::vector<std::pair<QString, QString>> erwartet = {
         {QStringLiteral("Überblick"), QStringLiteral("index.html")},
+        {QStringLiteral("Erste Schritte"), QStringLiteral("erste_schritte.html")},
         {QStringLiteral("Bedienung"), QStringLiteral("bedienung.html")},
         {QStringLiteral("Das Verfahren"), QStringLiteral("verfahren.html")},
-        {QStringLiteral("Die Codedatei"), QStringLiteral("codedatei.html")},
+        {QStringLiteral("Beispiel ABRAKADABRA"), QStringLiteral("beispiel.html")},
         {QStringLiteral("Codebaum und Codetabelle"), QStringLiteral("codebaum.html")},
         {QStringLiteral("Schritt für Schritt"), QStringLiteral("schritte.html")},
+        {QStringLiteral("Die Codedatei"), QStringLiteral("codedatei.html")},
+        {QStringLiteral("Der Zeichensatz"), QStringLiteral("zeichensatz.html")},
+        {QStringLiteral("Im Unterricht"), QStringLiteral("unterricht.html")},
+        {QStringLiteral("Glossar"), QStringLiteral("glossar.html")},
     };
     ASSERT_EQ(inhalt->count(), static_cast<int>(erwartet.size()));
     for (int i = static_cast<int>(erwartet.size()) - 1; i >= 0; --i) {
@@ -275,28 +317,28 @@ TEST_F(HilfeFenster, backAndForwardWalkTheHistory) {
     EXPECT_FALSE(vor->isEnabled());
     waehle(1);
     waehle(3);
-    ASSERT_EQ(seite(fenster), QStringLiteral("codedatei.html"));
+    ASSERT_EQ(seite(fenster), QStringLiteral("verfahren.html"));
     klicke(zurueck);
-    EXPECT_EQ(seite(fenster), QStringLiteral("bedienung.html"));
+    EXPECT_EQ(seite(fenster), QStringLiteral("erste_schritte.html"));
     EXPECT_EQ(inhalt->currentRow(), 1);
     klicke(zurueck);
     EXPECT_EQ(seite(fenster), QStringLiteral("index.html"));
     EXPECT_FALSE(zurueck->isEnabled());
     klicke(vor);
     klicke(vor);
-    EXPECT_EQ(seite(fenster), QStringLiteral("codedatei.html"));
+    EXPECT_EQ(seite(fenster), QStringLiteral("verfahren.html"));
     EXPECT_FALSE(vor->isEnabled());
 }
 
 TEST_F(HilfeFenster, arrowKeysInTheContentsOpenPagesWithOneHistoryEntryEach) {
     inhalt->setFocus();
     QTest::keyClick(inhalt, Qt::Key_Down);
-    EXPECT_EQ(seite(fenster), QStringLiteral("bedienung.html"));
+    EXPECT_EQ(seite(fenster), QStringLiteral("erste_schritte.html"));
     QTest::keyClick(inhalt, Qt::Key_Down);
     QTest::keyClick(inhalt, Qt::Key_Return);
-    EXPECT_EQ(seite(fenster), QStringLiteral("verfahren.html"));
-    klicke(zurueck);
     EXPECT_EQ(seite(fenster), QStringLiteral("bedienung.html"));
+    klicke(zurueck);
+    EXPECT_EQ(seite(fenster), QStringLiteral("erste_schritte.html"));
     klicke(zurueck);
     EXPECT_EQ(seite(fenster), QStringLiteral("index.html"));
     EXPECT_FALSE(zurueck->isEnabled());
@@ -315,6 +357,69 @@ TEST_F(HilfeFenster, everyLinkOfEveryPageLeadsToAPage) {
         }
     }
     EXPECT_GT(geprueft, 10);
+}
+
+TEST_F(HilfeFenster, everyPageHasTheSameNavigationAndTheTitleOfItsContentsEntry) {
+    const QStringList seiten = inhaltsSeiten();
+    ASSERT_GT(seiten.size(), 1);
+    for (int i = 0; i < inhalt->count(); ++i) {
+        waehle(i);
+        const QString name = inhalt->item(i)->text();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(navigation(), seiten);
+        EXPECT_EQ(browser->documentTitle(), name);
+        EXPECT_EQ(ueberschrift(), name);
+    }
+}
+
+// Every picture loads in the help window, and every screenshot of the
+// windows stands on some page.
+TEST_F(HilfeFenster, everyPictureOfEveryPageIsShownAndEveryScreenshotIsUsed) {
+    QSet<QString> gezeigt;
+    for (int i = 0; i < inhalt->count(); ++i) {
+        waehle(i);
+        const QUrl hier = browser->source();
+        for (const QString& name : bilder()) {
+            SCOPED_TRACE(name.toStdString());
+            const QUrl ziel = hier.resolved(QUrl(name));
+            ASSERT_EQ(ziel.scheme(), QStringLiteral("qrc"));
+            const QVariant daten =
+                browser->document()->resource(QTextDocument::ImageResource, QUrl(name));
+            const QImage bild = daten.canConvert<QImage>() ? daten.value<QImage>()
+                                                           : QImage::fromData(daten.toByteArray());
+            EXPECT_FALSE(bild.isNull());
+            gezeigt.insert(name);
+        }
+    }
+    const QStringList fotos = QDir(QStringLiteral(BITWERK_QUELLEN "/docs"))
+                                  .entryList({QStringLiteral("*.png")}, QDir::Files);
+    ASSERT_FALSE(fotos.isEmpty());
+    for (const QString& foto : fotos)
+        EXPECT_TRUE(gezeigt.contains(foto)) << foto.toStdString() << " steht auf keiner Seite";
+}
+
+// The compiled help takes only the files its project lists.
+TEST_F(HilfeFenster, theHelpProjectListsEveryPageAndPicture) {
+    QFile projekt(QStringLiteral(BITWERK_QUELLEN "/docs/hilfe/Huffman.hhp"));
+    ASSERT_TRUE(projekt.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromLatin1(projekt.readAll());
+    const qsizetype anfang = text.indexOf(QStringLiteral("[FILES]"));
+    ASSERT_GE(anfang, 0);
+    QSet<QString> dateien;
+    for (const QString& zeile : text.mid(anfang).split(u'\n').mid(1)) {
+        if (zeile.trimmed().startsWith(u'['))
+            break;
+        if (!zeile.trimmed().isEmpty())
+            dateien.insert(zeile.trimmed());
+    }
+    QStringList gebraucht = inhaltsSeiten();
+    gebraucht << QStringLiteral("hilfe.css");
+    for (int i = 0; i < inhalt->count(); ++i) {
+        waehle(i);
+        gebraucht << bilder();
+    }
+    for (const QString& datei : gebraucht)
+        EXPECT_TRUE(dateien.contains(datei)) << datei.toStdString() << " fehlt in [FILES]";
 }
 
 TEST_F(HilfeFenster, clickingALinkOpensItsPage) {

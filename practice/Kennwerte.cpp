@@ -1,0 +1,173 @@
+#include "practice/Kennwerte.h"
+
+#include <cmath>
+
+double TKennwerte::wert(TKennzahl k) const {
+    switch (k) {
+    case TKennzahl::MittlereLaenge:
+        return mittlereLaenge;
+    case TKennzahl::Entropie:
+        return entropie;
+    case TKennzahl::Effizienz:
+        return effizienz;
+    case TKennzahl::Redundanz:
+        return redundanz;
+    case TKennzahl::GesamtBits:
+        return static_cast<double>(gesamtBits);
+    case TKennzahl::BitsFest:
+        return static_cast<double>(bitsFest);
+    }
+    return 0;
+}
+
+TKennwerte kennwerte(const THaeufigkeiten& h, const TcodierTabelle& codes) {
+    TKennwerte k;
+    for (std::size_t c = 0; c < 256; ++c) {
+        if (h[c] == 0)
+            continue;
+        k.anzahl += h[c];
+        ++k.verschiedene;
+        k.gesamtBits += h[c] * codes[c].size();
+    }
+    if (k.anzahl == 0)
+        return k;
+    const auto n = static_cast<double>(k.anzahl);
+    for (std::size_t c = 0; c < 256; ++c) {
+        if (h[c] == 0)
+            continue;
+        const double p = h[c] / n;
+        k.entropie -= p * std::log2(p);
+        k.mittlereLaenge += p * static_cast<double>(codes[c].size());
+    }
+    if (k.mittlereLaenge > 0)
+        k.effizienz = 100 * k.entropie / k.mittlereLaenge;
+    k.redundanz = k.mittlereLaenge - k.entropie;
+    // ⌈log₂ n⌉ in integers, so that 8 different characters give exactly 3.
+    while ((1 << k.bitsJeZeichen) < k.verschiedene)
+        ++k.bitsJeZeichen;
+    k.bitsFest = k.anzahl * static_cast<std::uint64_t>(k.bitsJeZeichen);
+    return k;
+}
+
+int stellenFuer(TKennzahl kennzahl, int stellen) {
+    switch (kennzahl) {
+    case TKennzahl::Effizienz:
+        return 1;
+    case TKennzahl::GesamtBits:
+    case TKennzahl::BitsFest:
+        return 0;
+    default:
+        return stellen;
+    }
+}
+
+double toleranz(int stellen) {
+    return 0.5 * std::pow(10.0, -stellen) + 1e-9;
+}
+
+const std::vector<TPatzer>& patzerFuer(TKennzahl kennzahl) {
+    static const std::vector<TPatzer> laenge{TPatzer::Ungewichtet, TPatzer::OhneDivision,
+                                             TPatzer::Abgeschnitten};
+    static const std::vector<TPatzer> entropie{TPatzer::Ln,
+                                               TPatzer::Log10,
+                                               TPatzer::OhneMinus,
+                                               TPatzer::OhneDivision,
+                                               TPatzer::AbsoluteHaeufigkeiten,
+                                               TPatzer::Abgeschnitten};
+    static const std::vector<TPatzer> effizienz{TPatzer::AlsAnteil, TPatzer::Kehrwert, TPatzer::Ln,
+                                                TPatzer::Abgeschnitten};
+    static const std::vector<TPatzer> redundanz{TPatzer::HMinusL, TPatzer::Ln, TPatzer::Log10,
+                                                TPatzer::Abgeschnitten};
+    static const std::vector<TPatzer> gesamt{TPatzer::FesteLaenge, TPatzer::AchtBitGesamt,
+                                             TPatzer::Ungewichtet};
+    static const std::vector<TPatzer> fest{TPatzer::AchtBit, TPatzer::NichtAufgerundet};
+    switch (kennzahl) {
+    case TKennzahl::MittlereLaenge:
+        return laenge;
+    case TKennzahl::Entropie:
+        return entropie;
+    case TKennzahl::Effizienz:
+        return effizienz;
+    case TKennzahl::Redundanz:
+        return redundanz;
+    case TKennzahl::GesamtBits:
+        return gesamt;
+    case TKennzahl::BitsFest:
+        return fest;
+    }
+    return fest;
+}
+
+std::optional<double> mitPatzer(TKennzahl kennzahl, TPatzer patzer, const THaeufigkeiten& h,
+                                const TcodierTabelle& codes, int stellen) {
+    const TKennwerte k = kennwerte(h, codes);
+    if (k.anzahl == 0)
+        return std::nullopt;
+    const auto n = static_cast<double>(k.anzahl);
+    double summeLaengen = 0;
+    double hAbsolut = 0; // −Σ h·log₂ h
+    for (std::size_t c = 0; c < 256; ++c) {
+        if (h[c] == 0)
+            continue;
+        summeLaengen += static_cast<double>(codes[c].size());
+        hAbsolut -= h[c] * std::log2(static_cast<double>(h[c]));
+    }
+    const double ln2 = std::log(2.0);
+    const double log10von2 = std::log10(2.0);
+    const double richtig = k.wert(kennzahl);
+    if (patzer == TPatzer::Abgeschnitten) {
+        const double faktor = std::pow(10.0, stellenFuer(kennzahl, stellen));
+        return std::trunc(richtig * faktor) / faktor;
+    }
+    switch (kennzahl) {
+    case TKennzahl::MittlereLaenge:
+        if (patzer == TPatzer::Ungewichtet)
+            return summeLaengen / k.verschiedene;
+        if (patzer == TPatzer::OhneDivision)
+            return static_cast<double>(k.gesamtBits);
+        break;
+    case TKennzahl::Entropie:
+        if (patzer == TPatzer::Ln)
+            return k.entropie * ln2;
+        if (patzer == TPatzer::Log10)
+            return k.entropie * log10von2;
+        if (patzer == TPatzer::OhneMinus)
+            return -k.entropie;
+        if (patzer == TPatzer::OhneDivision)
+            return k.entropie * n;
+        if (patzer == TPatzer::AbsoluteHaeufigkeiten)
+            return hAbsolut;
+        break;
+    case TKennzahl::Effizienz:
+        if (patzer == TPatzer::AlsAnteil)
+            return k.effizienz / 100;
+        if (patzer == TPatzer::Kehrwert && k.entropie > 0)
+            return 100 * k.mittlereLaenge / k.entropie;
+        if (patzer == TPatzer::Ln)
+            return k.effizienz * ln2;
+        break;
+    case TKennzahl::Redundanz:
+        if (patzer == TPatzer::HMinusL)
+            return -k.redundanz;
+        if (patzer == TPatzer::Ln)
+            return k.mittlereLaenge - k.entropie * ln2;
+        if (patzer == TPatzer::Log10)
+            return k.mittlereLaenge - k.entropie * log10von2;
+        break;
+    case TKennzahl::GesamtBits:
+        if (patzer == TPatzer::FesteLaenge)
+            return static_cast<double>(k.bitsFest);
+        if (patzer == TPatzer::AchtBitGesamt)
+            return 8 * n;
+        if (patzer == TPatzer::Ungewichtet)
+            return summeLaengen;
+        break;
+    case TKennzahl::BitsFest:
+        if (patzer == TPatzer::AchtBit)
+            return 8 * n;
+        if (patzer == TPatzer::NichtAufgerundet)
+            return n * std::log2(static_cast<double>(k.verschiedene));
+        break;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,184 @@
+#include "Hilfen.h"
+#include "practice/Loesung.h"
+#include "practice/Wortliste.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+int verschiedene(const THaeufigkeiten& h) {
+    int n = 0;
+    for (const std::uint32_t x : h)
+        n += x != 0;
+    return n;
+}
+
+void istLoesbar(const TAufgabe& a) {
+    const TBefund b = bewerte(a, musterAntwort(a));
+    ASSERT_TRUE(b.richtig()) << a.code << ": " << text(b);
+    ASSERT_EQ(text(b).rfind("Richtig", 0), 0u) << a.code << ": " << text(b);
+}
+
+} // namespace
+
+// Over many seeds of every kind, level and tie mode: the counts fit the
+// level, the tie mode holds, and the engine's own solution passes its own
+// grader.
+TEST(Erzeugen, everyTaskFitsItsSettingsAndIsSolvedByItsSolution) {
+    for (int art = 0; art < kAufgabenArten; ++art)
+        for (const TStufe stufe : {TStufe::Leicht, TStufe::Mittel, TStufe::Schwer})
+            for (const TGleichstand g : {TGleichstand::Eindeutig, TGleichstand::MitGleichstaenden})
+                for (std::uint32_t saat = 0; saat < 65536; saat += 1021) {
+                    const TAufgabe a =
+                        erzeugeAufgabe({static_cast<TAufgabenArt>(art), stufe, g, TQuelle::Zufall,
+                                        static_cast<std::uint16_t>(saat)});
+                    const int n = verschiedene(a.haeufigkeit);
+                    ASSERT_GE(n, minZeichen(stufe)) << a.code;
+                    ASSERT_LE(n, maxZeichen(stufe)) << a.code;
+                    for (const std::uint32_t h : a.haeufigkeit)
+                        ASSERT_LE(h, 20u);
+                    ASSERT_EQ(hatGleichstand(a.haeufigkeit), g == TGleichstand::MitGleichstaenden)
+                        << a.code;
+                    istLoesbar(a);
+                }
+}
+
+// Every entry of the word list, as a task of every kind.
+TEST(Erzeugen, everyWordMakesSolvableTasks) {
+    int benutzt = 0;
+    for (const TStufe stufe : {TStufe::Leicht, TStufe::Mittel, TStufe::Schwer})
+        for (const TGleichstand g : {TGleichstand::Eindeutig, TGleichstand::MitGleichstaenden})
+            for (const int index : passendeWoerter(stufe, g)) {
+                ++benutzt;
+                for (int art = 0; art < kAufgabenArten; ++art) {
+                    const TAufgabe a =
+                        erzeugeAufgabe({static_cast<TAufgabenArt>(art), stufe, g,
+                                        TQuelle::Wortliste, static_cast<std::uint16_t>(index)});
+                    ASSERT_EQ(a.wort, wortliste()[static_cast<std::size_t>(index)]);
+                    ASSERT_EQ(a.haeufigkeit, zaehle(a.wort));
+                    istLoesbar(a);
+                }
+            }
+    // Each entry fits exactly one level and tie mode, or none.
+    EXPECT_LE(benutzt, static_cast<int>(wortliste().size()));
+    EXPECT_GE(benutzt, static_cast<int>(wortliste().size()) - 5);
+}
+
+// German words always have ties once they have six characters or more;
+// the list says so instead of handing out a tie.
+TEST(Erzeugen, theWordListCoversWhatGermanAllows) {
+    EXPECT_GE(passendeWoerter(TStufe::Leicht, TGleichstand::Eindeutig).size(), 5u);
+    for (const TStufe stufe : {TStufe::Leicht, TStufe::Mittel, TStufe::Schwer})
+        EXPECT_GE(passendeWoerter(stufe, TGleichstand::MitGleichstaenden).size(), 20u);
+    EXPECT_FALSE(wortVerfuegbar(TStufe::Mittel, TGleichstand::Eindeutig));
+    try {
+        neuerKopf(TAufgabenArt::BaumBauen, TStufe::Schwer, TGleichstand::Eindeutig,
+                  TQuelle::Wortliste, 1);
+        FAIL();
+    } catch (const EUebung& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Wortliste hat für „schwer“ kein Wort ohne Gleichstand. Bitte „mit "
+                  "Gleichständen“ oder zufällige Häufigkeiten wählen.");
+    }
+    // The blank counts as a character and upper and lower case are apart.
+    const THaeufigkeiten h = zaehle("Otto tanzt");
+    EXPECT_EQ(h['O'], 1u);
+    EXPECT_EQ(h['t'], 4u);
+    EXPECT_EQ(h[' '], 1u);
+}
+
+// Own texts of every kind are solvable too.
+TEST(Erzeugen, ownTextsMakeSolvableTasks) {
+    for (const std::vector<std::string>& text :
+         std::vector<std::vector<std::string>>{{"ab"},
+                                               {"Mississippi"},
+                                               {"", "a\tb c\xE4\xE4"},
+                                               {"Fischers Fritz fischt frische Fische"}}) {
+        for (int art = 0; art < kAufgabenArten; ++art)
+            for (const TStufe stufe : {TStufe::Leicht, TStufe::Schwer})
+                istLoesbar(aufgabeAusText(static_cast<TAufgabenArt>(art), stufe, text));
+    }
+}
+
+// Both answers to "Präfixfrei?" occur, and some decoding tasks end with a
+// tail that is no complete word.
+TEST(Erzeugen, variantsOccurAndTailsAreIncomplete) {
+    std::map<bool, int> praefixfrei;
+    int mitRest = 0;
+    for (std::uint16_t saat = 0; saat < 300; ++saat) {
+        const TAufgabe p = erzeugeAufgabe({TAufgabenArt::Praefixfrei, TStufe::Mittel,
+                                           TGleichstand::Eindeutig, TQuelle::Zufall, saat});
+        ++praefixfrei[!praefixPaar(p.praefixCode)];
+        const TAufgabe d = erzeugeAufgabe({TAufgabenArt::Decodieren, TStufe::Schwer,
+                                           TGleichstand::MitGleichstaenden, TQuelle::Zufall, saat});
+        if (d.rest.empty())
+            continue;
+        ++mitRest;
+        // No word begins the tail, and it begins some word.
+        for (const unsigned char c : d.zeichen)
+            ASSERT_NE(d.rest.compare(0, d.codes[c].size(), d.codes[c]), 0) << d.code;
+        ASSERT_TRUE(std::any_of(d.zeichen.begin(), d.zeichen.end(), [&](unsigned char c) {
+            return d.codes[c].size() > d.rest.size() &&
+                   d.codes[c].compare(0, d.rest.size(), d.rest) == 0;
+        }));
+    }
+    EXPECT_GT(praefixfrei[true], 50);
+    EXPECT_GT(praefixfrei[false], 50);
+    EXPECT_GT(mitRest, 50);
+}
+
+// These codes must bring back exactly these tasks in every later version:
+// a change to the generator, its order of draws or the word list fails here.
+TEST(Erzeugen, pinnedCodesGiveTheirTasks) {
+    struct Pin {
+        std::string code;
+        TAufgabenKopf kopf;
+        std::string baum, text, bits;
+    };
+    const std::vector<Pin> pins = {
+        {"93PYHQ",
+         {TAufgabenArt::BaumBauen, TStufe::Leicht, TGleichstand::Eindeutig, TQuelle::Zufall, 1},
+         "('e':19 ('u':17 (('j':1 'l':2):3 'p':15):18):35):54",
+         "jujpel",
+         ""},
+        {"3EGQ9F",
+         {TAufgabenArt::Codieren, TStufe::Mittel, TGleichstand::MitGleichstaenden, TQuelle::Zufall,
+          2024},
+         "((('a':8 ('n':2 'h':7):9):17 'i':19):36 ('g':19 ('o':10 'm':10):20):39):75",
+         "amimhhah",
+         ""},
+        {"9FPZA4",
+         {TAufgabenArt::Decodieren, TStufe::Leicht, TGleichstand::MitGleichstaenden,
+          TQuelle::Wortliste, 8 + (5u << 9)},
+         "('i':4 (('M':1 'p':2):3 's':4):7):11",
+         "Mississippi",
+         "100011110111101011010"},
+        {"WEMMZR",
+         {TAufgabenArt::Packen, TStufe::Leicht, TGleichstand::Eindeutig, TQuelle::Wortliste, 0},
+         "('a':3 (('b':1 'B':1):2 'r':2):4):7",
+         "Barbara",
+         "1010111000110"},
+        {"RASUUU",
+         {TAufgabenArt::FehlerFinden, TStufe::Mittel, TGleichstand::Eindeutig, TQuelle::Zufall,
+          777},
+         "(((('g':2 'h':4):6 'm':6):12 'p':12):24 ('v':14 'd':15):29):53",
+         "vghpvmpv",
+         ""},
+    };
+    for (const Pin& p : pins) {
+        SCOPED_TRACE(p.code);
+        EXPECT_EQ(aufgabenCode(p.kopf), p.code);
+        const TAufgabe a = aufgabeAusCode(p.code);
+        EXPECT_EQ(a.kopf, p.kopf);
+        EXPECT_EQ(alsText(a.baum), p.baum);
+        EXPECT_EQ(a.text, p.text);
+        EXPECT_EQ(a.bits, p.bits);
+    }
+    // The planted error of the last one: a code word made a prefix of another.
+    const TAufgabe f = aufgabeAusCode("RASUUU");
+    EXPECT_EQ(f.fehler.art, TFehlerArt::NichtPraefixfrei);
+    EXPECT_EQ(f.fehler.element, (TElement{TElementArt::Codewort, 'd'}));
+}
