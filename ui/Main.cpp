@@ -282,9 +282,6 @@ std::optional<TZeilen> TForm1::codierbareEingabe() {
 
 void TForm1::zeigeErgebnis() {
     const std::int32_t fehler = komprimierung->fehler;
-    baumVon_ = THerkunft::Codieren;
-    codeVollstaendig_ = fehler == Tkomprimierung::kOk;
-    aktualisiereBefehle();
     if (const char* meldung = zustandsMeldung(fehler)) {
         // The ratio shown belonged to the coder that was just replaced.
         EditGrad->clear();
@@ -313,6 +310,9 @@ void TForm1::BitBtnCodierenClick() {
             komprimierung->codieren(*eingabe, *binaer, *ascii);
         }
         codierteEingabe = std::move(*eingabe);
+        baumVon_ = THerkunft::Codieren;
+        codeVollstaendig_ = komprimierung->fehler == Tkomprimierung::kOk;
+        aktualisiereBefehle();
         zeigeErgebnis();
         MemoEingabe->setFocus();
         emit codiert();

@@ -101,7 +101,8 @@ TEST_F(FensterTest, frequencyGridsAreRefilledAtEveryShow) {
 
 // A code file holds a tree but no counts: after "Laden" the counts of the
 // text encoded before would belong to another tree, so the command is
-// disabled and an open table hides, as the step window does.
+// disabled and an open table hides, as the step window does. So it does
+// after an encoding that failed.
 TEST_F(FensterTest, frequencyTableFollowsItsCommandAfterLaden) {
     QTemporaryDir ordner;
     desktop->speicherAntwort = ordner.filePath("abc.hfm");
@@ -123,9 +124,15 @@ TEST_F(FensterTest, frequencyTableFollowsItsCommandAfterLaden) {
     ASSERT_TRUE(druecke("BitBtnDecodieren"));
     EXPECT_EQ(f1->MemoDecodierung->Lines(), zeilen({"aaaabbcc"}));
 
-    // The next encoding that goes through enables it again.
+    // The next encoding that goes through enables it again, one that fails
+    // disables it.
     codieren("abc");
     EXPECT_TRUE(f1->Hufigkeitstabelle->isEnabled());
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
+    ASSERT_TRUE(f2.isVisible());
+    codieren("aaaa");
+    EXPECT_FALSE(f1->Hufigkeitstabelle->isEnabled());
+    EXPECT_FALSE(f2.isVisible());
     EXPECT_TRUE(desktop->fehler.empty());
 }
 
