@@ -5,6 +5,7 @@
 #pragma once
 
 #include "teaching/Baumlage.h"
+#include "ui/gemeinsam/Farben.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,13 +27,6 @@ inline constexpr double kSpalte = 64;
 inline constexpr double kEbene = 96;
 inline constexpr double kBlattHoehe = 56;
 inline constexpr double kRand = 40;
-
-// Dark on light with strong edges, so the tree reads on a projector.
-inline const QColor kTinte(0x10, 0x18, 0x20);
-inline const QColor kInnenRand(0x1f, 0x3b, 0x5c);
-inline const QColor kBlattRand(0x7a, 0x5c, 0x00);
-inline const QColor kKante(0x44, 0x4c, 0x56);
-inline const QColor kHervor(0xd9, 0x48, 0x0f);
 
 // The data key of a node's shape that holds its index in the layout.
 inline constexpr int kIndexSchluessel = 0;
@@ -62,6 +56,7 @@ void normal(TBaumBild& bild, const TBaumLage& lage);
 // Marks the node and the edge that leads to it.
 void markiere(TBaumBild& bild, std::size_t index, const QColor& farbe);
 // Marks the path from the root to the node with this index.
-void markierePfad(TBaumBild& bild, const TBaumLage& lage, int index, const QColor& farbe = kHervor);
+void markierePfad(TBaumBild& bild, const TBaumLage& lage, int index,
+                  const QColor& farbe = farben::kHervor);
 
 } // namespace baumbild

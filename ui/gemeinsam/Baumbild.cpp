@@ -1,4 +1,4 @@
-#include "ui/Baumbild.h"
+#include "ui/gemeinsam/Baumbild.h"
 
 #include "coder/Huffman.h"
 #include "teaching/Zahlen.h"
@@ -20,9 +20,7 @@ constexpr double kBlattBreite = 54;
 constexpr double kInnenBreite = 58;
 constexpr double kInnenHoehe = 36;
 
-const QColor kInnenFlaeche(0xdb, 0xe9, 0xf7);
-const QColor kBlattFlaeche(0xff, 0xf1, 0xbf);
-const QColor kBitFarbe(0x0b, 0x4f, 0x9c);
+using namespace farben;
 
 QPointF mitte(const TKnotenLage& k, QPointF ursprung) {
     return ursprung +
@@ -85,7 +83,7 @@ TBaumBild zeichne(QGraphicsScene* szene, const TBaumLage& lage, bool haeufigkeit
             kante->setZValue(-1);
             bild.kanten[i] = kante;
             auto* bit = szene->addSimpleText(QString(QChar::fromLatin1(k.bit)), bitSchrift);
-            bit->setBrush(kBitFarbe);
+            bit->setBrush(kBit);
             // The bit stands beside the middle of its edge, outside the angle.
             const QPointF m = (von + nach) / 2;
             zentriereText(bit, m + QPointF(k.bit == '0' ? -11 : 11, -4));
