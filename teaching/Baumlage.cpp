@@ -65,27 +65,6 @@ TBaumLage baumLage(const TCodebaum& baum) {
     return lage;
 }
 
-TBaumLage baumLage(const TBinTreeNode* wurzel) {
-    TBaumLage lage = baumLage(codebaumVon(wurzel));
-    // The value tree and the layout both list the nodes in preorder, left
-    // before right; the same walk over the library nodes meets them in the
-    // same order.
-    std::vector<const TBinTreeNode*> stapel;
-    if (wurzel != nullptr)
-        stapel.push_back(wurzel);
-    for (TKnotenLage& k : lage.knoten) {
-        assert(!stapel.empty());
-        const TBinTreeNode* n = stapel.back();
-        stapel.pop_back();
-        k.knoten = n;
-        if (n->getRight() != nullptr)
-            stapel.push_back(n->getRight());
-        if (n->getLeft() != nullptr)
-            stapel.push_back(n->getLeft());
-    }
-    return lage;
-}
-
 std::string pfadCode(const TBaumLage& lage, std::size_t index) {
     std::string code;
     for (int i = static_cast<int>(index); i >= 0 && lage.knoten[i].eltern >= 0;

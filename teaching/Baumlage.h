@@ -23,10 +23,6 @@ struct TKnotenLage {
     // No children. An inner node of a damaged tree may have one child or none;
     // one without children takes a leaf slot of its own.
     bool blatt = false;
-    // Only for the windows that still draw the coder's own nodes: the node
-    // that the overload for a library tree laid out; null in the layout of
-    // a value tree.
-    const TBinTreeNode* knoten = nullptr;
 };
 
 struct TBaumLage {
@@ -39,10 +35,6 @@ struct TBaumLage {
 // Walks with an explicit stack: a tree read from a code file may be 65,534
 // levels deep or damaged.
 TBaumLage baumLage(const TCodebaum& baum);
-
-// The same layout for a tree of the coder, each node with its library node
-// beside it, for the windows that still draw those.
-TBaumLage baumLage(const TBinTreeNode* wurzel);
 
 // The bits on the path from the root to the node with this index.
 std::string pfadCode(const TBaumLage& lage, std::size_t index);

@@ -83,7 +83,6 @@ void pruefeIndizes(const TCodebaum& baum, const TBaumLage& lage) {
         EXPECT_FALSE(gesehen[static_cast<std::size_t>(index)]) << index;
         gesehen[static_cast<std::size_t>(index)] = true;
         EXPECT_EQ(lage.knoten[i].blatt, baum.knoten[static_cast<std::size_t>(index)].blatt());
-        EXPECT_EQ(lage.knoten[i].knoten, nullptr) << "no library node in a value layout";
         const int eltern = lage.knoten[i].eltern;
         if (eltern >= 0) {
             const TKnoten& e = baum.knoten[static_cast<std::size_t>(
@@ -117,10 +116,9 @@ void pruefeCodesWieCoder(const Tkomprimierung& coder, const TCodebaum& baum,
 } // namespace
 
 TEST(Baumlage, emptyTreeHasNoNodes) {
-    for (const TBaumLage& lage : {baumLage(TCodebaum{}), baumLage(nullptr)}) {
-        EXPECT_TRUE(lage.knoten.empty());
-        EXPECT_EQ(lage.blaetter, 0);
-    }
+    const TBaumLage lage = baumLage(TCodebaum{});
+    EXPECT_TRUE(lage.knoten.empty());
+    EXPECT_EQ(lage.blaetter, 0);
 }
 
 TEST(Baumlage, abcPlacesLeavesInOrderAndCentresParents) {
@@ -162,36 +160,6 @@ TEST(Baumlage, placesNameTheirNodesWhereverTheyStandInTheVector) {
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(lage.knoten[i].index, index[i]) << i;
     pruefeLage(lage);
-}
-
-TEST(Baumlage, theLibraryOverloadLaysOutTheSameAndNamesTheLibraryNodes) {
-    auto coder = codiert({"Der Weg zur Huffman-Codierung"});
-    const TBinTreeNode* wurzel = coder->baum->root.get();
-    const TBaumLage werte = baumLage(codebaumVon(wurzel));
-    const TBaumLage bibliothek = baumLage(wurzel);
-    ASSERT_EQ(bibliothek.knoten.size(), werte.knoten.size());
-    EXPECT_EQ(bibliothek.blaetter, werte.blaetter);
-    EXPECT_EQ(bibliothek.maxTiefe, werte.maxTiefe);
-    for (std::size_t i = 0; i < werte.knoten.size(); ++i) {
-        const TKnotenLage& b = bibliothek.knoten[i];
-        const TKnotenLage& w = werte.knoten[i];
-        EXPECT_EQ(b.index, w.index);
-        EXPECT_EQ(b.x, w.x);
-        EXPECT_EQ(b.eltern, w.eltern);
-        EXPECT_EQ(b.bit, w.bit);
-        ASSERT_NE(b.knoten, nullptr);
-        // The node at each place is the child its parent's edge names.
-        if (b.eltern >= 0) {
-            const TBinTreeNode* e = bibliothek.knoten[static_cast<std::size_t>(b.eltern)].knoten;
-            EXPECT_EQ(b.knoten, b.bit == '0' ? e->getLeft() : e->getRight());
-        } else {
-            EXPECT_EQ(b.knoten, wurzel);
-        }
-        if (b.blatt) {
-            const auto* element = static_cast<const TbaumElement*>(b.knoten->getValue());
-            EXPECT_EQ(pfadCode(bibliothek, i), coder->codierTabelle[element->getZeichen()]);
-        }
-    }
 }
 
 TEST(Baumlage, randomCoderTreesUpTo256Leaves) {

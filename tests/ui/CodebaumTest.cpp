@@ -51,8 +51,9 @@ class CodebaumTest : public ::testing::Test {
     std::size_t blattIndex(unsigned char zeichen) {
         const TBaumLage& lage = fenster->lage();
         for (std::size_t i = 0; i < lage.knoten.size(); ++i) {
-            const auto* e = static_cast<const TbaumElement*>(lage.knoten[i].knoten->getValue());
-            if (lage.knoten[i].blatt && e->getZeichen() == zeichen)
+            const TKnoten& k =
+                fenster->baum().knoten[static_cast<std::size_t>(lage.knoten[i].index)];
+            if (lage.knoten[i].blatt && k.zeichen == zeichen)
                 return i;
         }
         ADD_FAILURE() << "no leaf " << int(zeichen);

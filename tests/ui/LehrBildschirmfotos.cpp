@@ -35,8 +35,8 @@ int main(int argc, char* argv[]) {
     // Show a highlighted path, as a student would after a click.
     const TBaumLage& lage = baum.lage();
     for (std::size_t i = 0; i < lage.knoten.size(); ++i) {
-        const auto* e = static_cast<const TbaumElement*>(lage.knoten[i].knoten->getValue());
-        if (lage.knoten[i].blatt && e->getZeichen() == 0xE4) {
+        const TKnoten& k = baum.baum().knoten[static_cast<std::size_t>(lage.knoten[i].index)];
+        if (lage.knoten[i].blatt && k.zeichen == 0xE4) {
             QGraphicsView* v = baum.AnsichtBaum;
             QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
                               v->mapFromScene(baum.knotenPosition(i)));

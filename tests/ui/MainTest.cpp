@@ -735,10 +735,8 @@ TEST_F(FensterTest, teachingWindowsOpenByTheirCommandsAndFollowTheCoder) {
     desktop->ladeAntwort = datei;
     ASSERT_TRUE(druecke("BitBtnLaden"));
     EXPECT_EQ(baum.lage().knoten.size(), 5u);
-    // The window draws its own copy of the coder's tree.
-    EXPECT_EQ(codebaumVon(baum.lage().knoten[0].knoten),
-              codebaumVon(f1->komprimierung->baum->root.get()));
-    EXPECT_NE(baum.lage().knoten[0].knoten, f1->komprimierung->baum->root.get());
+    // The window draws its own copy of the coder's tree, as values.
+    EXPECT_EQ(baum.baum(), codebaumVon(f1->komprimierung->baum->root.get()));
 
     // State 1: the new coder has no tree.
     codieren("aaaa");

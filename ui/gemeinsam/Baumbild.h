@@ -33,8 +33,7 @@ inline constexpr int kIndexSchluessel = 0;
 
 QFont baumSchrift(double punkte, bool fett);
 // A node's character, visible; empty without a Huffman element.
-QString zeichenText(const TBinTreeNode& knoten);
-unsigned int haeufigkeitVon(const TBinTreeNode& knoten);
+QString zeichenText(const TKnoten& knoten);
 
 struct TBaumBild {
     // Per node of the layout: its shape, and the edge from its parent
@@ -45,8 +44,8 @@ struct TBaumBild {
 
 // Draws the layout with its top left corner (margin included) at ursprung.
 // haeufigkeiten: show the frequencies, which a tree from a code file lacks.
-TBaumBild zeichne(QGraphicsScene* szene, const TBaumLage& lage, bool haeufigkeiten,
-                  QPointF ursprung = {});
+TBaumBild zeichne(QGraphicsScene* szene, const TCodebaum& baum, const TBaumLage& lage,
+                  bool haeufigkeiten, QPointF ursprung = {});
 
 // The size the drawing of this layout takes, margins included.
 QRectF rahmen(const TBaumLage& lage, QPointF ursprung = {});

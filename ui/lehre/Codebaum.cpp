@@ -141,14 +141,11 @@ void FormCodebaum::aktualisieren() {
     formen_.clear();
     kanten_.clear();
     const Tkomprimierung* coder = coder_();
-    lage_ = {};
-    baum_ = coder != nullptr && coder->baum != nullptr && coder->baum->root
-                ? coder->baum->root->copyNode()
-                : nullptr;
-    const TBinTreeNode* wurzel = baum_.get();
-    lage_ = baumLage(wurzel);
-    ButtonBildSpeichern->setEnabled(wurzel != nullptr);
-    if (wurzel == nullptr) {
+    baum_ = coder != nullptr && coder->baum != nullptr ? codebaumVon(coder->baum->root.get())
+                                                       : TCodebaum{};
+    lage_ = baumLage(baum_);
+    ButtonBildSpeichern->setEnabled(!baum_.leer());
+    if (baum_.leer()) {
         auto* text = szene_->addSimpleText(
             QStringLiteral("Kein Codebaum vorhanden: bitte zuerst einen Text codieren "
                            "oder eine Codedatei laden."),
@@ -160,9 +157,9 @@ void FormCodebaum::aktualisieren() {
         return;
     }
     // A tree read from a code file holds no frequencies: its root has 0.
-    haeufigkeiten_ = haeufigkeitVon(*wurzel) != 0;
+    haeufigkeiten_ = baum_.knoten.front().h != 0;
 
-    TBaumBild bild = zeichne(szene_, lage_, haeufigkeiten_);
+    TBaumBild bild = zeichne(szene_, baum_, lage_, haeufigkeiten_);
     formen_ = std::move(bild.formen);
     kanten_ = std::move(bild.kanten);
     for (std::size_t i = 0; i < lage_.knoten.size(); ++i) {
@@ -202,12 +199,12 @@ void FormCodebaum::blattGewaehlt(int index) {
     if (i >= lage_.knoten.size() || !lage_.knoten[i].blatt)
         return;
     hebePfadHervor(index);
-    const auto* element = dynamic_cast<const TbaumElement*>(lage_.knoten[i].knoten->getValue());
-    const int code = element != nullptr ? element->getZeichen() : 0;
+    const TKnoten& knoten = baum_.knoten[static_cast<std::size_t>(lage_.knoten[i].index)];
+    const int code = std::max(knoten.zeichen, 0);
     const std::string codewort = pfadCode(lage_, i);
     LabelCode->setText(
         QStringLiteral("Zeichen „%1“ (Code %2): Codewort %3 (%4 Bit)")
-            .arg(zeichenText(*lage_.knoten[i].knoten))
+            .arg(zeichenText(knoten))
             .arg(code)
             .arg(codewort.empty() ? QStringLiteral("(leer)") : QString::fromStdString(codewort))
             .arg(codewort.size()));

@@ -20,7 +20,6 @@ class QGraphicsPathItem;
 class QGraphicsScene;
 class QLabel;
 class QPushButton;
-class TBinTreeNode;
 class TDesktop;
 class Tkomprimierung;
 
@@ -47,7 +46,8 @@ class FormCodebaum : public QWidget {
     // Scene position of the node with this index of the current layout, for
     // tests that click a leaf.
     QPointF knotenPosition(std::size_t index) const;
-    // The layout of the window's own copy of the tree.
+    // The window's own copy of the tree, as values, and its layout.
+    const TCodebaum& baum() const { return baum_; }
     const TBaumLage& lage() const { return lage_; }
     double zoom() const;
 
@@ -65,8 +65,8 @@ class FormCodebaum : public QWidget {
     TDesktop* desktop_;
     std::function<const Tkomprimierung*()> coder_;
     QGraphicsScene* szene_ = nullptr;
-    // The tree drawn, and its layout, which points into it.
-    std::unique_ptr<TBinTreeNode> baum_;
+    // The tree drawn, and its layout.
+    TCodebaum baum_;
     TBaumLage lage_;
     bool haeufigkeiten_ = false;
     // Per node: its shape and the edge from its parent (nullptr at the root).

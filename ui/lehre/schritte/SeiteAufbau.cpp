@@ -20,10 +20,11 @@ using namespace schritte;
 void zeichneArbeitsliste(QGraphicsScene& szene, const TAufbauSchritt& schritt) {
     double x = 0;
     const QFont platzSchrift = baumbild::baumSchrift(12, true);
-    for (std::size_t i = 0; i < schritt.liste.size(); ++i) {
-        const TBaumLage lage = baumLage(schritt.liste[i].get());
+    for (std::size_t i = 0; i < schritt.arbeitsliste.size(); ++i) {
+        const TCodebaum& baum = schritt.arbeitsliste[i];
+        const TBaumLage lage = baumLage(baum);
         const QPointF ursprung(x, 30);
-        baumbild::TBaumBild bild = baumbild::zeichne(&szene, lage, true, ursprung);
+        baumbild::TBaumBild bild = baumbild::zeichne(&szene, baum, lage, true, ursprung);
         if (schritt.art != TAufbauSchritt::Art::Fertig) {
             auto* platz = szene.addSimpleText(QStringLiteral("%1.").arg(i + 1), platzSchrift);
             platz->setBrush(farben::kTinte);

@@ -109,14 +109,15 @@ QString dekodierBitsHtml(const TDekodierung& d, const TDekodierSchritt& s) {
     return seite(text);
 }
 
-void zeichneWeg(QGraphicsScene& szene, const TBaumLage& lage, const TDekodierSchritt& s) {
+void zeichneWeg(QGraphicsScene& szene, const TCodebaum& baum, const TBaumLage& lage,
+                const TDekodierSchritt& s) {
     if (lage.knoten.empty()) {
         auto* leer =
             szene.addSimpleText(QStringLiteral("Kein Codebaum"), baumbild::baumSchrift(14, false));
         leer->setBrush(farben::kTinte);
         return;
     }
-    baumbild::TBaumBild bild = baumbild::zeichne(&szene, lage, true);
+    baumbild::TBaumBild bild = baumbild::zeichne(&szene, baum, lage, true);
     // The node reached by the path; a missing child leaves its parent.
     std::string pfad = s.pfad;
     if (s.fehlendesKind && !pfad.empty())
@@ -161,10 +162,8 @@ void TSeiteDekodieren::setze(const TZeilen* eingabe, const TcodierTabelle* codes
                              const Tkomprimierung& coder, const QStringList& paare) {
     eingabe_ = eingabe;
     codes_ = codes;
-    decoder_ = std::make_unique<Tkomprimierung>();
-    if (coder.baum && coder.baum->root)
-        decoder_->baum->root = coder.baum->root->copyNode();
-    lage_ = baumLage(decoder_->baum->root.get());
+    baum_ = coder.baum ? codebaumVon(coder.baum->root.get()) : TCodebaum{};
+    lage_ = baumLage(baum_);
     {
         const QSignalBlocker sperre(AuswahlPaar);
         AuswahlPaar->clear();
@@ -176,10 +175,9 @@ void TSeiteDekodieren::setze(const TZeilen* eingabe, const TcodierTabelle* codes
 // The step window has no access to the packed memo, which may hold a file
 // loaded since: the pair is packed again from the line, as "Codieren" wrote it.
 void TSeiteDekodieren::paarGewaehlt(int paar) {
-    if (eingabe_ && codes_ && decoder_ && paar >= 0 &&
-        static_cast<std::size_t>(paar) < eingabe_->size()) {
+    if (eingabe_ && codes_ && paar >= 0 && static_cast<std::size_t>(paar) < eingabe_->size()) {
         const TPacken p = packSchritte(*codes_, (*eingabe_)[static_cast<std::size_t>(paar)]);
-        dekodierung_ = dekodierSchritte(*decoder_, p.gepackt, p.positionen);
+        dekodierung_ = dekodierSchritte(baum_, p.gepackt, p.positionen);
     } else {
         dekodierung_ = TDekodierung{};
     }
@@ -193,6 +191,6 @@ void TSeiteDekodieren::zeige(std::size_t index) {
     erklaerung_->setHtml(erklaerungHtml(s.erklaerung));
     bits_->setHtml(dekodierBitsHtml(dekodierung_, s));
     szene_->clear();
-    zeichneWeg(*szene_, lage_, s);
+    zeichneWeg(*szene_, baum_, lage_, s);
     ansicht_->einpassenUmInhalt(10);
 }

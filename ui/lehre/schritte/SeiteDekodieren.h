@@ -32,7 +32,8 @@ QString bitGruppenHtml(const std::string& bits, const std::function<QString(std:
 QString dekodierBitsHtml(const TDekodierung& d, const TDekodierSchritt& s);
 // Draws the tree with the step's path and the node it reached marked: a
 // missing child in red, a character found in green.
-void zeichneWeg(QGraphicsScene& szene, const TBaumLage& lage, const TDekodierSchritt& s);
+void zeichneWeg(QGraphicsScene& szene, const TCodebaum& baum, const TBaumLage& lage,
+                const TDekodierSchritt& s);
 
 class TSeiteDekodieren : public TSchrittSeite {
     Q_OBJECT
@@ -63,7 +64,8 @@ class TSeiteDekodieren : public TSchrittSeite {
     const TZeilen* eingabe_ = nullptr;
     const TcodierTabelle* codes_ = nullptr;
     // Holds a copy of the encoding's tree, for decoding.
-    std::unique_ptr<Tkomprimierung> decoder_;
+    // A copy of the encoding's tree, for decoding and drawing.
+    TCodebaum baum_;
     TBaumLage lage_;
     TDekodierung dekodierung_;
 };
