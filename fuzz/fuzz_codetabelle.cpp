@@ -73,7 +73,7 @@ void pruefeTabelle(const TCodebaum& baum, const TBaumLage& lage, const TCodeTabe
         if (i < 8 || i + 8 >= t.zeilen.size()) {
             codewort(t, z, wort);
             if (wort.size() != z.codewort.laenge ||
-                (z.codewort.laenge <= TCodewort::kGanzBis && wort != z.codewort.zelle))
+                (z.codewort.laenge <= TCodewortAngabe::kGanzBis && wort != z.codewort.zelle))
                 fuzz::fail("the word on demand matches its row");
             // Layout and value tree list the nodes in the same preorder.
             if (wort != pfadCode(lage, static_cast<std::size_t>(z.codewort.blatt)))

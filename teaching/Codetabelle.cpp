@@ -54,7 +54,7 @@ TVermessung vermesse(const TCodebaum& baum) {
         const TKnoten& k = baum.knoten[u];
         if (k.blatt() && k.zeichen >= 0)
             v.blaetter.push_back({i, weg.tiefe});
-        if (weg.tiefe == TCodewort::kAnfang)
+        if (weg.tiefe == TCodewortAngabe::kAnfang)
             v.anfangsKnoten[u] = i;
         // Right pushed first, so that the left subtree comes first.
         for (const int kind : {k.rechts, k.links}) {
@@ -115,11 +115,11 @@ void wortVon(const std::vector<TWeg>& wege, int knoten, std::string& ziel) {
     }
 }
 
-TCodewort codewortVon(const TVermessung& v, const TBlatt& blatt) {
-    TCodewort wort;
+TCodewortAngabe codewortVon(const TVermessung& v, const TBlatt& blatt) {
+    TCodewortAngabe wort;
     wort.blatt = blatt.index;
     wort.laenge = blatt.tiefe;
-    if (blatt.tiefe <= TCodewort::kGanzBis) {
+    if (blatt.tiefe <= TCodewortAngabe::kGanzBis) {
         wortVon(v.wege, blatt.index, wort.zelle);
         return wort;
     }
@@ -129,13 +129,13 @@ TCodewort codewortVon(const TVermessung& v, const TBlatt& blatt) {
     const TWeg& w = v.wege[static_cast<std::size_t>(blatt.index)];
     const std::size_t unten = w.tiefe % 64;
     std::uint64_t ende = w.rest;
-    if (unten < TCodewort::kEnde) {
+    if (unten < TCodewortAngabe::kEnde) {
         // The rest is short: the Stamm's block gives the bits above it.
         const TWeg& stamm = v.wege[static_cast<std::size_t>(w.stamm)];
         ende |= stamm.block << unten;
     }
-    std::string endeText(TCodewort::kEnde, '0');
-    schreibeBits(ende, TCodewort::kEnde, endeText.data());
+    std::string endeText(TCodewortAngabe::kEnde, '0');
+    schreibeBits(ende, TCodewortAngabe::kEnde, endeText.data());
     wort.zelle = codewortGekuerzt(anfang, endeText, blatt.tiefe);
     return wort;
 }

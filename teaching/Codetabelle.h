@@ -20,7 +20,7 @@
 
 using THaeufigkeiten = std::array<std::uint32_t, 256>;
 
-struct TCodewort {
+struct TCodewortAngabe {
     // Words up to this length show whole in a cell. The counts of the
     // deepest trees grow like Fibonacci numbers: a tree built from counts
     // would need more characters than 32 bits can count to get this deep,
@@ -47,7 +47,7 @@ struct TCodeZeile {
     std::uint64_t haeufigkeit = 0;
     // p = Häufigkeit / Anzahl Zeichen; 0 when counts are unknown.
     double relativ = 0;
-    TCodewort codewort;
+    TCodewortAngabe codewort;
     // p · l, the row's share of the mean code length.
     double anteil = 0;
 };
