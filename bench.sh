@@ -2,9 +2,10 @@
 # Installs what is missing, builds the benchmarks (Release, the bench
 # preset of CMakePresets.json) in build-bench/ and runs them: Google
 # Benchmark at 1 MB and 10 MB, the peak memory of encoding 10 MB under
-# /usr/bin/time -v and of loading a code file of empty records, the
-# side-by-side comparison with zlib on four texts, and pasting, "Codieren"
-# and "Decodieren" of 10 MB in the window (offscreen).
+# /usr/bin/time -v and of loading a code file of empty records, time and peak
+# memory of the Codebaum and Codetabelle models for damaged code files, the
+# side-by-side comparison with zlib on four texts, and pasting, "Codieren" and
+# "Decodieren" of 10 MB in the window (offscreen).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -12,7 +13,7 @@ scripts/deps.sh "${BUILD_PACKAGES[@]}" time
 
 cmake --preset bench
 cmake --build --preset bench -j "$(nproc)" \
-      --target coder_bench zlib_vergleich speicher_codieren speicher_laden ui_bench
+      --target coder_bench zlib_vergleich speicher_codieren speicher_laden modelle_bench ui_bench
 
 echo "== codieren und decodieren, 1 MB gegen 10 MB =="
 build-bench/bench/coder_bench --benchmark_min_time=0.5
@@ -25,6 +26,10 @@ grep -E "Maximum resident set size|Elapsed" build-bench/speicher.txt
 echo
 echo "== Spitzenspeicher beim Laden einer Codedatei leerer Sätze =="
 build-bench/bench/speicher_laden
+
+echo
+echo "== Codebaum und Codetabelle für beschädigte Codedateien: Zeit und Spitzenspeicher =="
+build-bench/bench/modelle_bench
 
 # "warm": the output lists are kept and cleared between rounds, as the
 # window keeps its memos' lists. "kalt": every step also pays for the fresh

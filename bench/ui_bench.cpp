@@ -1,16 +1,22 @@
 // Pasting, "Codieren" and "Decodieren" of 10 MB (40,000 lines of 255
 // characters) in the main window, offscreen, pressed as a user presses
-// them; the times of each round and the program's peak memory.
+// them; the times of each round and the program's peak memory. Then a
+// click at the end of a decoded line of 800,000 characters. With the
+// argument "klick" only the click is measured.
 #include "Speicherstand.h"
-#include "ui/Desktop.h"
-#include "ui/Memo.h"
+#include "tests/ui/TestDesktop.h"
 #include "ui/Programm.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -22,6 +28,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,30 +71,76 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// A desktop that opens nothing: messages and errors go to the error
-// output, so that no box can wait for a click in an offscreen run.
-class TStillerDesktop : public TDesktop {
-  public:
-    void zeigeInfo(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "Meldung: %s\n", text.toUtf8().constData());
+// The windows talk to a recording desktop, so that no box can wait for a
+// click in an offscreen run; what it recorded goes to the error output.
+int meldeAufgezeichnetes(const TTestDesktop& desktop, int ergebnis) {
+    for (const std::string& text : desktop.infos)
+        std::fprintf(stderr, "Meldung: %s\n", text.c_str());
+    for (const std::string& text : desktop.fehler)
+        std::fprintf(stderr, "Fehler: %s\n", text.c_str());
+    return ergebnis;
+}
+
+// A code file whose one packed line decodes to 800,000 characters: the
+// tree of "ab" and 100,000 bytes 01010101, each eight characters.
+void schreibeLangeCodedatei(const QString& name) {
+    Tkomprimierung coder;
+    TZeilen binaer, ascii;
+    coder.codieren({"ab"}, binaer, ascii);
+    const TZeilen lang = {std::string(100000, '\x55') + "0", ""};
+    coder.speichern(lang, name.toStdString());
+}
+
+// "Laden" and "Decodieren" of that file, then clicks at the end of the
+// decoded line, scrolled there; each click is timed until its repaint.
+int klickAmZeilenende(TForm1& f, TTestDesktop& desktop) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("lang.hfm"));
+    schreibeLangeCodedatei(datei);
+    desktop.ladeAntwort = datei;
+    QTest::mouseClick(f.BitBtnLaden, Qt::LeftButton);
+    QTest::mouseClick(f.BitBtnDecodieren, Qt::LeftButton);
+    QApplication::processEvents();
+    if (f.MemoDecodierung->Lines().size() != 1 || f.MemoDecodierung->Lines()[0].size() != 800000) {
+        std::fprintf(stderr, "Die decodierte Zeile hat nicht 800.000 Zeichen\n");
+        return 1;
     }
-    void zeigeFehler(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "Fehler: %s\n", text.toUtf8().constData());
+    QScrollBar* waagerecht = f.MemoDecodierung->horizontalScrollBar();
+    waagerecht->setValue(waagerecht->maximum());
+    QApplication::processEvents();
+    QWidget* flaeche = f.MemoDecodierung->viewport();
+    const QPoint ende(flaeche->width() - 6, 8);
+    std::vector<double> klicks;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Uhr::now();
+        QTest::mouseClick(flaeche, Qt::LeftButton, Qt::NoModifier, ende);
+        flaeche->repaint();
+        QApplication::processEvents();
+        klicks.push_back(millisekunden(start));
     }
-    bool oeffne(const QUrl&) override { return false; }
-    std::optional<QString> speichernUnter(QWidget*, const TDateiArt&) override { return {}; }
-    std::optional<QString> oeffnen(QWidget*, const TDateiArt&) override { return {}; }
-    QString hilfeDatei() const override { return QStringLiteral("Huffman.chm"); }
-};
+    // The clicks must have reached the line's end, or nothing was measured.
+    if (f.MemoDecodierung->cursorStelle() != std::pair<std::size_t, std::size_t>{0, 800000}) {
+        std::fprintf(stderr, "Der Klick traf nicht das Ende der Zeile\n");
+        return 1;
+    }
+    std::printf("Klick am Ende einer decodierten Zeile von 800.000 Zeichen: Median %.1f ms "
+                "(Ziel <= 200), langsamster %.1f ms\n",
+                median(klicks), *std::max_element(klicks.begin(), klicks.end()));
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TProgramm programm(std::make_unique<TStillerDesktop>());
+    auto aufnahme = std::make_unique<TTestDesktop>();
+    TTestDesktop& desktop = *aufnahme;
+    TProgramm programm(std::move(aufnahme));
     TForm1& f = *programm.Form1;
     f.show();
+    if (argc > 1 && std::string(argv[1]) == "klick")
+        return meldeAufgezeichnetes(desktop, klickAmZeilenende(f, desktop));
     const TZeilen text = text10MB();
     QApplication::clipboard()->setText(alsText(text));
     const long vorher = bench::statusKb("VmHWM:");
@@ -118,7 +171,7 @@ int main(int argc, char* argv[]) {
                     runde, einfuegen.back(), codieren.back(), decodieren.back(),
                     f.EditGrad->text().toUtf8().constData(), gleich ? "gleich" : "VERSCHIEDEN");
         if (!gleich)
-            return 1;
+            return meldeAufgezeichnetes(desktop, 1);
     }
     // Where the time of "Codieren" goes: reading the input memo's lines.
     std::vector<double> lesen, roh;
@@ -146,5 +199,5 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     std::printf("Schritte öffnen nach 10 MB: %.0f ms; Spitzenspeicher danach %.0f MB\n",
                 millisekunden(start), static_cast<double>(bench::statusKb("VmHWM:")) / 1024.0);
-    return 0;
+    return meldeAufgezeichnetes(desktop, klickAmZeilenende(f, desktop));
 }

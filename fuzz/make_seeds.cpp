@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
     }
     const fs::path root = argv[1];
     for (const char* sub :
-         {"laden", "decodieren", "codieren", "baum_laden", "filer", "antworten"}) {
+         {"laden", "decodieren", "codieren", "baum_laden", "filer", "codetabelle", "antworten"}) {
         fs::create_directories(root / sub);
     }
 
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
             continue;
         const fs::path hfm = root / "laden" / ("code" + std::to_string(n) + ".hfm");
         k.speichern(ascii, hfm.string());
+        fs::copy_file(hfm, root / "codetabelle" / hfm.filename(),
+                      fs::copy_options::overwrite_existing);
         // decodieren: one length byte, the preorder text, the packed lines.
         const std::string preorder = Tkomprimierung::baumZuText(k.baum->root.get());
         if (preorder.size() <= 255) {
@@ -113,6 +116,41 @@ int main(int argc, char** argv) {
                          joinAtZero(ascii));
         }
     }
+    // Damaged trees, as code files without lines: a leaf on the left of
+    // every inner node, a chain of inner marks, a full tree whose leaves
+    // hold two characters, two leaves for one character.
+    auto codedatei = [](const std::string& baum) {
+        std::string bytes;
+        bytes += static_cast<char>(baum.size() & 0xFF);
+        bytes += static_cast<char>(baum.size() >> 8);
+        bytes += baum;
+        return bytes + std::string(4, '\0');
+    };
+    std::string tief;
+    for (int i = 0; i < 2000; ++i)
+        tief += "\x01"
+                "A";
+    std::string voll;
+    auto fuelle = [&voll](auto& selbst, int tiefe, char zeichen) -> void {
+        if (tiefe == 0) {
+            voll += zeichen;
+            return;
+        }
+        voll += '\x01';
+        selbst(selbst, tiefe - 1, 'x');
+        selbst(selbst, tiefe - 1, 'y');
+    };
+    fuelle(fuelle, 11, 'x');
+    const std::pair<const char*, std::string> beschaedigt[] = {
+        {"tief", tief + "A"},
+        {"kette", std::string(8000, '\x01')},
+        {"voll", voll},
+        {"doppelt", "\x01"
+                    "AA"},
+    };
+    for (const auto& [name, baum] : beschaedigt)
+        writeAll(root / "codetabelle" / name, codedatei(baum));
+
     // Tree files of the value kinds, for the tree loader and the filer.
     auto node = [](std::unique_ptr<TBase> v, std::unique_ptr<TBinTreeNode> l = nullptr,
                    std::unique_ptr<TBinTreeNode> r = nullptr) {

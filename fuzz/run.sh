@@ -13,14 +13,17 @@ mkdir -p "$work" "$dir/findings"
 "$dir/make_seeds" "$work/seeds"
 
 status=0
-for target in laden decodieren codieren baum_laden filer antworten; do
+for target in laden decodieren codieren baum_laden filer codetabelle antworten; do
     exe="$dir/fuzz_$target"
     [ -x "$exe" ] || continue
     corpus="$work/corpus_$target"
     mkdir -p "$corpus"
     echo "-- fuzz_$target (${seconds} s)"
+    # The models of damaged trees must never allocate much at once.
+    extra=()
+    [ "$target" = codetabelle ] && extra=(-malloc_limit_mb=150)
     if ! "$exe" "$corpus" "$work/seeds/$target" -max_total_time="$seconds" -timeout=10 \
-            -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
+            -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 "${extra[@]}" \
             -artifact_prefix="$dir/findings/${target}-" >"$work/$target.log" 2>&1; then
         echo "fuzz_$target: FEHLER"
         tail -n 60 "$work/$target.log"

@@ -3,6 +3,7 @@
 #include "platform/Fehler.h"
 
 #include <cerrno>
+
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -44,7 +45,7 @@ TFileStream TFileStream::openRead(const std::string& path) {
 }
 
 TFileStream::TFileStream(TFileStream&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), writing_(other.writing_) {}
+    : fd_(std::exchange(other.fd_, -1)), writing_(other.writing_), lastError_(other.lastError_) {}
 
 TFileStream& TFileStream::operator=(TFileStream&& other) noexcept {
     if (this != &other) {
@@ -52,6 +53,7 @@ TFileStream& TFileStream::operator=(TFileStream&& other) noexcept {
             ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         writing_ = other.writing_;
+        lastError_ = other.lastError_;
     }
     return *this;
 }
@@ -67,8 +69,20 @@ void TFileStream::close() {
     const int fd = std::exchange(fd_, -1);
     // Some file systems report a failed write only when the file is closed;
     // that must not pass for success.
-    if (::close(fd) != 0 && errno != EINTR && writing_)
+    if (::close(fd) != 0 && errno != EINTR && writing_) {
+        lastError_ = errno;
         throw EWriteError();
+    }
+}
+
+void TFileStream::sync() {
+    if (fd_ < 0 || ::fsync(fd_) == 0)
+        return;
+    // A file system that cannot sync at all has nothing to report.
+    if (errno == EINVAL || errno == ENOTSUP)
+        return;
+    lastError_ = errno;
+    throw EWriteError();
 }
 
 std::size_t TFileStream::read(void* buffer, std::size_t n) {
@@ -97,8 +111,10 @@ std::size_t TFileStream::write(const void* buffer, std::size_t n) {
         const ssize_t w = ::write(fd_, p + done, n - done);
         if (w < 0 && errno == EINTR)
             continue;
-        if (w <= 0)
+        if (w <= 0) {
+            lastError_ = w < 0 ? errno : EIO;
             break;
+        }
         done += static_cast<std::size_t>(w);
     }
     return done;
@@ -185,14 +201,57 @@ TReplacingFile::~TReplacingFile() {
 }
 
 void TReplacingFile::commit() {
-    stream_.close();
     if (temporary_.empty()) { // written directly
+        stream_.close();
         committed_ = true;
         return;
     }
+    // The data reaches the disk before the new name does.
+    stream_.sync();
+    stream_.close();
     if (::rename(temporary_.c_str(), ort_.c_str()) != 0)
         createFailed(target_, errno);
     committed_ = true;
+}
+
+// ------------------------------------------------------------ whole files
+
+namespace {
+
+// Buffers the small pieces that a writer makes, so that the file sees
+// large writes.
+class TGepufferteSenke final : public TByteSenke {
+  public:
+    explicit TGepufferteSenke(TByteSenke& ziel) : schreiber_(ziel, 64 * 1024) {}
+    void writeBuffer(const void* buffer, std::size_t n) override { schreiber_.write(buffer, n); }
+    void flush() { schreiber_.flush(); }
+
+  private:
+    TByteSchreiber schreiber_;
+};
+
+} // namespace
+
+void schreibeDatei(const std::string& pfad, std::string_view bytes) {
+    schreibeDatei(pfad,
+                  [bytes](TByteSenke& senke) { senke.writeBuffer(bytes.data(), bytes.size()); });
+}
+
+void schreibeDatei(const std::string& pfad, const std::function<void(TByteSenke&)>& schreibe) {
+    TReplacingFile datei(pfad);
+    try {
+        TGepufferteSenke senke(datei.stream());
+        schreibe(senke);
+        senke.flush();
+        datei.commit();
+    } catch (const EWriteError&) {
+        // The stream's own failure gets the file's name and the cause; a
+        // write error of the caller's own passes through.
+        const int ursache = datei.stream().lastError();
+        if (ursache == 0)
+            throw;
+        throw EFCreateError(fullPath(pfad), systemErrorText(ursache));
+    }
 }
 
 } // namespace platform

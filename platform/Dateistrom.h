@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -42,11 +44,20 @@ class TFileStream final : public TByteQuelle, public TByteSenke {
     // system reports an error on closing.
     void close();
 
+    // The system's error number (errno) of the last write, flush or close
+    // that failed, 0 when none did: EWriteError itself carries only the
+    // platform's fixed text.
+    int lastError() const { return lastError_; }
+
   private:
     friend class TReplacingFile;
     explicit TFileStream(int fd) : fd_(fd) {}
+    // Hands the written bytes to the disk; EWriteError when it reports an
+    // error (some file systems report a full disk only here).
+    void sync();
     int fd_ = -1;
     bool writing_ = false;
+    int lastError_ = 0;
 };
 
 // A file written in full before it takes the target's place: the bytes go
@@ -64,8 +75,10 @@ class TReplacingFile {
     TReplacingFile& operator=(const TReplacingFile&) = delete;
 
     TFileStream& stream() { return stream_; }
-    // Closes the new file (EWriteError) and puts it in the target's place
-    // (EFCreateError naming the target).
+    // Hands the new file to the disk and closes it (EWriteError), then puts
+    // it in the target's place (EFCreateError naming the target). Until the
+    // bytes are on the disk the old file stays, so that a power cut never
+    // leaves an empty target behind.
     void commit();
 
   private:
@@ -78,5 +91,17 @@ class TReplacingFile {
 
 // The absolute form of a path, for error messages.
 std::string fullPath(const std::string& path);
+
+// Every file that the program writes goes through here. The bytes go to a
+// TReplacingFile: on any failure the old file stays whole and nothing new
+// is left behind. A failure to create, write or replace the file raises
+// EFCreateError, which names the file and the cause, e.g. "Datei "/x.csv"
+// kann nicht erstellt werden. Auf dem Datenträger ist nicht genügend
+// Speicherplatz vorhanden."
+void schreibeDatei(const std::string& pfad, std::string_view bytes);
+// The same for bytes made piece by piece: schreibe writes them to the sink
+// it is given (buffered). An error that schreibe raises itself passes
+// through unchanged, and the old file stays as well.
+void schreibeDatei(const std::string& pfad, const std::function<void(TByteSenke&)>& schreibe);
 
 } // namespace platform

@@ -52,6 +52,8 @@ std::string systemErrorText(int errorNumber) {
         return "Ein Teil des Pfades ist kein Ordner.";
     case ENOSPC:
         return "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden.";
+    case EFBIG:
+        return "Die Datei ist größer, als das System erlaubt.";
     case EDQUOT:
         return "Das Speicherkontingent ist erschöpft.";
     case EROFS:

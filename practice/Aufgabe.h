@@ -61,14 +61,14 @@ struct TKennwerte {
     int bitsJeZeichen = 0; // ⌈log₂ n⌉
     std::uint64_t bitsFest = 0;
 
-    double wert(TKennzahl k) const;
+    double wert(TKennwert k) const;
 };
 
 // One element of a worked solution that a student can select.
 struct TElement {
     TElementArt art = TElementArt::Verbindung;
     // Verbindung: merge from 1; Codewort: character code; Bitfolge:
-    // character of the sample text from 1; Kennzahl: a TKennzahl.
+    // character of the sample text from 1; Kennzahl: a TKennwert.
     int index = 0;
     friend bool operator==(const TElement&, const TElement&) = default;
 };

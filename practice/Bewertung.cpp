@@ -45,7 +45,7 @@ TBefund bewerte(const TAufgabe& a, const TAntwortKennzahlen& antwort) {
     f.verschiedene = k.verschiedene;
     f.bitsJeZeichen = k.bitsJeZeichen;
     for (int i = 0; i < kKennzahlen; ++i) {
-        const auto kennzahl = static_cast<TKennzahl>(i);
+        const auto kennzahl = static_cast<TKennwert>(i);
         const std::string& feld = antwort.felder[static_cast<std::size_t>(i)];
         f.kennzahl = kennzahl;
         f.stellen = stellenFuer(kennzahl, a.stellen);
@@ -78,20 +78,20 @@ TBefund bewerte(const TAufgabe& a, const TAntwortKennzahlen& antwort) {
         const auto n = static_cast<double>(k.anzahl);
         if (v < 0) {
             f.unplausibel = U::Negativ;
-        } else if (kennzahl == TKennzahl::Entropie && v > k.mittlereLaenge + tol) {
+        } else if (kennzahl == TKennwert::Entropie && v > k.mittlereLaenge + tol) {
             f.unplausibel = U::EntropieUeberLaenge;
             f.vergleich = k.mittlereLaenge;
-        } else if (kennzahl == TKennzahl::Entropie &&
+        } else if (kennzahl == TKennwert::Entropie &&
                    v > std::log2(static_cast<double>(k.verschiedene)) + tol) {
             f.unplausibel = U::EntropieUeberMaximum;
             f.vergleich = std::log2(static_cast<double>(k.verschiedene));
-        } else if (kennzahl == TKennzahl::MittlereLaenge && v < 1 - tol) {
+        } else if (kennzahl == TKennwert::MittlereLaenge && v < 1 - tol) {
             f.unplausibel = U::LaengeUnterEins;
-        } else if (kennzahl == TKennzahl::Effizienz && v > 100 + tol) {
+        } else if (kennzahl == TKennwert::Effizienz && v > 100 + tol) {
             f.unplausibel = U::UeberHundert;
-        } else if (kennzahl == TKennzahl::Redundanz && v >= 1) {
+        } else if (kennzahl == TKennwert::Redundanz && v >= 1) {
             f.unplausibel = U::RedundanzAbEins;
-        } else if ((kennzahl == TKennzahl::GesamtBits || kennzahl == TKennzahl::BitsFest) &&
+        } else if ((kennzahl == TKennwert::GesamtBits || kennzahl == TKennwert::BitsFest) &&
                    v < n) {
             f.unplausibel = U::BitsUnterAnzahl;
         } else {
@@ -401,7 +401,7 @@ TBefund bewerte(const TAufgabe& a, const TAntwortFehler& antwort) {
         f.wortRichtig = e.wortRichtig;
         break;
     case TFehlerArt::FalscheKennzahl:
-        f.kennzahl = static_cast<TKennzahl>(e.element.index);
+        f.kennzahl = static_cast<TKennwert>(e.element.index);
         f.wert = aus.kennzahlen[static_cast<std::size_t>(e.element.index)];
         f.wertRichtig = e.wertRichtig;
         f.stellen = stellenFuer(f.kennzahl, a.stellen);

@@ -202,7 +202,7 @@ TAusarbeitung ausarbeitung(const THaeufigkeiten& h, const std::string& probe,
         a.probeBits.push_back(codes[static_cast<unsigned char>(c)]);
     const TKennwerte k = kennwerte(h, codes);
     for (int i = 0; i < kKennzahlen; ++i)
-        a.kennzahlen[static_cast<std::size_t>(i)] = k.wert(static_cast<TKennzahl>(i));
+        a.kennzahlen[static_cast<std::size_t>(i)] = k.wert(static_cast<TKennwert>(i));
     return a;
 }
 
@@ -307,7 +307,7 @@ void pflanzeFehler(TAufgabe& a, TZufall& z) {
             return;
         }
         case TFehlerArt::FalscheKennzahl: {
-            const auto kennzahl = static_cast<TKennzahl>(z.zwischen(0, kKennzahlen - 1));
+            const auto kennzahl = static_cast<TKennwert>(z.zwischen(0, kKennzahlen - 1));
             const int stellen = stellenFuer(kennzahl, a.stellen);
             const double wahr = richtig.kennzahlen[static_cast<std::size_t>(kennzahl)];
             std::vector<std::pair<TPatzer, double>> kandidaten;

@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-double TKennwerte::wert(TKennzahl k) const {
+double TKennwerte::wert(TKennwert k) const {
     switch (k) {
-    case TKennzahl::MittlereLaenge:
+    case TKennwert::MittlereLaenge:
         return mittlereLaenge;
-    case TKennzahl::Entropie:
+    case TKennwert::Entropie:
         return entropie;
-    case TKennzahl::Effizienz:
+    case TKennwert::Effizienz:
         return effizienz;
-    case TKennzahl::Redundanz:
+    case TKennwert::Redundanz:
         return redundanz;
-    case TKennzahl::GesamtBits:
+    case TKennwert::GesamtBits:
         return static_cast<double>(gesamtBits);
-    case TKennzahl::BitsFest:
+    case TKennwert::BitsFest:
         return static_cast<double>(bitsFest);
     }
     return 0;
@@ -49,12 +49,12 @@ TKennwerte kennwerte(const THaeufigkeiten& h, const TcodierTabelle& codes) {
     return k;
 }
 
-int stellenFuer(TKennzahl kennzahl, int stellen) {
+int stellenFuer(TKennwert kennzahl, int stellen) {
     switch (kennzahl) {
-    case TKennzahl::Effizienz:
+    case TKennwert::Effizienz:
         return 1;
-    case TKennzahl::GesamtBits:
-    case TKennzahl::BitsFest:
+    case TKennwert::GesamtBits:
+    case TKennwert::BitsFest:
         return 0;
     default:
         return stellen;
@@ -65,7 +65,7 @@ double toleranz(int stellen) {
     return 0.5 * std::pow(10.0, -stellen) + 1e-9;
 }
 
-const std::vector<TPatzer>& patzerFuer(TKennzahl kennzahl) {
+const std::vector<TPatzer>& patzerFuer(TKennwert kennzahl) {
     static const std::vector<TPatzer> laenge{TPatzer::Ungewichtet, TPatzer::OhneDivision,
                                              TPatzer::Abgeschnitten};
     static const std::vector<TPatzer> entropie{TPatzer::Ln,
@@ -82,23 +82,23 @@ const std::vector<TPatzer>& patzerFuer(TKennzahl kennzahl) {
                                              TPatzer::Ungewichtet};
     static const std::vector<TPatzer> fest{TPatzer::AchtBit, TPatzer::NichtAufgerundet};
     switch (kennzahl) {
-    case TKennzahl::MittlereLaenge:
+    case TKennwert::MittlereLaenge:
         return laenge;
-    case TKennzahl::Entropie:
+    case TKennwert::Entropie:
         return entropie;
-    case TKennzahl::Effizienz:
+    case TKennwert::Effizienz:
         return effizienz;
-    case TKennzahl::Redundanz:
+    case TKennwert::Redundanz:
         return redundanz;
-    case TKennzahl::GesamtBits:
+    case TKennwert::GesamtBits:
         return gesamt;
-    case TKennzahl::BitsFest:
+    case TKennwert::BitsFest:
         return fest;
     }
     return fest;
 }
 
-std::optional<double> mitPatzer(TKennzahl kennzahl, TPatzer patzer, const THaeufigkeiten& h,
+std::optional<double> mitPatzer(TKennwert kennzahl, TPatzer patzer, const THaeufigkeiten& h,
                                 const TcodierTabelle& codes, int stellen) {
     const TKennwerte k = kennwerte(h, codes);
     if (k.anzahl == 0)
@@ -120,13 +120,13 @@ std::optional<double> mitPatzer(TKennzahl kennzahl, TPatzer patzer, const THaeuf
         return std::trunc(richtig * faktor) / faktor;
     }
     switch (kennzahl) {
-    case TKennzahl::MittlereLaenge:
+    case TKennwert::MittlereLaenge:
         if (patzer == TPatzer::Ungewichtet)
             return summeLaengen / k.verschiedene;
         if (patzer == TPatzer::OhneDivision)
             return static_cast<double>(k.gesamtBits);
         break;
-    case TKennzahl::Entropie:
+    case TKennwert::Entropie:
         if (patzer == TPatzer::Ln)
             return k.entropie * ln2;
         if (patzer == TPatzer::Log10)
@@ -138,7 +138,7 @@ std::optional<double> mitPatzer(TKennzahl kennzahl, TPatzer patzer, const THaeuf
         if (patzer == TPatzer::AbsoluteHaeufigkeiten)
             return hAbsolut;
         break;
-    case TKennzahl::Effizienz:
+    case TKennwert::Effizienz:
         if (patzer == TPatzer::AlsAnteil)
             return k.effizienz / 100;
         if (patzer == TPatzer::Kehrwert && k.entropie > 0)
@@ -146,7 +146,7 @@ std::optional<double> mitPatzer(TKennzahl kennzahl, TPatzer patzer, const THaeuf
         if (patzer == TPatzer::Ln)
             return k.effizienz * ln2;
         break;
-    case TKennzahl::Redundanz:
+    case TKennwert::Redundanz:
         if (patzer == TPatzer::HMinusL)
             return -k.redundanz;
         if (patzer == TPatzer::Ln)
@@ -154,7 +154,7 @@ std::optional<double> mitPatzer(TKennzahl kennzahl, TPatzer patzer, const THaeuf
         if (patzer == TPatzer::Log10)
             return k.mittlereLaenge - k.entropie * log10von2;
         break;
-    case TKennzahl::GesamtBits:
+    case TKennwert::GesamtBits:
         if (patzer == TPatzer::FesteLaenge)
             return static_cast<double>(k.bitsFest);
         if (patzer == TPatzer::AchtBitGesamt)
@@ -162,7 +162,7 @@ std::optional<double> mitPatzer(TKennzahl kennzahl, TPatzer patzer, const THaeuf
         if (patzer == TPatzer::Ungewichtet)
             return summeLaengen;
         break;
-    case TKennzahl::BitsFest:
+    case TKennwert::BitsFest:
         if (patzer == TPatzer::AchtBit)
             return 8 * n;
         if (patzer == TPatzer::NichtAufgerundet)

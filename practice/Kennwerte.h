@@ -8,15 +8,15 @@
 
 // The decimals a figure is asked with: bits per character with the task's
 // decimals, efficiency in percent with one, bit counts whole.
-int stellenFuer(TKennzahl kennzahl, int stellen);
+int stellenFuer(TKennwert kennzahl, int stellen);
 
 // Half a unit of the last decimal asked, and a little for rounding.
 double toleranz(int stellen);
 
 // The figure computed with this slip, or nothing when the slip does not
 // belong to the figure.
-std::optional<double> mitPatzer(TKennzahl kennzahl, TPatzer patzer, const THaeufigkeiten& h,
+std::optional<double> mitPatzer(TKennwert kennzahl, TPatzer patzer, const THaeufigkeiten& h,
                                 const TcodierTabelle& codes, int stellen);
 
 // The slips tried for a figure, in this order.
-const std::vector<TPatzer>& patzerFuer(TKennzahl kennzahl);
+const std::vector<TPatzer>& patzerFuer(TKennwert kennzahl);

@@ -21,7 +21,7 @@ TLoesung loesung(const TAufgabe& a) {
     for (const char c : a.text)
         aus.probeBits.push_back(a.codes[static_cast<unsigned char>(c)]);
     for (int i = 0; i < kKennzahlen; ++i)
-        aus.kennzahlen[static_cast<std::size_t>(i)] = a.kennwerte.wert(static_cast<TKennzahl>(i));
+        aus.kennzahlen[static_cast<std::size_t>(i)] = a.kennwerte.wert(static_cast<TKennwert>(i));
     l.kennwerte = a.kennwerte;
 
     std::size_t bit = 0;

@@ -1,40 +1,46 @@
 #include "teaching/Baumlage.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
-TBaumLage baumLage(const TBinTreeNode* wurzel) {
+TBaumLage baumLage(const TCodebaum& baum) {
     TBaumLage lage;
-    if (wurzel == nullptr)
+    if (baum.leer())
         return lage;
+    lage.knoten.reserve(baum.knoten.size());
 
     // Preorder, left before right, so the leaves come in their left-to-right
     // order and take their slots as they are met.
     struct Offen {
-        const TBinTreeNode* knoten;
+        int index;
         int eltern;
         int tiefe;
         char bit;
     };
-    std::vector<Offen> stapel{{wurzel, -1, 0, 0}};
+    std::vector<Offen> stapel{{baum.wurzel(), -1, 0, 0}};
     while (!stapel.empty()) {
         const Offen o = stapel.back();
         stapel.pop_back();
+        assert(o.index >= 0 && static_cast<std::size_t>(o.index) < baum.knoten.size());
+        // A value tree is a tree: it has no more places than nodes.
+        assert(lage.knoten.size() < baum.knoten.size());
+        const TKnoten& n = baum.knoten[static_cast<std::size_t>(o.index)];
         TKnotenLage k;
-        k.knoten = o.knoten;
+        k.index = o.index;
         k.eltern = o.eltern;
         k.tiefe = o.tiefe;
         k.bit = o.bit;
-        k.blatt = o.knoten->getLeft() == nullptr && o.knoten->getRight() == nullptr;
+        k.blatt = n.blatt();
         if (k.blatt)
             k.x = lage.blaetter++;
         lage.maxTiefe = std::max(lage.maxTiefe, o.tiefe);
-        const int index = static_cast<int>(lage.knoten.size());
+        const int platz = static_cast<int>(lage.knoten.size());
         lage.knoten.push_back(k);
-        if (o.knoten->getRight() != nullptr)
-            stapel.push_back({o.knoten->getRight(), index, o.tiefe + 1, '1'});
-        if (o.knoten->getLeft() != nullptr)
-            stapel.push_back({o.knoten->getLeft(), index, o.tiefe + 1, '0'});
+        if (n.rechts >= 0)
+            stapel.push_back({n.rechts, platz, o.tiefe + 1, '1'});
+        if (n.links >= 0)
+            stapel.push_back({n.links, platz, o.tiefe + 1, '0'});
     }
 
     // Children stand behind their parent in preorder, so walking backwards

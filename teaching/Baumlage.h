@@ -4,13 +4,15 @@
 #pragma once
 
 #include "library/treeclss.h"
+#include "teaching/Codebaum.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
 struct TKnotenLage {
-    const TBinTreeNode* knoten = nullptr;
+    // The node's index in the value tree.
+    int index = -1;
     // Horizontal place in leaf slots: the i-th leaf from the left stands at i.
     double x = 0;
     int tiefe = 0;
@@ -30,9 +32,9 @@ struct TBaumLage {
     int maxTiefe = 0;
 };
 
-// Walks with an explicit stack: a tree read from a code file may be
-// arbitrarily deep or damaged.
-TBaumLage baumLage(const TBinTreeNode* wurzel);
+// Walks with an explicit stack: a tree read from a code file may be 65,534
+// levels deep or damaged.
+TBaumLage baumLage(const TCodebaum& baum);
 
 // The bits on the path from the root to the node with this index.
 std::string pfadCode(const TBaumLage& lage, std::size_t index);

@@ -27,7 +27,7 @@ enum class TGleichstand { Eindeutig, MitGleichstaenden };
 enum class TQuelle { Zufall, Wortliste, EigenerText };
 
 // The figures of a code, in the order a task asks for them.
-enum class TKennzahl { MittlereLaenge, Entropie, Effizienz, Redundanz, GesamtBits, BitsFest };
+enum class TKennwert { MittlereLaenge, Entropie, Effizienz, Redundanz, GesamtBits, BitsFest };
 inline constexpr int kKennzahlen = 6;
 
 // The usual slips in computing a figure; a wrong value recomputed with one
@@ -60,7 +60,7 @@ struct TMarke {
         Bits,          // index: first bit, from 1; laenge: how many
         Gruppe,        // index: group number, from 1
         Element,       // index: position in the worked solution's element list
-        Kennzahl,      // index: a TKennzahl
+        Kennzahl,      // index: a TKennwert
     };
     Ort ort = Ort::Listenplatz;
     int index = 0;
@@ -180,7 +180,7 @@ struct TBefundKennzahlen {
         BitsUnterAnzahl, // fewer bits than characters
     };
     Pruefung pruefung = Pruefung::Richtig;
-    TKennzahl kennzahl = TKennzahl::MittlereLaenge;
+    TKennwert kennzahl = TKennwert::MittlereLaenge;
     std::string eingabe;
     double gegeben = 0;
     int stellen = 2;
@@ -228,7 +228,7 @@ struct TBefundFehlersuche {
     std::vector<std::uint64_t> kleinere;
     int zeichen = -1, zeichenB = -1;
     std::string wort, wortB, wortRichtig;
-    TKennzahl kennzahl = TKennzahl::MittlereLaenge;
+    TKennwert kennzahl = TKennwert::MittlereLaenge;
     double wert = 0, wertRichtig = 0;
     int stellen = 2;
     TPatzer patzer = TPatzer::Keiner;

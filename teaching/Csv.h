@@ -2,6 +2,7 @@
 // text for a German spreadsheet.
 #pragma once
 
+#include "platform/Bytestrom.h"
 #include "teaching/Codetabelle.h"
 
 #include <string>
@@ -21,13 +22,24 @@ struct TKennzahl {
 
 std::vector<TKennzahl> kennzahlen(const TCodeTabelle& tabelle);
 
-// Texts of one table row in column order, as the window shows them.
+// Texts of one table row in column order, as the window shows them; a long
+// code word in its short form.
 std::vector<std::string> zeilenTexte(const TCodeZeile& zeile, bool haeufigkeitenBekannt);
 // The column captions.
-const std::vector<std::string>& spaltenTitel();
+std::vector<std::string> spaltenTitel();
 
 // UTF-8 with a byte order mark (so that spreadsheets take it as UTF-8),
 // ";" between fields, CRLF line ends; a header line, one line per row, an
-// empty line, then one line per figure. Fields holding ';', '"' or a line
-// break are quoted.
+// empty line, then one line per figure, and the notes. Fields holding ';',
+// '"' or a line break are quoted.
+//
+// What a spreadsheet must not turn into something else: a code word is
+// written as a text formula, ="0110", since 0110 would become the number
+// 110; a word longer than the 255 characters a formula's text may hold is
+// joined from pieces, ="…"&"…". A text cell that a spreadsheet would read
+// as a formula (it starts with = + - @, a tab or a carriage return) is
+// written the same way, ="=", so that it shows as itself and never runs.
 std::string csvText(const TCodeTabelle& tabelle);
+// The same bytes, piece by piece, for a table whose code words are too many
+// to hold as one text (a damaged tree's words may be 65,534 bits each).
+void schreibeCsv(const TCodeTabelle& tabelle, platform::TByteSenke& senke);

@@ -686,19 +686,19 @@ std::string text(const TBefundDecodieren& f) {
     return {};
 }
 
-std::string kennzahlName(TKennzahl k) {
+std::string kennzahlName(TKennwert k) {
     switch (k) {
-    case TKennzahl::MittlereLaenge:
+    case TKennwert::MittlereLaenge:
         return uebersetze("Ueben", "Mittlere Codewortlänge");
-    case TKennzahl::Entropie:
+    case TKennwert::Entropie:
         return uebersetze("Ueben", "Entropie");
-    case TKennzahl::Effizienz:
+    case TKennwert::Effizienz:
         return uebersetze("Ueben", "Effizienz");
-    case TKennzahl::Redundanz:
+    case TKennwert::Redundanz:
         return uebersetze("Ueben", "Redundanz");
-    case TKennzahl::GesamtBits:
+    case TKennwert::GesamtBits:
         return uebersetze("Ueben", "Bits mit dem Huffman-Code");
-    case TKennzahl::BitsFest:
+    case TKennwert::BitsFest:
         return uebersetze("Ueben", "Bits bei fester Länge");
     }
     return {};
@@ -986,7 +986,7 @@ std::string name(TQuelle quelle) {
     return {};
 }
 
-std::string name(TKennzahl kennzahl) {
+std::string name(TKennwert kennzahl) {
     return kennzahlName(kennzahl);
 }
 
@@ -1120,4 +1120,80 @@ std::string text(TPatzer patzer) {
                                    "Huffman-Codes");
     }
     return {};
+}
+
+// ------------------------------------------------------------ Codetabelle
+
+std::vector<std::string> codetabelleSpalten() {
+    return {
+        uebersetze("Codetabelle", "Zeichen"),    uebersetze("Codetabelle", "Code"),
+        uebersetze("Codetabelle", "Häufigkeit"), uebersetze("Codetabelle", "relative Häufigkeit p"),
+        uebersetze("Codetabelle", "Codewort"),   uebersetze("Codetabelle", "Codewortlänge l"),
+        uebersetze("Codetabelle", "Anteil p·l")};
+}
+
+std::string bezeichnungAnzahlZeichen() {
+    return uebersetze("Codetabelle", "Anzahl Zeichen");
+}
+
+std::string bezeichnungVerschiedeneZeichen() {
+    return uebersetze("Codetabelle", "Anzahl verschiedener Zeichen n");
+}
+
+std::string bezeichnungEntropie() {
+    return uebersetze("Codetabelle", "Entropie H (Bit/Zeichen)");
+}
+
+std::string bezeichnungMittlereLaenge() {
+    return uebersetze("Codetabelle", "mittlere Codewortlänge L (Bit/Zeichen)");
+}
+
+std::string bezeichnungEffizienz() {
+    return uebersetze("Codetabelle", "Effizienz H/L (%)");
+}
+
+std::string bezeichnungRedundanz() {
+    return uebersetze("Codetabelle", "Redundanz L − H (Bit/Zeichen)");
+}
+
+std::string bezeichnungBitsFest(int bitsProZeichen) {
+    return fuelle(uebersetze("Codetabelle", "Bits bei fester Codelänge ⌈log₂ n⌉ = %1 Bit/Zeichen"),
+                  {std::to_string(bitsProZeichen)});
+}
+
+std::string bezeichnungBitsAscii() {
+    return uebersetze("Codetabelle", "Bits bei 8-Bit-ASCII");
+}
+
+std::string bezeichnungBitsHuffman() {
+    return uebersetze("Codetabelle", "Bits mit dem Huffman-Code");
+}
+
+std::string bezeichnungKomprimierungsgrad() {
+    return uebersetze("Codetabelle", "Komprimierungsgrad des Programms (%)");
+}
+
+std::string erklaerungKomprimierungsgrad() {
+    return uebersetze("Codetabelle",
+                      "Der Komprimierungsgrad zählt je Baumknoten ein Byte und je gepacktem Byte "
+                      "(auch Nullbytes) ein Byte gegen die Zeichen des Textes; die Ziffern der "
+                      "Auffüllbits und die Positionszeilen zählt er nicht mit.");
+}
+
+std::string hinweisKeineHaeufigkeiten() {
+    return uebersetze("Codetabelle",
+                      "Der Codebaum stammt aus einer Codedatei. Eine Codedatei speichert keine "
+                      "Häufigkeiten, daher zeigt die Tabelle nur Codewörter und Codewortlängen.");
+}
+
+std::string hinweisDoppelteBlaetter(std::size_t blaetter, std::size_t zeichen) {
+    return fuelle(uebersetze("Codetabelle",
+                             "Der Codebaum ist beschädigt: Seine %1 Blätter tragen nur %2 "
+                             "Zeichen; manche Zeichen stehen auf mehreren Blättern. Die "
+                             "Kennzahlen zählen jedes Zeichen einmal."),
+                  {gruppiert(blaetter), gruppiert(zeichen)});
+}
+
+std::string codewortGekuerzt(std::string_view anfang, std::string_view ende, std::size_t laenge) {
+    return fuelle(uebersetze("Codetabelle", "%1…%2 (%3 Bit)"), {anfang, ende, gruppiert(laenge)});
 }

@@ -7,6 +7,7 @@
 
 #include "teaching/Befund.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -80,7 +81,7 @@ std::string name(TAufgabenArt art);
 std::string name(TStufe stufe);
 std::string name(TGleichstand gleichstand);
 std::string name(TQuelle quelle);
-std::string name(TKennzahl kennzahl);
+std::string name(TKennwert kennzahl);
 
 // What the student is asked to do.
 std::string aufgabenstellung(TAufgabenArt art, bool huffmanVerlangt, int stellen);
@@ -100,3 +101,30 @@ std::string bilanzText(unsigned richtig, unsigned versuche);
 
 // How a slip came about, for sentences and solutions: "mit ln statt log₂".
 std::string text(TPatzer patzer);
+
+// ------------------------------------------------------------ Codetabelle
+
+// The captions of the table's columns, left to right.
+std::vector<std::string> codetabelleSpalten();
+
+// The captions of the figures, with their units.
+std::string bezeichnungAnzahlZeichen();
+std::string bezeichnungVerschiedeneZeichen();
+std::string bezeichnungEntropie();
+std::string bezeichnungMittlereLaenge();
+std::string bezeichnungEffizienz();
+std::string bezeichnungRedundanz();
+std::string bezeichnungBitsFest(int bitsProZeichen);
+std::string bezeichnungBitsAscii();
+std::string bezeichnungBitsHuffman();
+std::string bezeichnungKomprimierungsgrad();
+
+// What the program's ratio counts, in one sentence.
+std::string erklaerungKomprimierungsgrad();
+// Why a tree from a code file shows no counts.
+std::string hinweisKeineHaeufigkeiten();
+// A damaged tree: more leaves than characters, since some character stands
+// on several leaves.
+std::string hinweisDoppelteBlaetter(std::size_t blaetter, std::size_t zeichen);
+// A long code word in a cell: its first and last bits and its length.
+std::string codewortGekuerzt(std::string_view anfang, std::string_view ende, std::size_t laenge);

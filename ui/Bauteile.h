@@ -1,5 +1,6 @@
 // Building the controls of the windows: each one gets its objectName, its
-// parent and its place in pixels, as the layouts give them.
+// parent and its place in pixels, as the layouts give them. And showing a
+// window that a command opens.
 #pragma once
 
 #include <QLabel>
@@ -30,4 +31,24 @@ inline QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString&
     knopf->setDefault(false);
     knopf->setFocusPolicy(fokus);
     return knopf;
+}
+
+// A push button placed by a layout, with its tooltip; never the window's
+// default button.
+inline QPushButton* neuerKnopf(QWidget* eltern, const char* name, const QString& text,
+                               const QString& tipp) {
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setObjectName(QString::fromLatin1(name));
+    knopf->setToolTip(tipp);
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
+// Shows the window, or brings it to the front when it is open already.
+inline void zeigeVorn(QWidget* fenster) {
+    if (!fenster)
+        return;
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
 }

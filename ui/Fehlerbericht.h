@@ -3,7 +3,7 @@
 // by the desktop, so that no exception crosses Qt's event loop.
 #pragma once
 
-#include "ui/Desktop.h"
+#include "ui/desktop/Desktop.h"
 
 #include <QString>
 

@@ -1,14 +1,16 @@
 #include "ui/Main.h"
 
+#include "coder/Packer.h"
 #include "ui/Bauteile.h"
-#include "ui/Codebaum.h"
-#include "ui/Codetabelle.h"
 #include "ui/Fehlerbericht.h"
-#include "ui/Haeufigkeit.h"
-#include "ui/Memo.h"
 #include "ui/Schrift.h"
 #include "ui/UnitAbout.h"
 #include "ui/Zustandsmeldungen.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/EingabeMemo.h"
+#include "ui/lehre/Codebaum.h"
+#include "ui/lehre/Codetabelle.h"
+#include "ui/lehre/Haeufigkeit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -55,22 +58,19 @@ QString nichtCodierbar(char32_t zeichen) {
 // The index of the first line that the coder refuses as too long.
 std::optional<std::size_t> ersteZuLangeZeile(const TZeilen& zeilen) {
     for (std::size_t i = 0; i < zeilen.size(); ++i)
-        if (zeilen[i].size() > 255)
+        if (zeilen[i].size() > packer::kMaxZeile)
             return i;
     return std::nullopt;
 }
 
-// The document position where a line of the input memo starts. Its lines
-// end where TEingabeMemo::Lines ends them: at paragraph and line separators
-// and at line feeds. A raw text index is a document position.
+// The document position where a line of the input memo starts, its lines
+// ended as TEingabeMemo::Lines ends them. A raw text index is a document
+// position.
 int zeilenAnfang(const QTextDocument& dokument, std::size_t zeile) {
     const QString text = dokument.toRawText();
     std::size_t nummer = 0;
     for (qsizetype i = 0; i < text.size() && zeile > 0; ++i) {
-        const QChar c = text[i];
-        const bool ende =
-            c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
-        if (ende && ++nummer == zeile)
+        if (istZeilenende(text[i].unicode()) && ++nummer == zeile)
             return static_cast<int>(i + 1);
     }
     return 0;
@@ -84,7 +84,7 @@ TForm1::TForm1(TDesktop* desktop, QWidget* parent) : QMainWindow(parent), deskto
     setFont(fensterSchrift());
     createMenu();
     createControls();
-    setDecodierenSpeichernEnabled(false);
+    aktualisiereBefehle();
     connectHandlers();
     move(140, 107);
     resize(kClientBreite, kClientHoehe + MainMenu->sizeHint().height());
@@ -118,17 +118,15 @@ void TForm1::createMenu() {
     };
     Hilfe = befehl("Hilfe", "&Hilfe");
     Hufigkeitstabelle = befehl("Hufigkeitstabelle", "Häufigkeits&tabelle");
-    Hufigkeitstabelle->setEnabled(false);
-    // Alt+B is "&Beenden" and Alt+T the frequency table: two commands on one
-    // letter take turns, so a press meant for the tree could end the program.
+    // Our own commands stand between the frequency table and "&Info", so
+    // that "&Beenden" stays last. Alt+B is "&Beenden" and Alt+T the
+    // frequency table: two commands on one letter take turns, so a press
+    // meant for the tree could end the program.
     Codebaum = befehl("Codebaum", "&Codebaum");
-    Codebaum->setEnabled(false);
     Codetabelle = befehl("Codetabelle", "Co&detabelle");
-    Codetabelle->setEnabled(false);
+    Schritte = befehl("Schritte", "&Schritte");
     Info = befehl("Info", "&Info");
     Beenden = befehl("Beenden", "&Beenden");
-    Schritte = befehl("Schritte", "&Schritte");
-    Schritte->setEnabled(false);
 }
 
 void TForm1::createControls() {
@@ -194,14 +192,23 @@ void TForm1::setDecodierenSpeichernEnabled(bool aktiv) {
     BitBtnSpeichern->setEnabled(aktiv);
 }
 
-void TForm1::baumGeaendert() {
-    const bool baum = komprimierung->baum && komprimierung->baum->root;
+// "Eingabe löschen", "Codieren", "Codierung löschen", "Decodierung löschen",
+// "Laden", "&Hilfe", "&Info" and "&Beenden" are always enabled.
+void TForm1::aktualisiereBefehle() {
+    const bool baum = komprimierung && komprimierung->baum && komprimierung->baum->root;
+    const bool gezaehlt = baumVon_ == THerkunft::Codieren && komprimierung &&
+                          komprimierung->fehler == Tkomprimierung::kOk;
+    // "Decodieren", "Speichern": the packed memo holds the whole code of the
+    // tree; not after a failed "Codieren", whose lines stop part of the way.
+    setDecodierenSpeichernEnabled(codeVollstaendig_);
+    // "Häufigkeits&tabelle": the counts of an encoding that went through; a
+    // code file holds none, so not after "Laden".
+    Hufigkeitstabelle->setEnabled(gezaehlt);
+    // "&Codebaum", "Co&detabelle": the coder holds a tree, encoded or loaded.
     Codebaum->setEnabled(baum);
     Codetabelle->setEnabled(baum);
-    if (codebaum_ && codebaum_->isVisible())
-        codebaum_->aktualisieren();
-    if (codetabelle_ && codetabelle_->isVisible())
-        codetabelle_->aktualisieren();
+    // "&Schritte": the counts and lines of an encoding that went through.
+    Schritte->setEnabled(gezaehlt);
 }
 
 // Text copied from a PDF often holds a letter and a combining mark where the
@@ -241,9 +248,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
+// The help file's name is the desktop's (TDesktop::hilfeDatei).
 void TForm1::FormCreate() {
     komprimierung = std::make_unique<Tkomprimierung>();
-    // The help file's name is the desktop's (TDesktop::hilfeDatei).
 }
 
 void TForm1::FormShow() {
@@ -258,17 +265,41 @@ void TForm1::BitBtnMemoEingabeLoeschenClick() {
     });
 }
 
+std::optional<TZeilen> TForm1::codierbareEingabe() {
+    TEingabeMemo::Zeilen eingabe = MemoEingabe->Lines();
+    // Composition changes no text made of code page characters (a test
+    // checks every pair), so only a text with a character outside the code
+    // page is composed; the usual "Codieren" copies nothing for it.
+    if (eingabe.unzulaessig && normalisiereEingabe())
+        eingabe = MemoEingabe->Lines();
+    if (eingabe.unzulaessig) {
+        // Replacing the character would corrupt the text, so nothing is coded.
+        desktop_->zeigeInfo(this, nichtCodierbar(*eingabe.unzulaessig));
+        return std::nullopt;
+    }
+    return std::move(eingabe.zeilen);
+}
+
+void TForm1::zeigeErgebnis() {
+    const std::int32_t fehler = komprimierung->fehler;
+    if (const char* meldung = zustandsMeldung(fehler)) {
+        // The ratio shown belonged to the coder that was just replaced.
+        EditGrad->clear();
+        // Show the user which line is too long.
+        if (fehler == Tkomprimierung::kZeileZuLang)
+            if (const auto zeile = ersteZuLangeZeile(codierteEingabe))
+                zeigeEingabezeile(*zeile);
+        desktop_->zeigeInfo(this, QString::fromUtf8(meldung));
+    } else {
+        EditGrad->setText(QString::number(komprimierung->getKomprimierungsgrad()) +
+                          QLatin1Char('%'));
+    }
+}
+
 void TForm1::BitBtnCodierenClick() {
     mitFehlerbericht(*desktop_, this, [&] {
-        TEingabeMemo::Zeilen eingabe = MemoEingabe->Lines();
-        // Composition changes no text made of code page characters (a test
-        // checks every pair), so only a text with a character outside the
-        // code page is composed; the usual "Codieren" copies nothing for it.
-        if (eingabe.unzulaessig && normalisiereEingabe())
-            eingabe = MemoEingabe->Lines();
-        if (eingabe.unzulaessig) {
-            // Replacing the character would corrupt the text, so nothing is coded.
-            desktop_->zeigeInfo(this, nichtCodierbar(*eingabe.unzulaessig));
+        std::optional<TZeilen> eingabe = codierbareEingabe();
+        if (!eingabe) {
             MemoEingabe->setFocus();
             return;
         }
@@ -276,30 +307,15 @@ void TForm1::BitBtnCodierenClick() {
             const auto binaer = MemoBinaerCode->bearbeiten();
             const auto ascii = MemoASCIICode->bearbeiten();
             komprimierung = std::make_unique<Tkomprimierung>();
-            komprimierung->codieren(eingabe.zeilen, *binaer, *ascii);
+            komprimierung->codieren(*eingabe, *binaer, *ascii);
         }
-        codierteEingabe = std::move(eingabe.zeilen);
-        Hufigkeitstabelle->setEnabled(false);
-        baumGeaendert();
-        Schritte->setEnabled(komprimierung->fehler == Tkomprimierung::kOk);
-        if (const char* meldung = zustandsMeldung(komprimierung->fehler)) {
-            // The ratio shown belonged to the coder that was just replaced.
-            EditGrad->clear();
-            // The new coder has no tree, and the memos hold nothing to save.
-            if (komprimierung->fehler == Tkomprimierung::kWenigerAlsZweiZeichen)
-                setDecodierenSpeichernEnabled(false);
-            // Show the user which line is too long.
-            if (komprimierung->fehler == Tkomprimierung::kZeileZuLang)
-                if (const auto zeile = ersteZuLangeZeile(codierteEingabe))
-                    zeigeEingabezeile(*zeile);
-            desktop_->zeigeInfo(this, QString::fromUtf8(meldung));
-        } else {
-            Hufigkeitstabelle->setEnabled(true);
-            EditGrad->setText(QString::number(komprimierung->getKomprimierungsgrad()) +
-                              QLatin1Char('%'));
-            setDecodierenSpeichernEnabled(true);
-        }
+        codierteEingabe = std::move(*eingabe);
+        baumVon_ = THerkunft::Codieren;
+        codeVollstaendig_ = komprimierung->fehler == Tkomprimierung::kOk;
+        aktualisiereBefehle();
+        zeigeErgebnis();
         MemoEingabe->setFocus();
+        emit codiert();
     });
 }
 
@@ -308,7 +324,8 @@ void TForm1::BitBtnMemoCodeLoeschenClick() {
         MemoBinaerCode->Clear();
         MemoASCIICode->Clear();
         EditGrad->clear();
-        setDecodierenSpeichernEnabled(false);
+        codeVollstaendig_ = false;
+        aktualisiereBefehle();
         MemoEingabe->setFocus();
     });
 }
@@ -350,23 +367,27 @@ void TForm1::ladeDatei(const QString& name) {
     });
 }
 
-// An error stops the command here; the tree may be replaced by then.
+// An error stops the command here; the tree may be the file's by then, and
+// the lines read so far stay shown. "Decodieren" and "Speichern" keep their
+// state then.
 void TForm1::laden(const QString& name) {
-    const auto binaer = MemoBinaerCode->bearbeiten();
-    const auto ascii = MemoASCIICode->bearbeiten();
-    binaer->clear();
-    ascii->clear();
-    EditGrad->clear();
-    // A code file holds neither counts nor input lines to step through.
-    Schritte->setEnabled(false);
     try {
+        const auto binaer = MemoBinaerCode->bearbeiten();
+        const auto ascii = MemoASCIICode->bearbeiten();
+        binaer->clear();
+        ascii->clear();
+        EditGrad->clear();
+        // From here on the tree may be the file's, which holds no counts.
+        baumVon_ = THerkunft::Laden;
         komprimierung->laden(*ascii, dateiName(name));
     } catch (...) {
-        baumGeaendert();
+        aktualisiereBefehle();
+        emit geladen();
         throw;
     }
-    baumGeaendert();
-    setDecodierenSpeichernEnabled(true);
+    codeVollstaendig_ = true;
+    aktualisiereBefehle();
+    emit geladen();
 }
 
 void TForm1::HilfeClick() {
@@ -384,30 +405,16 @@ void TForm1::HufigkeitstabelleClick() {
         // window for the menu: no show follows, so fill it here.
         if (form2_->isVisible())
             form2_->FormShow();
-        form2_->show();
-        form2_->raise();
-        form2_->activateWindow();
+        zeigeVorn(form2_);
     });
 }
 
-namespace {
-
-void zeigeFenster(QWidget* fenster) {
-    if (!fenster)
-        return;
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
-}
-
-} // namespace
-
 void TForm1::CodebaumClick() {
-    mitFehlerbericht(*desktop_, this, [&] { zeigeFenster(codebaum_); });
+    mitFehlerbericht(*desktop_, this, [&] { zeigeVorn(codebaum_); });
 }
 
 void TForm1::CodetabelleClick() {
-    mitFehlerbericht(*desktop_, this, [&] { zeigeFenster(codetabelle_); });
+    mitFehlerbericht(*desktop_, this, [&] { zeigeVorn(codetabelle_); });
 }
 
 void TForm1::InfoClick() {

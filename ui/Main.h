@@ -1,14 +1,17 @@
 // The main window: four memos, seven buttons, the ratio box and the menu
-// bar. Each button calls one operation of the coder in komprimierung.
+// bar. Each button calls one operation of the coder in komprimierung; the
+// window says through its signals when the coder has changed, and the other
+// windows follow it from there.
 #pragma once
 
 #include "coder/Huffman.h"
-#include "ui/Desktop.h"
-#include "ui/Hilfe.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/hilfe/Hilfesuche.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -39,6 +42,15 @@ class TForm1 : public QMainWindow {
     // reported; the program calls it for a file named at its start.
     void ladeDatei(const QString& name);
 
+  signals:
+    // "Codieren" has run the coder: komprimierung is a new coder, with the
+    // outcome in its fehler, and the commands are enabled as it allows.
+    void codiert();
+    // "Laden" has read a code file into the coder, also when it failed part
+    // of the way: the tree may be the file's by then.
+    void geladen();
+
+  public:
     // Where the help command looks and how it asks the desktop for a CHM viewer.
     THilfeUmgebung hilfeUmgebung;
 
@@ -48,16 +60,18 @@ class TForm1 : public QMainWindow {
     // memo may have changed since.
     TZeilen codierteEingabe;
 
+    // The commands in the bar, in this order: the help and the frequency
+    // table, then the teaching windows, then "&Info" and "&Beenden", which
+    // stays last. aktualisiereBefehle() says when each is enabled.
     QMenuBar* MainMenu = nullptr;
     QAction* Hilfe = nullptr;
     QAction* Hufigkeitstabelle = nullptr;
-    // Enabled exactly while the coder holds a tree.
     QAction* Codebaum = nullptr;
     QAction* Codetabelle = nullptr;
+    // The program shows the step window.
+    QAction* Schritte = nullptr;
     QAction* Info = nullptr;
     QAction* Beenden = nullptr;
-    // Enabled after an encoding that went through; the program shows the window.
-    QAction* Schritte = nullptr;
     TEingabeMemo* MemoEingabe = nullptr;
     QLabel* LabelEingabe = nullptr;
     TAnzeigeMemo* MemoBinaerCode = nullptr;
@@ -100,15 +114,29 @@ class TForm1 : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Where the coder's tree came from.
+    enum class THerkunft { Nichts, Codieren, Laden };
+
     void createMenu();
     void createControls();
     void connectHandlers();
     void setDecodierenSpeichernEnabled(bool aktiv);
-    // The tree commands follow the coder, and open teaching windows re-read it.
-    void baumGeaendert();
+    // Every rule for enabling a command, in one place.
+    void aktualisiereBefehle();
+    // The input lines ready for the coder, or nothing when a character
+    // cannot be coded; the user has been told then.
+    std::optional<TZeilen> codierbareEingabe();
+    // The outcome of "Codieren": the ratio, or the message of the state.
+    void zeigeErgebnis();
     void laden(const QString& name);
     bool normalisiereEingabe();
     void zeigeEingabezeile(std::size_t zeile);
+
+    THerkunft baumVon_ = THerkunft::Nichts;
+    // The packed memo holds the whole code of the coder's tree, to decode
+    // and to save: after an encoding that went through and after a file
+    // that was read to its end.
+    bool codeVollstaendig_ = false;
 
     TDesktop* desktop_;
     TForm2* form2_ = nullptr;

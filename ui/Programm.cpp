@@ -1,11 +1,10 @@
 #include "ui/Programm.h"
 
-#include "ui/EchterDesktop.h"
-#include "ui/Memo.h"
+#include "ui/Bauteile.h"
+#include "ui/desktop/EchterDesktop.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 
 TProgramm::TProgramm() : TProgramm(echterDesktop()) {}
 
@@ -21,47 +20,52 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
     Form1->setFenster(Form2.get(), AboutBox.get());
     Form1->setLehrFenster(Codebaum.get(), Codetabelle.get());
     Form1->setHilfefenster(Hilfefenster.get());
-    verbindeSchritte();
+    verbindeFenster();
     vorherigeMeldung_ =
         platform::setInfoHandler([desktop = Desktop.get()](const std::string& text) {
             desktop->zeigeInfo(QApplication::activeWindow(), QString::fromStdString(text));
         });
 }
 
-// The step window follows the command: it takes each encoding that went
-// through (these connections run after the main window's own handlers) and
-// hides when the command is disabled. A hidden window takes the encoding
-// only when it is opened, so that "Codieren" of a large text does not wait
-// for pages nobody looks at.
-void TProgramm::verbindeSchritte() {
-    FormSchritte* fenster = Schritte.get();
+// The other windows follow the main window's signals, which come once its
+// own state is settled. A window whose command is disabled hides: the table
+// and the steps belong to the counts of an encoding that went through. The
+// tree and the code table, while open, show the coder's tree. A hidden step
+// window takes an encoding only when it is opened, so that "Codieren" of a
+// large text does not wait for pages nobody looks at.
+void TProgramm::verbindeFenster() {
     TForm1* form1 = Form1.get();
-    const auto folgen = [fenster, form1] {
+    const auto folgen = [form1, form2 = Form2.get(), schritte = Schritte.get(),
+                         codebaum = Codebaum.get(), codetabelle = Codetabelle.get()] {
+        if (!form1->Hufigkeitstabelle->isEnabled())
+            form2->hide();
         if (!form1->Schritte->isEnabled())
-            fenster->hide();
+            schritte->hide();
+        if (codebaum->isVisible())
+            codebaum->aktualisieren();
+        if (codetabelle->isVisible())
+            codetabelle->aktualisieren();
     };
-    const auto uebernehmen = [this, fenster, form1] {
-        fenster->uebernehmen(*form1->komprimierung, form1->codierteEingabe);
-        schritteVeraltet_ = false;
-    };
-    QObject::connect(form1->BitBtnCodieren, &QPushButton::clicked, fenster,
-                     [this, fenster, form1, folgen, uebernehmen] {
-                         if (form1->Schritte->isEnabled()) {
-                             if (fenster->isVisible())
-                                 uebernehmen();
-                             else
-                                 schritteVeraltet_ = true;
-                         }
-                         folgen();
-                     });
-    QObject::connect(form1->BitBtnLaden, &QPushButton::clicked, fenster, folgen);
-    QObject::connect(form1->Schritte, &QAction::triggered, fenster, [this, fenster, uebernehmen] {
-        if (schritteVeraltet_)
-            uebernehmen();
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
+    QObject::connect(form1, &TForm1::codiert, Schritte.get(), [this, form1, folgen] {
+        if (form1->Schritte->isEnabled()) {
+            if (Schritte->isVisible())
+                uebernehmeSchritte();
+            else
+                schritteVeraltet_ = true;
+        }
+        folgen();
     });
+    QObject::connect(form1, &TForm1::geladen, Schritte.get(), folgen);
+    QObject::connect(form1->Schritte, &QAction::triggered, Schritte.get(), [this] {
+        if (schritteVeraltet_)
+            uebernehmeSchritte();
+        zeigeVorn(Schritte.get());
+    });
+}
+
+void TProgramm::uebernehmeSchritte() {
+    Schritte->uebernehmen(*Form1->komprimierung, Form1->codierteEingabe);
+    schritteVeraltet_ = false;
 }
 
 // The other windows go first: each of them refers to the main window.

@@ -5,14 +5,15 @@
 #pragma once
 
 #include "platform/Meldung.h"
-#include "ui/Codebaum.h"
-#include "ui/Codetabelle.h"
-#include "ui/Desktop.h"
-#include "ui/Haeufigkeit.h"
-#include "ui/Hilfe.h"
 #include "ui/Main.h"
-#include "ui/Schritte.h"
 #include "ui/UnitAbout.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/hilfe/Hilfefenster.h"
+#include "ui/hilfe/Hilfesuche.h"
+#include "ui/lehre/Codebaum.h"
+#include "ui/lehre/Codetabelle.h"
+#include "ui/lehre/Haeufigkeit.h"
+#include "ui/lehre/schritte/FormSchritte.h"
 
 #include <QStringList>
 
@@ -44,7 +45,8 @@ struct TProgramm {
     void oeffneArgumente(const QStringList& argumente);
 
   private:
-    void verbindeSchritte();
+    void verbindeFenster();
+    void uebernehmeSchritte();
 
     platform::InfoHandler vorherigeMeldung_;
     // An encoding went through that the hidden step window has not taken.

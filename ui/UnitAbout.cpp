@@ -1,9 +1,9 @@
 #include "ui/UnitAbout.h"
 
 #include "ui/Bauteile.h"
-#include "ui/Bilder.h"
-#include "ui/Desktop.h"
 #include "ui/Schrift.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/gemeinsam/Bilder.h"
 
 #include <QFrame>
 #include <QLabel>

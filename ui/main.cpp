@@ -1,7 +1,7 @@
 // Bitwerk: a teaching tool for Huffman coding.
-#include "ui/Bilder.h"
 #include "ui/Programm.h"
-#include "ui/Uebersetzung.h"
+#include "ui/desktop/Uebersetzung.h"
+#include "ui/gemeinsam/Bilder.h"
 
 #include <QApplication>
 

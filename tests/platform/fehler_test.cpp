@@ -36,5 +36,6 @@ TEST(Fehler, systemCausesAreGermanWithANeutralFallback) {
     EXPECT_EQ(systemErrorText(EISDIR), "Der Name bezeichnet einen Ordner.");
     EXPECT_EQ(systemErrorText(ENOSPC),
               "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden.");
+    EXPECT_EQ(systemErrorText(EFBIG), "Die Datei ist größer, als das System erlaubt.");
     EXPECT_EQ(systemErrorText(123456), "Unbekannter Systemfehler (123456).");
 }

@@ -42,7 +42,7 @@ bool sichtbarFalsch(const TAufgabe& a) {
         return aus.probeBits[i] != a.codes[static_cast<unsigned char>(aus.probeText[i])];
     }
     case TFehlerArt::FalscheKennzahl: {
-        const auto k = static_cast<TKennzahl>(e.index);
+        const auto k = static_cast<TKennwert>(e.index);
         const int stellen = stellenFuer(k, a.stellen);
         return std::fabs(aus.kennzahlen[static_cast<std::size_t>(e.index)] - a.kennwerte.wert(k)) >
                toleranz(stellen);

@@ -22,7 +22,7 @@ TAntwortKennzahlen richtigeAntwort(const TAufgabe& a) {
 
 struct Fall {
     const char* fehler;
-    TKennzahl feld;
+    TKennwert feld;
     std::string eingabe;
     P pruefung;
     TPatzer patzer;
@@ -41,47 +41,47 @@ TEST(Kennzahlen, recomputesAWrongValueWithTheUsualSlips) {
     for (const unsigned char c : a.zeichen)
         laengen += static_cast<double>(a.codes[c].size());
     const std::vector<Fall> faelle = {
-        {"writes a decimal point", TKennzahl::MittlereLaenge, "2.53", P::Richtig, TPatzer::Keiner,
+        {"writes a decimal point", TKennwert::MittlereLaenge, "2.53", P::Richtig, TPatzer::Keiner,
          "Richtig: Alle Kennzahlen stimmen."},
-        {"writes a fraction", TKennzahl::MittlereLaenge, "38/15", P::Richtig, TPatzer::Keiner,
+        {"writes a fraction", TKennwert::MittlereLaenge, "38/15", P::Richtig, TPatzer::Keiner,
          "Richtig"},
-        {"writes the percent sign without a blank", TKennzahl::Effizienz,
+        {"writes the percent sign without a blank", TKennwert::Effizienz,
          dezimal(k.effizienz, 1) + "%", P::Richtig, TPatzer::Keiner, "Richtig"},
-        {"takes ln instead of log2", TKennzahl::Entropie, dezimal(k.entropie * ln2, 2), P::Patzer,
+        {"takes ln instead of log2", TKennwert::Entropie, dezimal(k.entropie * ln2, 2), P::Patzer,
          TPatzer::Ln,
          "Entropie: " + dezimal(k.entropie * ln2, 2) + " ist mit ln statt log₂ gerechnet."},
-        {"takes log10 instead of log2", TKennzahl::Entropie,
+        {"takes log10 instead of log2", TKennwert::Entropie,
          dezimal(k.entropie * std::log10(2.0), 2), P::Patzer, TPatzer::Log10, "log₁₀"},
-        {"forgets the minus sign", TKennzahl::Entropie, dezimal(-k.entropie, 2), P::Patzer,
+        {"forgets the minus sign", TKennwert::Entropie, dezimal(-k.entropie, 2), P::Patzer,
          TPatzer::OhneMinus, "ohne das Minuszeichen"},
-        {"forgets to divide by the number of characters", TKennzahl::MittlereLaenge, "38",
+        {"forgets to divide by the number of characters", TKennwert::MittlereLaenge, "38",
          P::Patzer, TPatzer::OhneDivision, "ohne die Division durch die Anzahl der Zeichen"},
-        {"takes the plain mean of the lengths", TKennzahl::MittlereLaenge, dezimal(laengen / 6, 2),
+        {"takes the plain mean of the lengths", TKennwert::MittlereLaenge, dezimal(laengen / 6, 2),
          P::Patzer, TPatzer::Ungewichtet, "der einfache Mittelwert der Codewortlängen"},
-        {"gives the efficiency as a fraction", TKennzahl::Effizienz, dezimal(k.effizienz / 100, 3),
+        {"gives the efficiency as a fraction", TKennwert::Effizienz, dezimal(k.effizienz / 100, 3),
          P::Patzer, TPatzer::AlsAnteil, "als Anteil statt in Prozent"},
-        {"subtracts the wrong way round", TKennzahl::Redundanz, dezimal(-k.redundanz, 2), P::Patzer,
+        {"subtracts the wrong way round", TKennwert::Redundanz, dezimal(-k.redundanz, 2), P::Patzer,
          TPatzer::HMinusL, "als H − L statt L − H"},
-        {"counts 8 bits a character for the Huffman code", TKennzahl::GesamtBits, "120", P::Patzer,
+        {"counts 8 bits a character for the Huffman code", TKennwert::GesamtBits, "120", P::Patzer,
          TPatzer::AchtBitGesamt, "die Bitzahl bei 8 Bit je Zeichen"},
-        {"takes 8 bits instead of ceil(log2 n)", TKennzahl::BitsFest, "120", P::Patzer,
+        {"takes 8 bits instead of ceil(log2 n)", TKennwert::BitsFest, "120", P::Patzer,
          TPatzer::AchtBit, "mit 8 Bit je Zeichen statt ⌈log₂ n⌉ gerechnet"},
-        {"does not round log2 n up", TKennzahl::BitsFest, dezimal(15 * std::log2(6.0), 2),
+        {"does not round log2 n up", TKennwert::BitsFest, dezimal(15 * std::log2(6.0), 2),
          P::Patzer, TPatzer::NichtAufgerundet, "ohne aufzurunden"},
-        {"gives an entropy above the mean length", TKennzahl::Entropie,
+        {"gives an entropy above the mean length", TKennwert::Entropie,
          dezimal(k.mittlereLaenge + 0.2, 2), P::Unplausibel, TPatzer::Keiner,
          "ist größer als die mittlere Codewortlänge 2,53"},
-        {"gives an efficiency above 100 %", TKennzahl::Effizienz, "103 %", P::Unplausibel,
+        {"gives an efficiency above 100 %", TKennwert::Effizienz, "103 %", P::Unplausibel,
          TPatzer::Keiner, "Effizienz: 103 % kann nicht sein – sie ist höchstens 100 %."},
-        {"gives a mean length below one bit", TKennzahl::MittlereLaenge, "0,8", P::Unplausibel,
+        {"gives a mean length below one bit", TKennwert::MittlereLaenge, "0,8", P::Unplausibel,
          TPatzer::Keiner, "jedes Codewort hat mindestens 1 Bit"},
-        {"gives a redundancy of a whole bit", TKennzahl::Redundanz, "1,2", P::Unplausibel,
+        {"gives a redundancy of a whole bit", TKennwert::Redundanz, "1,2", P::Unplausibel,
          TPatzer::Keiner, "immer kleiner als 1"},
-        {"miscounts the bits", TKennzahl::GesamtBits, "39", P::Falsch, TPatzer::Keiner,
+        {"miscounts the bits", TKennwert::GesamtBits, "39", P::Falsch, TPatzer::Keiner,
          "Bits mit dem Huffman-Code: 39 stimmt nicht."},
-        {"writes a word", TKennzahl::Entropie, "zwei", P::Unlesbar, TPatzer::Keiner,
+        {"writes a word", TKennwert::Entropie, "zwei", P::Unlesbar, TPatzer::Keiner,
          "Entropie: „zwei“ ist keine Zahl."},
-        {"leaves a field empty", TKennzahl::Redundanz, " ", P::Fehlt, TPatzer::Keiner,
+        {"leaves a field empty", TKennwert::Redundanz, " ", P::Fehlt, TPatzer::Keiner,
          "Redundanz: Hier fehlt noch ein Wert."},
     };
     for (const Fall& f : faelle) {

@@ -2,6 +2,7 @@
 // overlapping, depth = code length; on coder trees, random shapes, damaged
 // and very deep trees.
 #include "teaching/Baumlage.h"
+#include "teaching/Codebaum.h"
 
 #include "coder/Huffman.h"
 #include "tests/TestCoder.h"
@@ -35,7 +36,11 @@ void pruefeLage(const TBaumLage& lage) {
             kinder[static_cast<std::size_t>(k.eltern)].push_back(static_cast<int>(i));
             EXPECT_EQ(k.tiefe, lage.knoten[static_cast<std::size_t>(k.eltern)].tiefe + 1);
         }
-        EXPECT_EQ(pfadCode(lage, i).size(), static_cast<std::size_t>(k.tiefe));
+        // Walking up is as long as the path: in trees tens of thousands of
+        // levels deep the depth is checked by the parent's alone.
+        if (k.tiefe <= 1000) {
+            EXPECT_EQ(pfadCode(lage, i).size(), static_cast<std::size_t>(k.tiefe));
+        }
         if (k.blatt) {
             // Evenly spaced, in left-to-right order.
             EXPECT_EQ(k.x, naechstesBlatt++);
@@ -67,14 +72,42 @@ void pruefeLage(const TBaumLage& lage) {
     }
 }
 
-void pruefeCodesWieCoder(const Tkomprimierung& coder, const TBaumLage& lage) {
+// Every place names its node in the value tree, and every node has one.
+void pruefeIndizes(const TCodebaum& baum, const TBaumLage& lage) {
+    ASSERT_EQ(lage.knoten.size(), baum.knoten.size());
+    std::vector<bool> gesehen(baum.knoten.size(), false);
+    for (std::size_t i = 0; i < lage.knoten.size(); ++i) {
+        const int index = lage.knoten[i].index;
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, static_cast<int>(baum.knoten.size()));
+        EXPECT_FALSE(gesehen[static_cast<std::size_t>(index)]) << index;
+        gesehen[static_cast<std::size_t>(index)] = true;
+        EXPECT_EQ(lage.knoten[i].blatt, baum.knoten[static_cast<std::size_t>(index)].blatt());
+        const int eltern = lage.knoten[i].eltern;
+        if (eltern >= 0) {
+            const TKnoten& e = baum.knoten[static_cast<std::size_t>(
+                lage.knoten[static_cast<std::size_t>(eltern)].index)];
+            EXPECT_EQ(lage.knoten[i].bit == '0' ? e.links : e.rechts, index);
+        }
+    }
+}
+
+TBaumLage lageVon(const TCodebaum& baum) {
+    TBaumLage lage = baumLage(baum);
+    pruefeIndizes(baum, lage);
+    return lage;
+}
+
+void pruefeCodesWieCoder(const Tkomprimierung& coder, const TCodebaum& baum,
+                         const TBaumLage& lage) {
     int blaetter = 0;
     for (std::size_t i = 0; i < lage.knoten.size(); ++i) {
         if (!lage.knoten[i].blatt)
             continue;
         ++blaetter;
-        const auto* e = static_cast<const TbaumElement*>(lage.knoten[i].knoten->getValue());
-        EXPECT_EQ(pfadCode(lage, i), coder.codierTabelle[e->getZeichen()]);
+        const int zeichen = baum.knoten[static_cast<std::size_t>(lage.knoten[i].index)].zeichen;
+        ASSERT_GE(zeichen, 0);
+        EXPECT_EQ(pfadCode(lage, i), coder.codierTabelle[static_cast<std::size_t>(zeichen)]);
     }
     EXPECT_EQ(blaetter, std::count_if(coder.haeufigkeit.begin(), coder.haeufigkeit.end(),
                                       [](std::uint32_t h) { return h != 0; }));
@@ -83,14 +116,15 @@ void pruefeCodesWieCoder(const Tkomprimierung& coder, const TBaumLage& lage) {
 } // namespace
 
 TEST(Baumlage, emptyTreeHasNoNodes) {
-    const TBaumLage lage = baumLage(nullptr);
+    const TBaumLage lage = baumLage(TCodebaum{});
     EXPECT_TRUE(lage.knoten.empty());
     EXPECT_EQ(lage.blaetter, 0);
 }
 
 TEST(Baumlage, abcPlacesLeavesInOrderAndCentresParents) {
     auto coder = codiert({"abc"});
-    const TBaumLage lage = baumLage(coder->baum->root.get());
+    const TCodebaum baum = codebaumVon(coder->baum->root.get());
+    const TBaumLage lage = lageVon(baum);
     pruefeLage(lage);
     // Preorder: root, a, inner, c, b.
     ASSERT_EQ(lage.knoten.size(), 5u);
@@ -101,7 +135,31 @@ TEST(Baumlage, abcPlacesLeavesInOrderAndCentresParents) {
         EXPECT_EQ(lage.knoten[i].tiefe, tiefe[i]) << i;
     }
     EXPECT_EQ(lage.maxTiefe, 2);
-    pruefeCodesWieCoder(*coder, lage);
+    pruefeCodesWieCoder(*coder, baum, lage);
+}
+
+TEST(Baumlage, placesNameTheirNodesWhereverTheyStandInTheVector) {
+    // The tree of abc with its nodes stored back to front: the layout still
+    // walks from the root, left before right, and names each node by its
+    // place in the vector.
+    const TCodebaum baum{{
+        {3, -1, 3, 1}, // root: left a, right the inner node
+        {2, -1, 2, 4}, // inner: left c, right b
+        {1, 'c', -1, -1},
+        {1, 'a', -1, -1},
+        {1, 'b', -1, -1},
+    }};
+    const TBaumLage lage = lageVon(baum);
+    std::string blaetter;
+    for (const TKnotenLage& k : lage.knoten) {
+        if (k.blatt)
+            blaetter += static_cast<char>(baum.knoten[static_cast<std::size_t>(k.index)].zeichen);
+    }
+    EXPECT_EQ(blaetter, "acb");
+    const int index[] = {0, 3, 1, 2, 4};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(lage.knoten[i].index, index[i]) << i;
+    pruefeLage(lage);
 }
 
 TEST(Baumlage, randomCoderTreesUpTo256Leaves) {
@@ -130,9 +188,10 @@ TEST(Baumlage, randomCoderTreesUpTo256Leaves) {
         text.push_back(zeile);
         auto coder = codiert(text);
         SCOPED_TRACE(runde);
-        const TBaumLage lage = baumLage(coder->baum->root.get());
+        const TCodebaum baum = codebaumVon(coder->baum->root.get());
+        const TBaumLage lage = lageVon(baum);
         pruefeLage(lage);
-        pruefeCodesWieCoder(*coder, lage);
+        pruefeCodesWieCoder(*coder, baum, lage);
     }
 }
 
@@ -150,11 +209,12 @@ TEST(Baumlage, codesOf23BitsFromFibonacciCounts) {
     }
     auto coder = codiert(text);
     ASSERT_EQ(coder->fehler, Tkomprimierung::kOk);
-    const TBaumLage lage = baumLage(coder->baum->root.get());
+    const TCodebaum baum = codebaumVon(coder->baum->root.get());
+    const TBaumLage lage = lageVon(baum);
     EXPECT_EQ(lage.maxTiefe, 23);
     EXPECT_EQ(lage.blaetter, 24);
     pruefeLage(lage);
-    pruefeCodesWieCoder(*coder, lage);
+    pruefeCodesWieCoder(*coder, baum, lage);
 }
 
 TEST(Baumlage, randomShapesWithOneChildNodes) {
@@ -179,7 +239,7 @@ TEST(Baumlage, randomShapesWithOneChildNodes) {
             alle.push_back(roh);
         }
         SCOPED_TRACE(runde);
-        const TBaumLage lage = baumLage(wurzel.get());
+        const TBaumLage lage = lageVon(codebaumVon(wurzel.get()));
         EXPECT_EQ(lage.knoten.size(), alle.size());
         pruefeLage(lage);
     }
@@ -190,10 +250,52 @@ TEST(Baumlage, damagedChainFromCodeFileDoesNotRecurse) {
     // levels deep, as a damaged code file may give.
     const std::string text(1000000, '\x01');
     std::unique_ptr<TBinTreeNode> wurzel = Tkomprimierung::textZuBaum(text);
-    const TBaumLage lage = baumLage(wurzel.get());
+    const TBaumLage lage = lageVon(codebaumVon(wurzel.get()));
     ASSERT_EQ(lage.knoten.size(), 1000000u);
     EXPECT_EQ(lage.maxTiefe, 999999);
     EXPECT_EQ(lage.blaetter, 1);
     EXPECT_EQ(lage.knoten.back().x, 0);
     EXPECT_EQ(lage.knoten.front().x, 0);
+}
+
+TEST(Baumlage, theDamagedTreesOfCodeFilesKeepEveryInvariant) {
+    // A leaf on the left of every inner node, 32,767 levels; a chain of
+    // 65,534 inner nodes; a full tree of 15 levels whose 32,768 leaves all
+    // hold one character.
+    struct Fall {
+        const char* name;
+        std::string text;
+        int tiefe;
+        int blaetter;
+    };
+    std::string tief;
+    for (int i = 0; i < 32767; ++i)
+        tief += "\x01"
+                "A";
+    tief += 'A';
+    std::string breit;
+    // The preorder text of a full tree; the recursion is only 15 deep.
+    const auto voll = [&breit](auto& selbst, int tiefe) -> void {
+        if (tiefe == 0) {
+            breit += 'B';
+            return;
+        }
+        breit += '\x01';
+        selbst(selbst, tiefe - 1);
+        selbst(selbst, tiefe - 1);
+    };
+    voll(voll, 15);
+    const Fall faelle[] = {
+        {"tief", tief, 32767, 32768},
+        {"kette", std::string(65535, '\x01'), 65534, 1},
+        {"breit", breit, 15, 32768},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TCodebaum baum = codebaumVon(Tkomprimierung::textZuBaum(f.text).get());
+        const TBaumLage lage = lageVon(baum);
+        EXPECT_EQ(lage.maxTiefe, f.tiefe);
+        EXPECT_EQ(lage.blaetter, f.blaetter);
+        pruefeLage(lage);
+    }
 }

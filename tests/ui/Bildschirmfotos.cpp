@@ -2,9 +2,10 @@
 // and keeps them open for a few seconds, so that a screen grabber can take
 // them. Usage: ui_bildschirmfotos haupt|tabelle|info
 #include "tests/ui/TestDesktop.h"
-#include "ui/Bilder.h"
-#include "ui/Memo.h"
 #include "ui/Programm.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/Bilder.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,5 +1,6 @@
 // The code tree window, driven through its controls.
-#include "ui/Codebaum.h"
+#include "ui/lehre/Codebaum.h"
+#include "tests/ui/Bedienung.h"
 #include "tests/ui/LehrCoder.h"
 
 #include "platform/cp1252.h"
@@ -50,8 +51,9 @@ class CodebaumTest : public ::testing::Test {
     std::size_t blattIndex(unsigned char zeichen) {
         const TBaumLage& lage = fenster->lage();
         for (std::size_t i = 0; i < lage.knoten.size(); ++i) {
-            const auto* e = static_cast<const TbaumElement*>(lage.knoten[i].knoten->getValue());
-            if (lage.knoten[i].blatt && e->getZeichen() == zeichen)
+            const TKnoten& k =
+                fenster->baum().knoten[static_cast<std::size_t>(lage.knoten[i].index)];
+            if (lage.knoten[i].blatt && k.zeichen == zeichen)
                 return i;
         }
         ADD_FAILURE() << "no leaf " << int(zeichen);
@@ -127,6 +129,17 @@ TEST_F(CodebaumTest, clickingALeafShowsItsCodeAndHighlightsItsPath) {
     EXPECT_TRUE(finde<QLabel>("LabelCode")->text().contains("Codewort 0 "));
 }
 
+// The label names a character of the input as it is, never as markup.
+TEST_F(CodebaumTest, theCodeLabelShowsTheCharacterAsItIs) {
+    coder = codiert({"<b><"});
+    zeige();
+    auto* label = finde<QLabel>("LabelCode");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    klickeKnoten(blattIndex('<'));
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("Zeichen „<“ (Code 60)")))
+        << label->text().toStdString();
+}
+
 TEST_F(CodebaumTest, zoomButtonsWheelAndFit) {
     TZeilen text;
     std::string zeile;
@@ -134,16 +147,13 @@ TEST_F(CodebaumTest, zoomButtonsWheelAndFit) {
         zeile += static_cast<char>(c);
     coder = codiert({zeile});
     zeige();
-    auto* plus = finde<QPushButton>("ButtonVergroessern");
-    auto* minus = finde<QPushButton>("ButtonVerkleinern");
-    auto* einpassen = finde<QPushButton>("ButtonEinpassen");
-    EXPECT_EQ(minus->text(), "−");
+    EXPECT_EQ(finde<QPushButton>("ButtonVerkleinern")->text(), "−");
 
     const double start = fenster->zoom();
-    QTest::mouseClick(plus, Qt::LeftButton);
+    ASSERT_TRUE(druecke(fenster.get(), "ButtonVergroessern"));
     EXPECT_NEAR(fenster->zoom(), start * 1.25, 1e-9);
-    QTest::mouseClick(minus, Qt::LeftButton);
-    QTest::mouseClick(minus, Qt::LeftButton);
+    ASSERT_TRUE(druecke(fenster.get(), "ButtonVerkleinern"));
+    ASSERT_TRUE(druecke(fenster.get(), "ButtonVerkleinern"));
     EXPECT_NEAR(fenster->zoom(), start / 1.25, 1e-9);
 
     QWidget* viewport = fenster->AnsichtBaum->viewport();
@@ -158,8 +168,8 @@ TEST_F(CodebaumTest, zoomButtonsWheelAndFit) {
     }
 
     for (int i = 0; i < 5; ++i)
-        QTest::mouseClick(plus, Qt::LeftButton);
-    QTest::mouseClick(einpassen, Qt::LeftButton);
+        ASSERT_TRUE(druecke(fenster.get(), "ButtonVergroessern"));
+    ASSERT_TRUE(druecke(fenster.get(), "ButtonEinpassen"));
     const QRectF sichtbar =
         fenster->AnsichtBaum->mapToScene(viewport->rect()).boundingRect().adjusted(-1, -1, 1, 1);
     EXPECT_TRUE(sichtbar.contains(fenster->AnsichtBaum->sceneRect()));
@@ -180,7 +190,7 @@ TEST_F(CodebaumTest, savesPngSvgAndPdf) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         desktop.speicherAntwort = ordner.filePath(QString::fromLatin1(f.name));
-        QTest::mouseClick(finde<QPushButton>("ButtonBildSpeichern"), Qt::LeftButton);
+        ASSERT_TRUE(druecke(fenster.get(), "ButtonBildSpeichern"));
         QString pfad = *desktop.speicherAntwort;
         if (!pfad.contains('.'))
             pfad += ".png";
@@ -205,12 +215,12 @@ TEST_F(CodebaumTest, writeErrorAndCancelReachTheUser) {
     coder = codiert({"abc"});
     zeige();
     desktop.speicherAntwort = QStringLiteral("/nonexistent-folder/baum.png");
-    QTest::mouseClick(finde<QPushButton>("ButtonBildSpeichern"), Qt::LeftButton);
+    ASSERT_TRUE(druecke(fenster.get(), "ButtonBildSpeichern"));
     ASSERT_EQ(desktop.fehler.size(), 1u);
     EXPECT_EQ(desktop.fehler[0],
               "Das Bild konnte nicht in die Datei „/nonexistent-folder/baum.png“ geschrieben "
               "werden.");
     desktop.speicherAntwort.reset();
-    QTest::mouseClick(finde<QPushButton>("ButtonBildSpeichern"), Qt::LeftButton);
+    ASSERT_TRUE(druecke(fenster.get(), "ButtonBildSpeichern"));
     EXPECT_EQ(desktop.fehler.size(), 1u);
 }

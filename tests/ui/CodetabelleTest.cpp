@@ -1,7 +1,8 @@
 // The code table window, driven through its controls.
-#include "ui/Codetabelle.h"
+#include "ui/lehre/Codetabelle.h"
 #include "platform/cp1252.h"
 #include "teaching/Csv.h"
+#include "tests/ui/Bedienung.h"
 #include "tests/ui/LehrCoder.h"
 
 #include <QFile>
@@ -114,7 +115,7 @@ TEST_F(CodetabelleTest, csvSaveWritesTheModelsBytes) {
     zeige();
     QTemporaryDir ordner;
     desktop.speicherAntwort = ordner.filePath("tabelle.csv");
-    QTest::mouseClick(fenster->findChild<QPushButton*>("ButtonCsvSpeichern"), Qt::LeftButton);
+    ASSERT_TRUE(druecke(fenster.get(), "ButtonCsvSpeichern"));
     ASSERT_EQ(desktop.speicherDialoge.size(), 1u);
     EXPECT_EQ(desktop.speicherDialoge[0].endung, "csv");
     QFile datei(*desktop.speicherAntwort);
@@ -123,7 +124,7 @@ TEST_F(CodetabelleTest, csvSaveWritesTheModelsBytes) {
     EXPECT_TRUE(desktop.fehler.empty());
 
     desktop.speicherAntwort = QStringLiteral("/nonexistent-folder/tabelle.csv");
-    QTest::mouseClick(fenster->findChild<QPushButton*>("ButtonCsvSpeichern"), Qt::LeftButton);
+    ASSERT_TRUE(druecke(fenster.get(), "ButtonCsvSpeichern"));
     ASSERT_EQ(desktop.fehler.size(), 1u);
     EXPECT_EQ(desktop.fehler[0], "Die Tabelle konnte nicht in die Datei "
                                  "„/nonexistent-folder/tabelle.csv“ geschrieben werden.");

@@ -1,8 +1,9 @@
 // The frequency table, the About box and the help command.
 #include "tests/ui/UiTestUmgebung.h"
 
-#include "ui/Memo.h"
-#include "ui/StringGrid.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/EingabeMemo.h"
+#include "ui/gemeinsam/StringGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,20 +90,49 @@ TEST_F(FensterTest, frequencyGridsAreRefilledAtEveryShow) {
     EXPECT_EQ(f2.StringGrid3->Cells(24, 1), "2"); // x
     ASSERT_TRUE(druecke(&f2, "BitBtnClose"));
 
-    // Loading and clearing keep the counts of the last encoding.
-    QTemporaryDir ordner;
-    desktop->speicherAntwort = ordner.filePath("abc.hfm");
-    desktop->ladeAntwort = desktop->speicherAntwort;
-    codieren("abc");
-    ASSERT_TRUE(druecke("BitBtnSpeichern"));
+    // Clearing the code keeps the counts of the last encoding.
     codieren("xxy");
     ASSERT_TRUE(druecke("BitBtnMemoCodeLoeschen"));
-    ASSERT_TRUE(druecke("BitBtnLaden"));
-    ASSERT_EQ(f1->MemoASCIICode->Lines(), (TZeilen{"p3", ""}));
-    ASSERT_TRUE(f1->Hufigkeitstabelle->isEnabled());
     ASSERT_TRUE(waehle("Hufigkeitstabelle"));
     EXPECT_EQ(f2.StringGrid3->Cells(24, 1), "2");
     EXPECT_EQ(f2.StringGrid3->Cells(1, 1), "0");
+    EXPECT_TRUE(desktop->fehler.empty());
+}
+
+// A code file holds a tree but no counts: after "Laden" the counts of the
+// text encoded before would belong to another tree, so the command is
+// disabled and an open table hides, as the step window does. So it does
+// after an encoding that failed.
+TEST_F(FensterTest, frequencyTableFollowsItsCommandAfterLaden) {
+    QTemporaryDir ordner;
+    desktop->speicherAntwort = ordner.filePath("abc.hfm");
+    desktop->ladeAntwort = desktop->speicherAntwort;
+    codieren("aaaabbcc"); // a 0, b 10, c 11
+    ASSERT_TRUE(druecke("BitBtnSpeichern"));
+    codieren("Hallo Welt");
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
+    TForm2& f2 = *programm->Form2;
+    ASSERT_TRUE(f2.isVisible());
+    ASSERT_EQ(f2.StringGrid2->Cells(8, 1), "1"); // H
+
+    ASSERT_TRUE(druecke("BitBtnLaden"));
+    EXPECT_FALSE(f1->Hufigkeitstabelle->isEnabled());
+    EXPECT_FALSE(f2.isVisible());
+    EXPECT_FALSE(waehle("Hufigkeitstabelle"));
+    // The tree is the file's; the teaching windows show it.
+    EXPECT_TRUE(f1->Codebaum->isEnabled());
+    ASSERT_TRUE(druecke("BitBtnDecodieren"));
+    EXPECT_EQ(f1->MemoDecodierung->Lines(), zeilen({"aaaabbcc"}));
+
+    // The next encoding that goes through enables it again, one that fails
+    // disables it.
+    codieren("abc");
+    EXPECT_TRUE(f1->Hufigkeitstabelle->isEnabled());
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
+    ASSERT_TRUE(f2.isVisible());
+    codieren("aaaa");
+    EXPECT_FALSE(f1->Hufigkeitstabelle->isEnabled());
+    EXPECT_FALSE(f2.isVisible());
     EXPECT_TRUE(desktop->fehler.empty());
 }
 

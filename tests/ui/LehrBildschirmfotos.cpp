@@ -3,29 +3,16 @@
 // Usage: ui_lehr_bildschirmfotos ZIELORDNER
 #include "coder/Huffman.h"
 #include "platform/cp1252.h"
-#include "ui/Codebaum.h"
-#include "ui/Codetabelle.h"
-#include "ui/Desktop.h"
+#include "tests/ui/TestDesktop.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/lehre/Codebaum.h"
+#include "ui/lehre/Codetabelle.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QTest>
-
-namespace {
-
-class TStillerDesktop : public TDesktop {
-  public:
-    void zeigeInfo(QWidget*, const QString&) override {}
-    void zeigeFehler(QWidget*, const QString&) override {}
-    bool oeffne(const QUrl&) override { return false; }
-    std::optional<QString> speichernUnter(QWidget*, const TDateiArt&) override { return {}; }
-    std::optional<QString> oeffnen(QWidget*, const TDateiArt&) override { return {}; }
-    QString hilfeDatei() const override { return {}; }
-};
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -37,7 +24,7 @@ int main(int argc, char* argv[]) {
         eingabe.push_back(platform::utf8ToCp1252(zeile));
     TZeilen binaer, ascii;
     coder.codieren(eingabe, binaer, ascii);
-    TStillerDesktop desktop;
+    TTestDesktop desktop;
     auto liefere = [&coder] { return &coder; };
 
     FormCodebaum baum(&desktop, liefere);
@@ -48,8 +35,8 @@ int main(int argc, char* argv[]) {
     // Show a highlighted path, as a student would after a click.
     const TBaumLage& lage = baum.lage();
     for (std::size_t i = 0; i < lage.knoten.size(); ++i) {
-        const auto* e = static_cast<const TbaumElement*>(lage.knoten[i].knoten->getValue());
-        if (lage.knoten[i].blatt && e->getZeichen() == 0xE4) {
+        const TKnoten& k = baum.baum().knoten[static_cast<std::size_t>(lage.knoten[i].index)];
+        if (lage.knoten[i].blatt && k.zeichen == 0xE4) {
             QGraphicsView* v = baum.AnsichtBaum;
             QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
                               v->mapFromScene(baum.knotenPosition(i)));

@@ -4,9 +4,11 @@
 #include "tests/ui/UiTestUmgebung.h"
 
 #include "platform/cp1252.h"
-#include "ui/EchterDesktop.h"
-#include "ui/Memo.h"
+#include "teaching/Codebaum.h"
 #include "ui/Zustandsmeldungen.h"
+#include "ui/desktop/EchterDesktop.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -211,9 +213,9 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
     }
     EXPECT_TRUE(f1->EditGrad->isReadOnly());
 
-    // The commands directly in the bar, with their Alt letters; the two
-    // teaching windows' commands stand behind the frequency table's, and
-    // "Schritte" comes last.
+    // The commands directly in the bar, with their Alt letters; the
+    // teaching windows' commands stand behind the frequency table's and
+    // before "&Info", so that "&Beenden" comes last.
     const QList<QAction*> befehle = f1->MainMenu->actions();
     struct Befehl {
         const char* name;
@@ -223,8 +225,8 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
     const Befehl menue[] = {
         {"Hilfe", "&Hilfe", true},        {"Hufigkeitstabelle", "Häufigkeits&tabelle", false},
         {"Codebaum", "&Codebaum", false}, {"Codetabelle", "Co&detabelle", false},
-        {"Info", "&Info", true},          {"Beenden", "&Beenden", true},
-        {"Schritte", "&Schritte", false}};
+        {"Schritte", "&Schritte", false}, {"Info", "&Info", true},
+        {"Beenden", "&Beenden", true}};
     ASSERT_EQ(befehle.size(), static_cast<qsizetype>(std::size(menue)));
     for (qsizetype i = 0; i < befehle.size(); ++i) {
         const Befehl& b = menue[i];
@@ -247,7 +249,8 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
 }
 
 // Every row starts a fresh program and works it by real presses; the
-// columns are those that the state table names.
+// columns are those that the state table names. Each row stands alone: the
+// code file is removed before it, so a row loads only a file it wrote.
 TEST_F(FensterTest, stateTableRowByRow) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath("abc.hfm");
@@ -276,6 +279,17 @@ TEST_F(FensterTest, stateTableRowByRow) {
             ASSERT_TRUE(druecke("BitBtnLaden"));
         };
     };
+    // The code file of a text, written by a coder of its own, so that the
+    // window starts as it would with a file from elsewhere.
+    const auto dateiVon = [datei](std::initializer_list<std::string_view> text) -> Schritt {
+        const TZeilen zeilen(text);
+        return [datei, zeilen] {
+            TZeilen binaer, ascii;
+            Tkomprimierung coder;
+            coder.codieren(zeilen, binaer, ascii);
+            coder.speichern(ascii, QFile::encodeName(datei).toStdString());
+        };
+    };
     const Schritt codieren = drueck("BitBtnCodieren");
     const Schritt decodieren = drueck("BitBtnDecodieren");
     // "abc" encoded and decoded: the state that most rows start from.
@@ -295,8 +309,11 @@ TEST_F(FensterTest, stateTableRowByRow) {
         bool baum;
     };
     // A failed encoding empties the ratio box: the ratio belonged to the
-    // coder that "Codieren" has just replaced. State 1 leaves nothing to
-    // decode or save, so it also disables "Decodieren" and "Speichern".
+    // coder that "Codieren" has just replaced. It leaves nothing whole to
+    // decode or save, so it also disables "Decodieren" and "Speichern": in
+    // states 2 and 3 the memos hold the lines before the one that failed.
+    // A code file holds no counts: after "Laden" the frequency table is
+    // disabled.
     const Zeile tabelle[] = {
         {"program start", {}, {false, false, "", {}, {}, {}, {}}, {}, false},
         {"Codieren, state 0",
@@ -317,12 +334,17 @@ TEST_F(FensterTest, stateTableRowByRow) {
         // "ab" is coded as 0100 before the long line stops the encoding.
         {"Codieren, state 2",
          nach(abc, {tippen("ab\n" + lang + "\nba"), codieren}),
-         {true, false, "", {"ab", lang.toStdString(), "ba"}, {"0100"}, {"@4", ""}, {"abc"}},
+         {false, false, "", {"ab", lang.toStdString(), "ba"}, {"0100"}, {"@4", ""}, {"abc"}},
+         {kZeileZuLang},
+         true},
+        {"Codieren, state 2 at start",
+         {tippen("ab\n" + lang + "\nba"), codieren},
+         {false, false, "", {"ab", lang.toStdString(), "ba"}, {"0100"}, {"@4", ""}, {}},
          {kZeileZuLang},
          true},
         {"Codieren, state 3",
          nach(abc, {einfuegen(alsText(drei.text)), codieren}),
-         {true, false, "", drei.text, drei.binaer, drei.ascii, {"abc"}},
+         {false, false, "", drei.text, drei.binaer, drei.ascii, {"abc"}},
          {kZuVieleGruppen},
          true},
         {"Eingabe löschen",
@@ -352,7 +374,7 @@ TEST_F(FensterTest, stateTableRowByRow) {
          {},
          true},
         {"Speichern, confirmed",
-         nach(abc, {speichernAls(datei)}),
+         nach(abc, {speichernAls(datei), [&] { EXPECT_TRUE(QFile::exists(datei)); }}),
          {true, true, "200%", {"abc"}, {"01110"}, {"p3", ""}, {"abc"}},
          {},
          true},
@@ -364,18 +386,16 @@ TEST_F(FensterTest, stateTableRowByRow) {
         // The file holds "abc"; "aab" was encoded last.
         {"Laden, confirmed",
          nach(abc, {speichernAls(datei), tippen("aab"), codieren, ladenVon(datei)}),
-         {true, true, "", {"aab"}, {}, {"p3", ""}, {"abc"}},
+         {true, false, "", {"aab"}, {}, {"p3", ""}, {"abc"}},
          {},
          true},
-        // The file of the row before.
         {"Laden, confirmed at start",
-         {ladenVon(datei)},
+         {dateiVon({"abc"}), ladenVon(datei)},
          {true, false, "", {}, {}, {"p3", ""}, {}},
          {},
          true},
-        // The file of the rows before.
         {"Codieren, state 1 after Laden",
-         {ladenVon(datei), tippen("aaaa"), codieren},
+         {dateiVon({"abc"}), ladenVon(datei), tippen("aaaa"), codieren},
          {false, false, "", {"aaaa"}, {}, {}, {}},
          {kZweiZeichen},
          false},
@@ -392,6 +412,7 @@ TEST_F(FensterTest, stateTableRowByRow) {
     };
     for (const Zeile& zeile : tabelle) {
         SCOPED_TRACE(zeile.name);
+        QFile::remove(datei);
         neuesProgramm();
         for (const Schritt& schritt : zeile.schritte) {
             schritt();
@@ -403,8 +424,6 @@ TEST_F(FensterTest, stateTableRowByRow) {
         EXPECT_EQ(desktop->infos, zeile.infos);
         EXPECT_TRUE(desktop->fehler.empty());
     }
-    // The confirmed save wrote the file that the loads read.
-    EXPECT_TRUE(QFile::exists(datei));
 }
 
 TEST_F(FensterTest, codierenStateZeroShowsEncodingRatioAndEnablesCommands) {
@@ -482,7 +501,12 @@ TEST_F(FensterTest, codierenStateTwoKeepsLinesBeforeTheLongLine) {
     probe.codieren({"ab", lang.toStdString(), "ba"}, binaer, ascii);
     ASSERT_EQ(binaer, zeilen({"0100"}));
     EXPECT_EQ(zustand(*f1),
-              (Zustand{true, false, "", {"ab", lang.toStdString(), "ba"}, binaer, ascii, {}}));
+              (Zustand{false, false, "", {"ab", lang.toStdString(), "ba"}, binaer, ascii, {}}));
+    // The first line alone is no code of the text: it is neither saved nor
+    // decoded as if it were.
+    EXPECT_FALSE(druecke("BitBtnSpeichern"));
+    EXPECT_FALSE(druecke("BitBtnDecodieren"));
+    EXPECT_TRUE(desktop->speicherDialoge.empty());
 
     // 255 characters are fine.
     desktop->infos.clear();
@@ -500,7 +524,9 @@ TEST_F(FensterTest, codierenStateThreeIsReportedLikeTheOtherStates) {
     EXPECT_EQ(desktop->infos, std::vector<std::string>{kZuVieleGruppen});
     EXPECT_FALSE(f1->Hufigkeitstabelle->isEnabled());
     EXPECT_EQ(f1->EditGrad->text(), "");
-    EXPECT_TRUE(f1->BitBtnDecodieren->isEnabled());
+    EXPECT_FALSE(f1->BitBtnDecodieren->isEnabled());
+    EXPECT_FALSE(druecke("BitBtnSpeichern"));
+    EXPECT_TRUE(desktop->speicherDialoge.empty());
     EXPECT_EQ(f1->MemoBinaerCode->Lines(), drei.binaer);
     EXPECT_EQ(f1->MemoASCIICode->Lines(), drei.ascii);
 }
@@ -709,7 +735,8 @@ TEST_F(FensterTest, teachingWindowsOpenByTheirCommandsAndFollowTheCoder) {
     desktop->ladeAntwort = datei;
     ASSERT_TRUE(druecke("BitBtnLaden"));
     EXPECT_EQ(baum.lage().knoten.size(), 5u);
-    EXPECT_EQ(baum.lage().knoten[0].knoten, f1->komprimierung->baum->root.get());
+    // The window draws its own copy of the coder's tree, as values.
+    EXPECT_EQ(baum.baum(), codebaumVon(f1->komprimierung->baum->root.get()));
 
     // State 1: the new coder has no tree.
     codieren("aaaa");
@@ -874,6 +901,8 @@ TEST_F(FensterTest, ladenOfTruncatedFileReportsErrorAndKeepsState) {
             ASSERT_TRUE(druecke("BitBtnLaden"));
             EXPECT_EQ(desktop->fehler, std::vector<std::string>{"Stream-Lesefehler"});
             Zustand erwartet = vorher;
+            // The tree may be the file's now, which holds no counts.
+            erwartet.tabelle = false;
             erwartet.grad.clear();
             erwartet.binaer.clear();
             erwartet.ascii = datei == inZeile ? zeilen({"p3"}) : TZeilen{};

@@ -2,7 +2,10 @@
 // memos show code page 1252 lines.
 #include "tests/ui/UiTestUmgebung.h"
 
-#include "ui/Memo.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/Bytezeichen.h"
+#include "ui/gemeinsam/EingabeMemo.h"
+#include "ui/gemeinsam/MemoRaster.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +20,11 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <stdexcept>
@@ -413,4 +420,151 @@ TEST(AnzeigeMemo, decodedTabReachesAsFarAsInTheInputMemo) {
     EXPECT_EQ(decodiert.byteBei(rand + QPoint(3 * breite, 2)),
               (std::pair<std::size_t, std::size_t>{0, 0}));
     EXPECT_EQ(decodiert.toPlainText(), QStringLiteral("\tx"));
+}
+
+// Where bytes stand, worked out by hand with cells 8 pixels wide and rows
+// 16 high: a place is the nearest gap between two cells, a byte the cell
+// that holds x. A tab in the text kind reaches to the next multiple of 8
+// columns (64 pixels); in the packed kind it is one cell.
+TEST(MemoRaster, mapsXToPlacesAndBytesByHand) {
+    struct Fall {
+        const char* name;
+        std::string zeile;
+        bool tabs;
+        std::int64_t x;
+        std::size_t stelle;
+        std::optional<std::size_t> byte;
+    };
+    const Fall faelle[] = {
+        {"left of the text", "abc", true, -1, 0, std::nullopt},
+        {"first cell, left half", "abc", true, 3, 0, 0},
+        {"first cell, right half", "abc", true, 4, 1, 0},
+        {"last cell, right edge", "abc", true, 23, 3, 2},
+        {"right of the text", "abc", true, 24, 3, std::nullopt},
+        {"far right", "abc", true, 1000, 3, std::nullopt},
+        {"empty line", "", true, 5, 0, std::nullopt},
+        {"a tab fills columns 0 to 7", "\tx", true, 31, 0, 0},
+        {"the tab's right half", "\tx", true, 32, 1, 0},
+        {"behind the tab", "\tx", true, 64, 1, 1},
+        {"the x's right half", "\tx", true, 68, 2, 1},
+        {"behind the line with a tab", "\tx", true, 72, 2, std::nullopt},
+        {"a packed tab is one cell", "\tx", false, 8, 1, 1},
+        {"a tab after two bytes", "ab\tc", true, 20, 2, 2},
+        {"the byte behind that tab", "ab\tc", true, 64, 3, 3},
+        {"a tab in the last column before a stop", "1234567\t9", true, 60, 8, 7},
+        {"the byte behind it", "1234567\t9", true, 64, 8, 8},
+        {"a tab behind x changes nothing before it", "abc\t", true, 10, 1, 1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TMemoRaster raster{8, 16, fall.tabs};
+        EXPECT_EQ(raster.stelleBei(fall.zeile, fall.x), fall.stelle);
+        EXPECT_EQ(raster.byteBei(fall.zeile, fall.x), fall.byte);
+    }
+    const TMemoRaster text{8, 16, true};
+    EXPECT_EQ(text.spalte("\tx", 2), 9u);
+    EXPECT_EQ(text.spalte("ab\tc\t", 5), 16u);
+    // Places beyond the line take one column each.
+    EXPECT_EQ(text.spalte("\tx", 4), 11u);
+    EXPECT_EQ(text.naechsteSpalte(13, '\t'), 16u);
+    EXPECT_EQ(text.naechsteSpalte(16, '\t'), 24u);
+    EXPECT_EQ((TMemoRaster{8, 16, false}).naechsteSpalte(13, '\t'), 14u);
+}
+
+// A viewport point on the text: the margin of 4 pixels taken off, the
+// scrolling added; above the first row shown the rows count below it.
+TEST(MemoRaster, viewportPointsOnTheText) {
+    const TMemoRaster raster{8, 16, true};
+    struct Fall {
+        QPoint punkt;
+        int links;
+        std::size_t erste;
+        std::int64_t x, zeile;
+    };
+    const Fall faelle[] = {
+        {{4, 4}, 0, 0, 0, 0},       {{3, 3}, 0, 0, -1, -1},     {{12, 20}, 0, 0, 8, 1},
+        {{12, 19}, 0, 0, 8, 0},     {{4, 4}, 800, 30, 800, 30}, {{0, -12}, 16, 30, 12, 29},
+        {{0, -13}, 16, 30, 12, 28},
+    };
+    for (const Fall& f : faelle) {
+        const auto p = raster.textPunkt(f.punkt, f.links, f.erste);
+        EXPECT_EQ(p.x, f.x) << f.punkt.x() << "," << f.punkt.y();
+        EXPECT_EQ(p.zeile, f.zeile) << f.punkt.x() << "," << f.punkt.y();
+    }
+}
+
+// The direct mapping agrees with walking the line cell by cell, for lines
+// with tabs anywhere, in both kinds, at every x over the line and beyond.
+TEST(MemoRaster, directMappingAgreesWithAWalkOverEveryCell) {
+    // The plain rule: walk every byte, its cell from its column to the next.
+    const auto gelaufen = [](const TMemoRaster& r, std::string_view zeile, std::int64_t x) {
+        std::size_t stelle = zeile.size();
+        std::optional<std::size_t> byte;
+        std::size_t s = 0;
+        for (std::size_t b = 0; b < zeile.size(); ++b) {
+            const std::size_t n = r.naechsteSpalte(s, zeile[b]);
+            const std::int64_t links = static_cast<std::int64_t>(s) * r.zeichenBreite;
+            const std::int64_t rechts = static_cast<std::int64_t>(n) * r.zeichenBreite;
+            if (stelle == zeile.size() && x < (links + rechts) / 2)
+                stelle = b;
+            if (!byte && x >= links && x < rechts)
+                byte = b;
+            s = n;
+        }
+        return std::pair{x < 0 ? std::size_t{0} : stelle, x < 0 ? std::nullopt : byte};
+    };
+    const std::string zeilen[] = {"",           "x",         "abcdefgh",      "\t",
+                                  "\t\t",       "a\tb",      "1234567\t8",    "12345678\tx\ty",
+                                  "ab\t\t\tcd", "\tEnde\t.", "\x01\x02\t\x7f"};
+    int verglichen = 0;
+    for (const bool tabs : {false, true}) {
+        for (const int breite : {1, 7, 8}) {
+            const TMemoRaster raster{breite, 16, tabs};
+            for (const std::string& zeile : zeilen) {
+                const std::int64_t ende = raster.textX(raster.spalte(zeile, zeile.size() + 2));
+                for (std::int64_t x = -2; x <= ende; ++x) {
+                    SCOPED_TRACE(::testing::Message() << "tabs " << tabs << ", breite " << breite
+                                                      << ", zeile \"" << zeile << "\", x " << x);
+                    const auto [stelle, byte] = gelaufen(raster, zeile, x);
+                    EXPECT_EQ(raster.stelleBei(zeile, x), stelle);
+                    EXPECT_EQ(raster.byteBei(zeile, x), byte);
+                    ++verglichen;
+                }
+            }
+        }
+    }
+    EXPECT_GT(verglichen, 2000);
+}
+
+// A line of ten million characters answers a click at its end, with and
+// without a tab before it: the cursor goes behind the last byte, and the
+// byte under the point is the last one.
+TEST(AnzeigeMemo, aClickAtTheEndOfALineOfTenMillionCharacters) {
+    testAnwendung();
+    for (const bool mitTab : {false, true}) {
+        SCOPED_TRACE(mitTab ? "with a tab" : "without a tab");
+        TAnzeigeMemo memo(nullptr);
+        memo.resize(300, 100);
+        memo.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+        std::string zeile(10'000'000, 'x');
+        if (mitTab)
+            zeile[1] = '\t';
+        *memo.bearbeiten() = {"kurz", zeile};
+        const TMemoRaster& raster = memo.raster();
+        QScrollBar* waagerecht = memo.horizontalScrollBar();
+        waagerecht->setValue(waagerecht->maximum());
+        const int ende = raster.x(raster.spalte(zeile, zeile.size()), waagerecht->value());
+        ASSERT_GT(ende, TAnzeigeMemo::kRand);
+        ASSERT_LT(ende, memo.viewport()->width());
+        const int mitteZeile2 = TAnzeigeMemo::kRand + raster.zeilenHoehe * 3 / 2;
+        QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, QPoint(ende - 1, mitteZeile2));
+        EXPECT_EQ(memo.cursorStelle(), (std::pair<std::size_t, std::size_t>{1, zeile.size()}));
+        EXPECT_EQ(memo.byteBei(QPoint(ende - 1, mitteZeile2)),
+                  (std::pair<std::size_t, std::size_t>{1, zeile.size() - 1}));
+        EXPECT_EQ(memo.byteBei(QPoint(ende + 1, mitteZeile2)), std::nullopt);
+        // Shift+Home selects the whole line back to its start.
+        QTest::keyClick(&memo, Qt::Key_Home, Qt::ShiftModifier);
+        EXPECT_EQ(memo.selectedText().size(), static_cast<qsizetype>(zeile.size()));
+    }
 }

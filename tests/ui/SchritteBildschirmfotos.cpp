@@ -2,7 +2,7 @@
 // "Schritt für Schritt" for the documentation.
 // Usage: ui_schritte_bildschirmfotos ZIELORDNER
 #include "coder/Huffman.h"
-#include "ui/Schritte.h"
+#include "ui/lehre/schritte/FormSchritte.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,14 @@
 // The window "Schritt für Schritt" and its command, worked as a user does:
 // the command follows the encoding's state, the buttons step through each
-// page and the player plays them.
-#include "ui/Schritte.h"
+// page and the player plays them. The pages' HTML, built from the models
+// alone, is checked without a window.
+#include "teaching/Zahlen.h"
 #include "tests/ui/UiTestUmgebung.h"
-#include "ui/Memo.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/EingabeMemo.h"
+#include "ui/gemeinsam/Farben.h"
+#include "ui/lehre/schritte/FormSchritte.h"
+#include "ui/lehre/schritte/SchrittBausteine.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,11 +17,13 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -42,8 +49,11 @@ class SchritteTest : public FensterTest {
         EXPECT_NE(k, nullptr) << name;
         return k;
     }
+    // The title of the page it is given: each page has its own.
     static QString titel(TSchrittSeite* s) {
-        return s->findChild<QLabel*>(QStringLiteral("TitelAufbau"))->text();
+        const auto titel = s->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Titel")));
+        EXPECT_EQ(titel.size(), 1) << s->objectName().toStdString();
+        return titel.isEmpty() ? QString() : titel.front()->text();
     }
     static void erwarteRand(TSchrittSeite* s, bool anfang, bool ende) {
         EXPECT_EQ(knopf(s, "BtnErster")->isEnabled(), !anfang);
@@ -56,8 +66,11 @@ class SchritteTest : public FensterTest {
 TEST_F(SchritteTest, commandIsEnabledOnlyAfterAnEncodingThatWentThrough) {
     EXPECT_FALSE(f1->Schritte->isEnabled());
     EXPECT_EQ(f1->Schritte->text(), QStringLiteral("&Schritte"));
-    // Behind the other commands.
-    EXPECT_EQ(f1->MainMenu->actions().back(), f1->Schritte);
+    // Among the teaching windows' commands, before "&Info" and "&Beenden".
+    const QList<QAction*> befehle = f1->MainMenu->actions();
+    EXPECT_EQ(befehle.indexOf(f1->Schritte), befehle.indexOf(f1->Codetabelle) + 1);
+    EXPECT_EQ(befehle.indexOf(f1->Info), befehle.indexOf(f1->Schritte) + 1);
+    EXPECT_EQ(befehle.back(), f1->Beenden);
     codieren("abc");
     EXPECT_TRUE(f1->Schritte->isEnabled());
     codieren("aaaa"); // fewer than two characters
@@ -229,6 +242,28 @@ TEST_F(SchritteTest, packingPageShowsGroupsAndThePairAsCodierenWritesIt) {
     EXPECT_TRUE(text.contains(QStringLiteral("Gepackte Zeile: ÿ7")));
 }
 
+// Characters of the input in a title stay as they are: the third merge of
+// "<bb>>>xxxxxxx" names the node „<b>“, which markup would swallow.
+TEST_F(SchritteTest, titlesShowInputCharactersAsTheyAre) {
+    FormSchritte* fenster = oeffne(QStringLiteral("<bb>>>xxxxxxx"));
+    TSchrittSeite* s = seite(fenster, "SeiteAufbau");
+    auto* titel = s->findChild<QLabel*>(QStringLiteral("TitelAufbau"));
+    ASSERT_NE(titel, nullptr);
+    while (!titel->text().startsWith(QStringLiteral("Verbinden 3")) &&
+           knopf(s, "BtnVor")->isEnabled())
+        ASSERT_TRUE(druecke(s, "BtnVor"));
+    ASSERT_TRUE(titel->text().startsWith(QStringLiteral("Verbinden 3")))
+        << titel->text().toStdString();
+    EXPECT_TRUE(titel->text().contains(QStringLiteral("„<b>“"))) << titel->text().toStdString();
+    // Every title is plain text, and the label takes the room of the whole
+    // text: read as markup, "<b>" would be gone and the rest narrower.
+    for (const char* name : {"TitelAufbau", "TitelPacken", "TitelDekodieren"})
+        EXPECT_EQ(fenster->findChild<QLabel*>(QString::fromLatin1(name))->textFormat(),
+                  Qt::PlainText)
+            << name;
+    EXPECT_GE(titel->sizeHint().width(), titel->fontMetrics().horizontalAdvance(titel->text()));
+}
+
 TEST_F(SchritteTest, decodingPageWalksTheTreeToTheLine) {
     // a, b and c twice each: a 0, c 10, b 11, as in "abc" alone.
     FormSchritte* fenster = oeffne(QStringLiteral("abc\nbca"));
@@ -252,3 +287,119 @@ TEST_F(SchritteTest, decodingPageWalksTheTreeToTheLine) {
 }
 
 } // namespace
+
+namespace {
+
+// What a page's HTML shows, as the text browser renders it.
+QString gezeigt(const QString& html) {
+    QTextDocument dokument;
+    dokument.setHtml(html);
+    return dokument.toPlainText();
+}
+
+// The coder of a text, with the lines it encoded.
+struct Codiert {
+    std::unique_ptr<Tkomprimierung> coder;
+    TZeilen zeilen;
+};
+
+Codiert codiereText(std::initializer_list<std::string_view> text) {
+    Codiert c{std::make_unique<Tkomprimierung>(), TZeilen(text)};
+    TZeilen binaer, ascii;
+    c.coder->codieren(c.zeilen, binaer, ascii);
+    return c;
+}
+
+} // namespace
+
+// The pages' HTML comes from the model alone, so a worksheet can print it.
+// Characters of the input that mean something in HTML come out as they are.
+TEST(SchrittHtml, packingShowsTheLineItsGroupsAndThePairAsTheyAre) {
+    testAnwendung();
+    const Codiert c = codiereText({"<b>&<b>&&", "xy"});
+    const TPacken p = packSchritte(c.coder->codierTabelle, c.zeilen[0]);
+    ASSERT_GE(p.schritte.size(), 3u);
+    const QString bitfolge = gezeigt(bitfolgeHtml(p));
+    for (const QString& zeichen : {QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("&")})
+        EXPECT_TRUE(bitfolge.contains(zeichen)) << zeichen.toStdString();
+    EXPECT_TRUE(bitfolge.contains(QString::fromStdString(p.codes[0])));
+
+    // The table of numbers grows group by group and is whole at the end.
+    std::size_t gruppen = 0;
+    for (std::size_t i = 0; i < p.schritte.size(); ++i) {
+        const TPackSchritt& s = p.schritte[i];
+        const std::size_t sichtbar = sichtbareGruppen(p, s);
+        if (s.art == TPackSchritt::Art::Gruppe)
+            EXPECT_EQ(sichtbar, ++gruppen);
+        else if (s.art == TPackSchritt::Art::Ergebnis)
+            EXPECT_EQ(sichtbar, p.gruppen.size());
+        else
+            EXPECT_EQ(sichtbar, 0u);
+        // A header row, then one row per group shown.
+        if (sichtbar > 0) {
+            EXPECT_EQ(gruppenTabelleHtml(p, s).count(QStringLiteral("<tr")),
+                      static_cast<qsizetype>(sichtbar + 1));
+        }
+        EXPECT_EQ(gezeigt(packenHtml(p, i)).contains(QStringLiteral("So schreibt das Programm")),
+                  s.art == TPackSchritt::Art::Ergebnis);
+    }
+    EXPECT_EQ(gruppen, p.gruppen.size());
+    // The packed line in its visible form, its pad digit last.
+    QString gepackt;
+    for (const char z : p.gepackt)
+        gepackt += QString::fromStdString(sichtbaresZeichen(static_cast<unsigned char>(z)));
+    const QString paar = gezeigt(paarHtml(p));
+    EXPECT_TRUE(paar.contains(QStringLiteral("Gepackte Zeile: ") + gepackt)) << paar.toStdString();
+    EXPECT_TRUE(gepackt.endsWith(QString::number(p.pad)));
+}
+
+// The pad digit: red, and bold or underlined as the page asks.
+TEST(SchrittHtml, thePadDigitIsMarkedAsAsked) {
+    struct Fall {
+        schritte::TPadMarke marke;
+        const char* auf;
+    };
+    const Fall faelle[] = {{schritte::TPadMarke::Keine, ">7</span>"},
+                           {schritte::TPadMarke::Fett, "><b>7</b></span>"},
+                           {schritte::TPadMarke::FettUnterstrichen, "><b><u>7</u></b></span>"}};
+    for (const Fall& f : faelle) {
+        const QString html = schritte::gepackteZeileHtml("\xff<7", f.marke);
+        EXPECT_TRUE(html.startsWith(
+            QStringLiteral("ÿ&lt;<span style='color:%1'").arg(farben::kFehlt.name())))
+            << html.toStdString();
+        EXPECT_TRUE(html.endsWith(QString::fromLatin1(f.auf))) << html.toStdString();
+    }
+    EXPECT_TRUE(schritte::gepackteZeileHtml("", schritte::TPadMarke::Fett).isEmpty());
+}
+
+// Decoding shows at each step what it does to the bits, and the output so
+// far once the walk has begun.
+TEST(SchrittHtml, decodingShowsEachStepsBitsAndTheOutputSoFar) {
+    testAnwendung();
+    const Codiert c = codiereText({"abc", "bca"});
+    const TPacken p = packSchritte(c.coder->codierTabelle, c.zeilen[0]);
+    Tkomprimierung decoder;
+    decoder.baum->root = c.coder->baum->root->copyNode();
+    const TDekodierung d = dekodierSchritte(decoder, p.gepackt, p.positionen);
+    ASSERT_EQ(d.ausgabe, "abc");
+    using Art = TDekodierSchritt::Art;
+    int gelaufen = 0;
+    for (const TDekodierSchritt& s : d.schritte) {
+        const QString text = gezeigt(dekodierBitsHtml(d, s));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Gepackte Zeile: "))) << text.toStdString();
+        const bool lauf = s.art == Art::Bit || s.art == Art::Zeichen || s.art == Art::Fertig;
+        EXPECT_EQ(text.contains(QStringLiteral("Ausgabe: ")), lauf) << text.toStdString();
+        if (lauf) {
+            ++gelaufen;
+            EXPECT_TRUE(text.endsWith(QStringLiteral("Ausgabe: ") +
+                                      QString::fromStdString(d.ausgabe.substr(0, s.ausgabeLaenge))))
+                << text.toStdString();
+        }
+    }
+    EXPECT_GT(gelaufen, 3);
+    // Runs of one style share one span; groups of eight are set apart.
+    const QString bits = bitGruppenHtml("0000000011", [](std::size_t i) {
+        return i < 4 ? QStringLiteral("color:red") : QString();
+    });
+    EXPECT_EQ(bits, QStringLiteral("<span style='color:red'>0000</span>0000 11"));
+}

@@ -3,7 +3,7 @@
 // address instead of showing it.
 #pragma once
 
-#include "ui/Desktop.h"
+#include "ui/desktop/Desktop.h"
 
 #include <QUrl>
 

@@ -1,6 +1,7 @@
 #include "tests/ui/UiTestUmgebung.h"
 
-#include "ui/Memo.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 
 #include <QApplication>
 #include <QTest>

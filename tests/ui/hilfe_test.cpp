@@ -1,9 +1,11 @@
 // The help command: where it finds the help file, when it hands the file to
 // the desktop, and the own help window with its contents and history.
+#include "tests/ui/Bedienung.h"
 #include "tests/ui/TestAnwendung.h"
 #include "tests/ui/TestDesktop.h"
-#include "ui/Desktop.h"
-#include "ui/Hilfe.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/hilfe/Hilfefenster.h"
+#include "ui/hilfe/Hilfesuche.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,8 +35,7 @@ void legeAn(const QString& pfad, const QByteArray& inhalt = "ITSF") {
 
 void klicke(QPushButton* knopf) {
     ASSERT_NE(knopf, nullptr);
-    ASSERT_TRUE(knopf->isEnabled()) << knopf->objectName().toStdString();
-    QTest::mouseClick(knopf, Qt::LeftButton);
+    ASSERT_TRUE(druecke(knopf->window(), knopf->objectName().toLatin1().constData()));
 }
 
 QString seite(const THilfefenster& fenster) {

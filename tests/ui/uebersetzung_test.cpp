@@ -1,5 +1,5 @@
 // Qt's own texts appear in German once the program has loaded them.
-#include "ui/Uebersetzung.h"
+#include "ui/desktop/Uebersetzung.h"
 
 #include "tests/ui/TestAnwendung.h"
 

@@ -1,4 +1,4 @@
-#include "ui/Bilder.h"
+#include "ui/gemeinsam/Bilder.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "teaching/Baumlage.h"
+#include "ui/gemeinsam/Farben.h"
 
 #include <QColor>
 #include <QFont>
@@ -27,20 +28,12 @@ inline constexpr double kEbene = 96;
 inline constexpr double kBlattHoehe = 56;
 inline constexpr double kRand = 40;
 
-// Dark on light with strong edges, so the tree reads on a projector.
-inline const QColor kTinte(0x10, 0x18, 0x20);
-inline const QColor kInnenRand(0x1f, 0x3b, 0x5c);
-inline const QColor kBlattRand(0x7a, 0x5c, 0x00);
-inline const QColor kKante(0x44, 0x4c, 0x56);
-inline const QColor kHervor(0xd9, 0x48, 0x0f);
-
 // The data key of a node's shape that holds its index in the layout.
 inline constexpr int kIndexSchluessel = 0;
 
 QFont baumSchrift(double punkte, bool fett);
 // A node's character, visible; empty without a Huffman element.
-QString zeichenText(const TBinTreeNode& knoten);
-unsigned int haeufigkeitVon(const TBinTreeNode& knoten);
+QString zeichenText(const TKnoten& knoten);
 
 struct TBaumBild {
     // Per node of the layout: its shape, and the edge from its parent
@@ -51,8 +44,8 @@ struct TBaumBild {
 
 // Draws the layout with its top left corner (margin included) at ursprung.
 // haeufigkeiten: show the frequencies, which a tree from a code file lacks.
-TBaumBild zeichne(QGraphicsScene* szene, const TBaumLage& lage, bool haeufigkeiten,
-                  QPointF ursprung = {});
+TBaumBild zeichne(QGraphicsScene* szene, const TCodebaum& baum, const TBaumLage& lage,
+                  bool haeufigkeiten, QPointF ursprung = {});
 
 // The size the drawing of this layout takes, margins included.
 QRectF rahmen(const TBaumLage& lage, QPointF ursprung = {});
@@ -62,6 +55,7 @@ void normal(TBaumBild& bild, const TBaumLage& lage);
 // Marks the node and the edge that leads to it.
 void markiere(TBaumBild& bild, std::size_t index, const QColor& farbe);
 // Marks the path from the root to the node with this index.
-void markierePfad(TBaumBild& bild, const TBaumLage& lage, int index, const QColor& farbe = kHervor);
+void markierePfad(TBaumBild& bild, const TBaumLage& lage, int index,
+                  const QColor& farbe = farben::kHervor);
 
 } // namespace baumbild

@@ -1,8 +1,9 @@
-#include "ui/Codetabelle.h"
+#include "ui/lehre/Codetabelle.h"
 
 #include "coder/Huffman.h"
 #include "teaching/Csv.h"
-#include "ui/Desktop.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/gemeinsam/Farben.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -83,7 +84,8 @@ void FormCodetabelle::erzeugeSteuerelemente() {
     LabelHinweis = new QLabel(this);
     LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
     LabelHinweis->setWordWrap(true);
-    LabelHinweis->setStyleSheet(QStringLiteral("QLabel { color: #8a3b00; font-weight: bold; }"));
+    LabelHinweis->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(farben::kHinweis.name()));
     LabelHinweis->hide();
 
     auto* raster = new QGridLayout;

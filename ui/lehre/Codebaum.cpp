@@ -1,27 +1,23 @@
-#include "ui/Codebaum.h"
+#include "ui/lehre/Codebaum.h"
 
 #include "coder/Huffman.h"
 #include "teaching/Zahlen.h"
-#include "ui/Baumbild.h"
-#include "ui/Desktop.h"
+#include "ui/Bauteile.h"
+#include "ui/desktop/Desktop.h"
+#include "ui/gemeinsam/Baumbild.h"
+#include "ui/gemeinsam/Bildexport.h"
+#include "ui/gemeinsam/EingepassteAnsicht.h"
+#include "ui/gemeinsam/Farben.h"
 
-#include <QBuffer>
-#include <QFileInfo>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
-#include <QGraphicsView>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShowEvent>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -33,22 +29,25 @@ namespace {
 using namespace baumbild;
 
 constexpr double kZoomSchritt = 1.25;
+// A small tree is not blown up beyond a comfortable size when it is fitted;
+// the user may zoom from a fiftieth to eight times.
+constexpr double kEingepasstHoechstens = 1.5;
 constexpr double kZoomMin = 0.02;
 constexpr double kZoomMax = 8;
 
 // Zooms with Ctrl + wheel and reports clicks on leaves.
-class TBaumAnsicht : public QGraphicsView {
+class TBaumAnsicht : public TEingepassteAnsicht {
   public:
-    TBaumAnsicht(QGraphicsScene* szene, QWidget* eltern) : QGraphicsView(szene, eltern) {}
-    std::function<void(double)> zoom;
+    TBaumAnsicht(QGraphicsScene* szene, QWidget* eltern)
+        : TEingepassteAnsicht(szene, eltern, kEingepasstHoechstens, kZoomMin, kZoomMax) {}
     std::function<void(int)> blattGeklickt;
 
   protected:
     void wheelEvent(QWheelEvent* event) override {
         if (event->modifiers() & Qt::ControlModifier) {
             const int stufen = event->angleDelta().y() / 120;
-            if (stufen != 0 && zoom)
-                zoom(std::pow(kZoomSchritt, stufen));
+            if (stufen != 0)
+                zoomen(std::pow(kZoomSchritt, stufen));
             event->accept();
             return;
         }
@@ -69,8 +68,6 @@ class TBaumAnsicht : public QGraphicsView {
     }
 };
 
-enum class Bildformat { Png, Svg, Pdf };
-
 } // namespace
 
 FormCodebaum::FormCodebaum(TDesktop* desktop, std::function<const Tkomprimierung*()> coder,
@@ -89,37 +86,31 @@ void FormCodebaum::erzeugeSteuerelemente() {
     schrift.setPointSizeF(std::max(10.0, schrift.pointSizeF()));
     setFont(schrift);
 
-    szene_ = new QGraphicsScene(this);
-    szene_->setBackgroundBrush(Qt::white);
+    szene_ = weisseSzene(this);
     auto* ansicht = new TBaumAnsicht(szene_, this);
     ansicht->setObjectName(QStringLiteral("AnsichtBaum"));
     ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setDragMode(QGraphicsView::ScrollHandDrag);
     ansicht->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    ansicht->zoom = [this](double faktor) { zoomen(faktor); };
     ansicht->blattGeklickt = [this](int index) { blattGewaehlt(index); };
     AnsichtBaum = ansicht;
 
-    auto knopf = [this](const char* name, const QString& text, const QString& tipp) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(tipp);
-        b->setAutoDefault(false);
-        return b;
-    };
-    ButtonVergroessern = knopf("ButtonVergroessern", QStringLiteral("+"),
-                               QStringLiteral("Vergrößern (Strg + Mausrad)"));
-    ButtonVerkleinern = knopf("ButtonVerkleinern", QStringLiteral("−"),
-                              QStringLiteral("Verkleinern (Strg + Mausrad)"));
-    ButtonEinpassen = knopf("ButtonEinpassen", QStringLiteral("Einpassen"),
-                            QStringLiteral("Den ganzen Baum ins Fenster einpassen"));
-    ButtonBildSpeichern = knopf("ButtonBildSpeichern", QStringLiteral("Bild speichern …"),
-                                QStringLiteral("Den Baum als PNG-, SVG- oder PDF-Datei speichern"));
+    ButtonVergroessern = neuerKnopf(this, "ButtonVergroessern", QStringLiteral("+"),
+                                    QStringLiteral("Vergrößern (Strg + Mausrad)"));
+    ButtonVerkleinern = neuerKnopf(this, "ButtonVerkleinern", QStringLiteral("−"),
+                                   QStringLiteral("Verkleinern (Strg + Mausrad)"));
+    ButtonEinpassen = neuerKnopf(this, "ButtonEinpassen", QStringLiteral("Einpassen"),
+                                 QStringLiteral("Den ganzen Baum ins Fenster einpassen"));
+    ButtonBildSpeichern =
+        neuerKnopf(this, "ButtonBildSpeichern", QStringLiteral("Bild speichern …"),
+                   QStringLiteral("Den Baum als PNG-, SVG- oder PDF-Datei speichern"));
     for (QPushButton* b : {ButtonVergroessern, ButtonVerkleinern})
         b->setFixedWidth(b->sizeHint().height() + 8);
 
     LabelCode = new QLabel(this);
     LabelCode->setObjectName(QStringLiteral("LabelCode"));
+    // It names characters of the input, which are never read as markup.
+    LabelCode->setTextFormat(Qt::PlainText);
     LabelCode->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* leiste = new QHBoxLayout;
@@ -150,24 +141,25 @@ void FormCodebaum::aktualisieren() {
     formen_.clear();
     kanten_.clear();
     const Tkomprimierung* coder = coder_();
-    const TBinTreeNode* wurzel =
-        coder != nullptr && coder->baum != nullptr ? coder->baum->root.get() : nullptr;
-    lage_ = baumLage(wurzel);
-    ButtonBildSpeichern->setEnabled(wurzel != nullptr);
-    if (wurzel == nullptr) {
+    baum_ = coder != nullptr && coder->baum != nullptr ? codebaumVon(coder->baum->root.get())
+                                                       : TCodebaum{};
+    lage_ = baumLage(baum_);
+    ButtonBildSpeichern->setEnabled(!baum_.leer());
+    if (baum_.leer()) {
         auto* text = szene_->addSimpleText(
             QStringLiteral("Kein Codebaum vorhanden: bitte zuerst einen Text codieren "
                            "oder eine Codedatei laden."),
             baumSchrift(12, false));
-        text->setBrush(kTinte);
+        text->setBrush(farben::kTinte);
         szene_->setSceneRect(szene_->itemsBoundingRect().adjusted(-kRand, -kRand, kRand, kRand));
+        einpassen();
         LabelCode->clear();
         return;
     }
     // A tree read from a code file holds no frequencies: its root has 0.
-    haeufigkeiten_ = haeufigkeitVon(*wurzel) != 0;
+    haeufigkeiten_ = baum_.knoten.front().h != 0;
 
-    TBaumBild bild = zeichne(szene_, lage_, haeufigkeiten_);
+    TBaumBild bild = zeichne(szene_, baum_, lage_, haeufigkeiten_);
     formen_ = std::move(bild.formen);
     kanten_ = std::move(bild.kanten);
     for (std::size_t i = 0; i < lage_.knoten.size(); ++i) {
@@ -187,21 +179,15 @@ void FormCodebaum::aktualisieren() {
 }
 
 double FormCodebaum::zoom() const {
-    return AnsichtBaum->transform().m11();
+    return AnsichtBaum->zoom();
 }
 
 void FormCodebaum::zoomen(double faktor) {
-    const double neu = std::clamp(zoom() * faktor, kZoomMin, kZoomMax);
-    AnsichtBaum->setTransform(QTransform::fromScale(neu, neu));
+    AnsichtBaum->zoomen(faktor);
 }
 
 void FormCodebaum::einpassen() {
-    AnsichtBaum->fitInView(szene_->sceneRect(), Qt::KeepAspectRatio);
-    // A small tree is not blown up beyond a comfortable size.
-    if (zoom() > 1.5)
-        AnsichtBaum->setTransform(QTransform::fromScale(1.5, 1.5));
-    else if (zoom() < kZoomMin)
-        AnsichtBaum->setTransform(QTransform::fromScale(kZoomMin, kZoomMin));
+    AnsichtBaum->einpassen(szene_->sceneRect());
 }
 
 QPointF FormCodebaum::knotenPosition(std::size_t index) const {
@@ -213,12 +199,12 @@ void FormCodebaum::blattGewaehlt(int index) {
     if (i >= lage_.knoten.size() || !lage_.knoten[i].blatt)
         return;
     hebePfadHervor(index);
-    const auto* element = dynamic_cast<const TbaumElement*>(lage_.knoten[i].knoten->getValue());
-    const int code = element != nullptr ? element->getZeichen() : 0;
+    const TKnoten& knoten = baum_.knoten[static_cast<std::size_t>(lage_.knoten[i].index)];
+    const int code = std::max(knoten.zeichen, 0);
     const std::string codewort = pfadCode(lage_, i);
     LabelCode->setText(
         QStringLiteral("Zeichen „%1“ (Code %2): Codewort %3 (%4 Bit)")
-            .arg(zeichenText(*lage_.knoten[i].knoten))
+            .arg(zeichenText(knoten))
             .arg(code)
             .arg(codewort.empty() ? QStringLiteral("(leer)") : QString::fromStdString(codewort))
             .arg(codewort.size()));
@@ -236,64 +222,12 @@ void FormCodebaum::bildSpeichern() {
     if (!antwort)
         return;
     QString name = *antwort;
-    const QString endung = QFileInfo(name).suffix().toLower();
-    Bildformat format = Bildformat::Png;
-    if (endung == QLatin1String("svg"))
-        format = Bildformat::Svg;
-    else if (endung == QLatin1String("pdf"))
-        format = Bildformat::Pdf;
-    else if (endung != QLatin1String("png"))
-        name += QStringLiteral(".png");
-
-    const QRectF quelle = szene_->sceneRect();
-    QByteArray daten;
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::WriteOnly);
-    bool gerendert = true;
-    if (format == Bildformat::Png) {
-        // Twice the scene size gives crisp print, within a size any viewer opens.
-        const double massstab = std::min(2.0, 16000.0 / std::max(quelle.width(), quelle.height()));
-        QImage bild((quelle.size() * massstab).toSize(), QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        QPainter maler(&bild);
-        maler.setRenderHint(QPainter::Antialiasing);
-        szene_->render(&maler, QRectF(QPointF(0, 0), bild.size()), quelle);
-        maler.end();
-        gerendert = bild.save(&puffer, "PNG");
-    } else if (format == Bildformat::Svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&puffer);
-        svg.setSize(quelle.size().toSize());
-        svg.setViewBox(QRectF(QPointF(0, 0), quelle.size()));
-        svg.setTitle(QStringLiteral("Codebaum"));
-        QPainter maler;
-        gerendert = maler.begin(&svg);
-        if (gerendert) {
-            szene_->render(&maler, QRectF(QPointF(0, 0), quelle.size()), quelle);
-            maler.end();
-        }
-    } else {
-        // One page, landscape for a wide tree, the tree scaled to fit.
-        QPdfWriter pdf(&puffer);
-        pdf.setTitle(QStringLiteral("Codebaum"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(quelle.width() > quelle.height() ? QPageLayout::Landscape
-                                                                : QPageLayout::Portrait);
-        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        QPainter maler;
-        gerendert = maler.begin(&pdf);
-        if (gerendert) {
-            maler.setRenderHint(QPainter::Antialiasing);
-            const QRect seite = maler.viewport();
-            szene_->render(&maler, QRectF(seite), quelle, Qt::KeepAspectRatio);
-            maler.end();
-        }
-    }
-    puffer.close();
-
+    const TBildformat format = bildformatFuer(name);
+    const std::optional<QByteArray> daten =
+        bildDaten(*szene_, szene_->sceneRect(), format, QStringLiteral("Codebaum"));
     QSaveFile datei(name);
-    const bool geschrieben = gerendert && datei.open(QIODevice::WriteOnly) &&
-                             datei.write(daten) == daten.size() && datei.commit();
+    const bool geschrieben = daten && datei.open(QIODevice::WriteOnly) &&
+                             datei.write(*daten) == daten->size() && datei.commit();
     if (!geschrieben)
         desktop_->zeigeFehler(
             this, QStringLiteral("Das Bild konnte nicht in die Datei „%1“ geschrieben werden.")

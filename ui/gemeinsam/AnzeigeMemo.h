@@ -1,13 +1,11 @@
-// The memos of the main window. A display memo keeps its line list as the
-// truth and draws only the lines in view, straight from the list; the
-// input memo is an editor and turns what the user typed into code page
-// 1252 lines.
+// The display memos of the main window. A display memo keeps its line list
+// as the truth and draws only the lines in view, straight from the list.
 #pragma once
 
 #include "platform/Zeilen.h"
+#include "ui/gemeinsam/MemoRaster.h"
 
 #include <QAbstractScrollArea>
-#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <compare>
@@ -15,22 +13,9 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 class QMenu;
-
-// The visible form of one code page 1252 line as the packed memo copies
-// it: every byte becomes exactly one character, and bytes without a glyph
-// (1-31, 127 and the five codes the code page leaves open) become control
-// pictures, never line breaks.
-QString sichtbareZeile(std::string_view zeile);
-
-// The packed memo draws these bytes as a marked cell: the control bytes
-// with their code in two small hexadecimal digits, no-break space and soft
-// hyphen with a mark of their own.
-bool istMarkiertesByte(unsigned char byte);
-// "09 Tabulator": the byte's code and German name; empty for other bytes.
-QString byteName(unsigned char byte);
-
 class TAnzeigeMemo;
 
 // The lines of a display memo opened for changes. When the guard goes out
@@ -56,9 +41,7 @@ class TAnzeigeMemo : public QAbstractScrollArea {
     // Text shows the lines as the input memo shows text, tabs included;
     // Gepackt shows every byte in one cell and marks those without a glyph.
     enum class Art { Text, Gepackt };
-    // Pixels between the edge of the view and the text, as in the input
-    // memo, so that the marks above capitals of the first line ("Ü") show.
-    static constexpr int kRand = 4;
+    static constexpr int kRand = TMemoRaster::kRand;
 
     explicit TAnzeigeMemo(QWidget* parent) : TAnzeigeMemo(Art::Text, parent) {}
     TAnzeigeMemo(Art art, QWidget* parent);
@@ -81,8 +64,14 @@ class TAnzeigeMemo : public QAbstractScrollArea {
     // "Kopieren" and "Alles markieren"; the caller owns the menu.
     std::unique_ptr<QMenu> createStandardContextMenu();
 
+    // Where the bytes stand, as measured from the memo's font.
+    const TMemoRaster& raster() const { return raster_; }
     // The byte under a point of the viewport, if any, as line and index.
     std::optional<std::pair<std::size_t, std::size_t>> byteBei(QPoint punkt) const;
+    // The cursor's place, as line and the byte it stands before.
+    std::pair<std::size_t, std::size_t> cursorStelle() const {
+        return {cursor_.zeile, cursor_.byte};
+    }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -113,10 +102,12 @@ class TAnzeigeMemo : public QAbstractScrollArea {
     void messeSchrift();
     void aktualisiereBalken();
     int sichtbareZeilen() const;
-    // The column where byte `byte` of a line begins; tabs reach to the
-    // next multiple of eight in the text kind.
-    std::size_t spalte(std::string_view zeile, std::size_t byte) const;
+    std::size_t ersteZeile() const;
+    int links() const;
     Stelle stelleBei(QPoint punkt) const;
+    // The selection within line i as bytes [first, second); second is one
+    // past the line's length when the selection goes on behind its end.
+    std::optional<std::pair<std::size_t, std::size_t>> auswahlIn(std::size_t i) const;
     void setzeCursor(Stelle stelle, bool erweitern);
     void zeigeCursor();
     QString zeilenText(std::string_view zeile) const;
@@ -128,30 +119,6 @@ class TAnzeigeMemo : public QAbstractScrollArea {
     std::size_t breitesteSpalten_ = 0;
     Stelle anker_;
     Stelle cursor_;
-    int zeichenBreite_ = 8;
-    int zeilenHoehe_ = 16;
+    TMemoRaster raster_;
     int grundlinie_ = 12;
-};
-
-class TEingabeMemo : public QPlainTextEdit {
-    Q_OBJECT
-  public:
-    explicit TEingabeMemo(QWidget* parent);
-
-    // The typed lines in code page 1252: one per line the user sees; text
-    // that ends in a line break gets no extra empty line.
-    struct Zeilen {
-        TZeilen zeilen;
-        // The first character that code page 1252 cannot hold; the lines
-        // are incomplete then.
-        std::optional<char32_t> unzulaessig;
-    };
-    Zeilen Lines() const;
-    // Replaces the text by code page 1252 lines.
-    void setLines(const TZeilen& zeilen);
-    void Clear() { clear(); }
-
-  protected:
-    // Pasted and dropped text goes straight into the document.
-    void insertFromMimeData(const QMimeData* source) override;
 };

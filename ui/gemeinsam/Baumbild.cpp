@@ -1,4 +1,4 @@
-#include "ui/Baumbild.h"
+#include "ui/gemeinsam/Baumbild.h"
 
 #include "coder/Huffman.h"
 #include "teaching/Zahlen.h"
@@ -20,9 +20,7 @@ constexpr double kBlattBreite = 54;
 constexpr double kInnenBreite = 58;
 constexpr double kInnenHoehe = 36;
 
-const QColor kInnenFlaeche(0xdb, 0xe9, 0xf7);
-const QColor kBlattFlaeche(0xff, 0xf1, 0xbf);
-const QColor kBitFarbe(0x0b, 0x4f, 0x9c);
+using namespace farben;
 
 QPointF mitte(const TKnotenLage& k, QPointF ursprung) {
     return ursprung +
@@ -54,19 +52,14 @@ QFont baumSchrift(double punkte, bool fett) {
     return schrift;
 }
 
-QString zeichenText(const TBinTreeNode& knoten) {
-    const auto* element = dynamic_cast<const TbaumElement*>(knoten.getValue());
-    return element != nullptr ? QString::fromStdString(sichtbaresZeichen(element->getZeichen()))
-                              : QString();
+QString zeichenText(const TKnoten& knoten) {
+    return knoten.zeichen >= 0 ? QString::fromStdString(
+                                     sichtbaresZeichen(static_cast<unsigned char>(knoten.zeichen)))
+                               : QString();
 }
 
-unsigned int haeufigkeitVon(const TBinTreeNode& knoten) {
-    const auto* element = dynamic_cast<const TbaumElement*>(knoten.getValue());
-    return element != nullptr ? element->getHaeufigKeit() : 0;
-}
-
-TBaumBild zeichne(QGraphicsScene* szene, const TBaumLage& lage, bool haeufigkeiten,
-                  QPointF ursprung) {
+TBaumBild zeichne(QGraphicsScene* szene, const TCodebaum& baum, const TBaumLage& lage,
+                  bool haeufigkeiten, QPointF ursprung) {
     const QFont zahlSchrift = baumSchrift(11, false);
     const QFont zeichenSchrift = baumSchrift(17, true);
     const QFont bitSchrift = baumSchrift(13, true);
@@ -76,6 +69,7 @@ TBaumBild zeichne(QGraphicsScene* szene, const TBaumLage& lage, bool haeufigkeit
     bild.kanten.resize(lage.knoten.size(), nullptr);
     for (std::size_t i = 0; i < lage.knoten.size(); ++i) {
         const TKnotenLage& k = lage.knoten[i];
+        const TKnoten& knoten = baum.knoten[static_cast<std::size_t>(k.index)];
         const QPointF p = mitte(k, ursprung);
         if (k.eltern >= 0) {
             const TKnotenLage& e = lage.knoten[static_cast<std::size_t>(k.eltern)];
@@ -85,7 +79,7 @@ TBaumBild zeichne(QGraphicsScene* szene, const TBaumLage& lage, bool haeufigkeit
             kante->setZValue(-1);
             bild.kanten[i] = kante;
             auto* bit = szene->addSimpleText(QString(QChar::fromLatin1(k.bit)), bitSchrift);
-            bit->setBrush(kBitFarbe);
+            bit->setBrush(kBit);
             // The bit stands beside the middle of its edge, outside the angle.
             const QPointF m = (von + nach) / 2;
             zentriereText(bit, m + QPointF(k.bit == '0' ? -11 : 11, -4));
@@ -96,7 +90,7 @@ TBaumBild zeichne(QGraphicsScene* szene, const TBaumLage& lage, bool haeufigkeit
             form.addRoundedRect(
                 QRectF(-kBlattBreite / 2, -kBlattHoehe / 2, kBlattBreite, kBlattHoehe), 8, 8);
             item = szene->addPath(form, QPen(kBlattRand, 2), kBlattFlaeche);
-            auto* zeichen = new QGraphicsSimpleTextItem(zeichenText(*k.knoten), item);
+            auto* zeichen = new QGraphicsSimpleTextItem(zeichenText(knoten), item);
             // Control pictures exist only in regular fonts.
             QFont schrift = zeichenSchrift;
             schrift.setBold(!istSteuerbild(zeichen->text()));
@@ -104,8 +98,7 @@ TBaumBild zeichne(QGraphicsScene* szene, const TBaumLage& lage, bool haeufigkeit
             zeichen->setBrush(kTinte);
             if (haeufigkeiten) {
                 zentriereText(zeichen, QPointF(0, -9));
-                auto* zahl =
-                    new QGraphicsSimpleTextItem(QString::number(haeufigkeitVon(*k.knoten)), item);
+                auto* zahl = new QGraphicsSimpleTextItem(QString::number(knoten.h), item);
                 zahl->setFont(zahlSchrift);
                 zahl->setBrush(kTinte);
                 zentriereText(zahl, QPointF(0, 15));
@@ -116,8 +109,7 @@ TBaumBild zeichne(QGraphicsScene* szene, const TBaumLage& lage, bool haeufigkeit
             form.addEllipse(QRectF(-kInnenBreite / 2, -kInnenHoehe / 2, kInnenBreite, kInnenHoehe));
             item = szene->addPath(form, QPen(kInnenRand, 2), kInnenFlaeche);
             if (haeufigkeiten) {
-                auto* zahl =
-                    new QGraphicsSimpleTextItem(QString::number(haeufigkeitVon(*k.knoten)), item);
+                auto* zahl = new QGraphicsSimpleTextItem(QString::number(knoten.h), item);
                 zahl->setFont(zahlSchrift);
                 zahl->setBrush(kTinte);
                 zentriereText(zahl, QPointF(0, 0));

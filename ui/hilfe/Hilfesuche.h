@@ -4,15 +4,12 @@
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class QListWidget;
-class QPushButton;
-class QTextBrowser;
 class TDesktop;
+class THilfefenster;
 
 // The folders searched for the help file, in this order: the current folder
 // (an empty entry: the bare name), the program's folder and the installed
@@ -28,28 +25,6 @@ bool desktopEintragStartbar(const QString& pfad);
 // True when xdg-open exists and the desktop's default program for CHM files
 // is installed. Only then does handing the file to the desktop show it.
 bool desktopZeigtChm();
-
-// The help pages, compiled into the program: contents at the side, the page
-// with working links, "Zurück" and "Vor".
-class THilfefenster : public QWidget {
-    Q_OBJECT
-
-  public:
-    explicit THilfefenster(QWidget* parent = nullptr);
-
-    // Shows the window, or brings it to the front when it is open already.
-    void zeige();
-
-    QListWidget* ListInhalt = nullptr;
-    QTextBrowser* BrowserSeite = nullptr;
-    QPushButton* ButtonZurueck = nullptr;
-    QPushButton* ButtonVor = nullptr;
-    QPushButton* ButtonSchliessen = nullptr;
-
-  private:
-    void fuelleInhalt();
-    void markiereSeite(const QUrl& seite);
-};
 
 enum class THilfeWeg { ChmProgramm, EigenesFenster };
 

@@ -1,4 +1,4 @@
-#include "ui/StringGrid.h"
+#include "ui/gemeinsam/StringGrid.h"
 
 #include <QHeaderView>
 

@@ -1,10 +1,10 @@
-#include "ui/Haeufigkeit.h"
+#include "ui/lehre/Haeufigkeit.h"
 
 #include "coder/Huffman.h"
-#include "platform/cp1252.h"
 #include "ui/Bauteile.h"
 #include "ui/Schrift.h"
-#include "ui/StringGrid.h"
+#include "ui/gemeinsam/Bytezeichen.h"
+#include "ui/gemeinsam/StringGrid.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,16 +15,12 @@
 
 namespace {
 
-QString zeichenText(int code) {
-    // DEL has no glyph; its control picture shows the character instead.
-    if (code == 127)
-        return QString(QChar(static_cast<char16_t>(0x2421)));
-    return QString(
-        QChar(static_cast<char16_t>(platform::cp1252ToUnicode(static_cast<unsigned char>(code)))));
-}
-
 void fuelleSpalte(TStringGrid& grid, int spalte, int code, const Tkomprimierung& coder) {
-    grid.setCells(spalte, 0, code == 32 ? QStringLiteral("Leerzeichen") : zeichenText(code));
+    // DEL has no glyph; its control picture shows the character instead.
+    grid.setCells(
+        spalte, 0,
+        code == 32 ? QStringLiteral("Leerzeichen")
+                   : QString(zeichenVon(static_cast<unsigned char>(code), TZeichenArt::Sichtbar)));
     grid.setCells(spalte, 1, QString::number(coder.haeufigkeit[static_cast<std::size_t>(code)]));
     grid.setCells(spalte, 2,
                   QString::fromStdString(coder.codierTabelle[static_cast<std::size_t>(code)]));

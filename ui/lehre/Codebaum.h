@@ -1,20 +1,23 @@
 // The code tree window: the coder's current tree with the root on top, inner
 // nodes with their frequency, leaves with their character and frequency,
 // edges labelled with their bit. A click on a leaf shows its path and code.
+// The window draws a copy of the tree, so that nothing it holds points into
+// a coder that the next "Codieren" frees.
 #pragma once
 
 #include "teaching/Baumlage.h"
+#include "ui/gemeinsam/EingepassteAnsicht.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QGraphicsEllipseItem;
 class QGraphicsLineItem;
 class QGraphicsPathItem;
 class QGraphicsScene;
-class QGraphicsView;
 class QLabel;
 class QPushButton;
 class TDesktop;
@@ -27,11 +30,13 @@ class FormCodebaum : public QWidget {
                  QWidget* parent = nullptr);
     ~FormCodebaum() override;
 
-    // Draws the coder's tree anew; the main window calls it after every
-    // "Codieren" and "Laden" while the window is open.
+    // Copies the coder's tree and draws it anew; the program calls it after
+    // every "Codieren" and "Laden" while the window is open.
     void aktualisieren();
 
-    QGraphicsView* AnsichtBaum = nullptr;
+    // Fitted when the tree is drawn, and again when its size changes,
+    // until the user zooms.
+    TEingepassteAnsicht* AnsichtBaum = nullptr;
     QPushButton* ButtonVergroessern = nullptr;
     QPushButton* ButtonVerkleinern = nullptr;
     QPushButton* ButtonEinpassen = nullptr;
@@ -41,6 +46,8 @@ class FormCodebaum : public QWidget {
     // Scene position of the node with this index of the current layout, for
     // tests that click a leaf.
     QPointF knotenPosition(std::size_t index) const;
+    // The window's own copy of the tree, as values, and its layout.
+    const TCodebaum& baum() const { return baum_; }
     const TBaumLage& lage() const { return lage_; }
     double zoom() const;
 
@@ -58,6 +65,8 @@ class FormCodebaum : public QWidget {
     TDesktop* desktop_;
     std::function<const Tkomprimierung*()> coder_;
     QGraphicsScene* szene_ = nullptr;
+    // The tree drawn, and its layout.
+    TCodebaum baum_;
     TBaumLage lage_;
     bool haeufigkeiten_ = false;
     // Per node: its shape and the edge from its parent (nullptr at the root).

@@ -1,4 +1,4 @@
-#include "ui/Uebersetzung.h"
+#include "ui/desktop/Uebersetzung.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "ui/EchterDesktop.h"
+#include "ui/desktop/EchterDesktop.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 // dialogs and the shell's default programs.
 #pragma once
 
-#include "ui/Desktop.h"
+#include "ui/desktop/Desktop.h"
 
 #include <memory>
 

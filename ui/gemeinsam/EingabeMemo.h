@@ -1,0 +1,39 @@
+// The input memo: an editor that turns what the user typed into code page
+// 1252 lines, one per line the user sees.
+#pragma once
+
+#include "platform/Zeilen.h"
+
+#include <QPlainTextEdit>
+
+#include <optional>
+
+// Where the input memo's lines end: at paragraph and line separators and
+// at line feeds.
+inline bool istZeilenende(char32_t zeichen) {
+    return zeichen == QChar::ParagraphSeparator || zeichen == QChar::LineSeparator ||
+           zeichen == U'\n';
+}
+
+class TEingabeMemo : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit TEingabeMemo(QWidget* parent);
+
+    // The typed lines in code page 1252: one per line the user sees; text
+    // that ends in a line break gets no extra empty line.
+    struct Zeilen {
+        TZeilen zeilen;
+        // The first character that code page 1252 cannot hold; the lines
+        // are incomplete then.
+        std::optional<char32_t> unzulaessig;
+    };
+    Zeilen Lines() const;
+    // Replaces the text by code page 1252 lines.
+    void setLines(const TZeilen& zeilen);
+    void Clear() { clear(); }
+
+  protected:
+    // Pasted and dropped text goes straight into the document.
+    void insertFromMimeData(const QMimeData* source) override;
+};

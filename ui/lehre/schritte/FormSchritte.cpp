@@ -1,0 +1,50 @@
+#include "ui/lehre/schritte/FormSchritte.h"
+
+#include "ui/lehre/schritte/SchrittBausteine.h"
+
+#include <QStringList>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+FormSchritte::FormSchritte(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("FormSchritte"));
+    setWindowTitle(QStringLiteral("Schritt für Schritt"));
+    QFont schrift = font();
+    schrift.setPointSizeF(schritte::kSchriftPunkte - 2);
+    setFont(schrift);
+    Seiten = new QTabWidget(this);
+    Seiten->setObjectName(QStringLiteral("Seiten"));
+    SeiteAufbau = new TSeiteAufbau(Seiten);
+    SeitePacken = new TSeitePacken(Seiten);
+    SeiteDekodieren = new TSeiteDekodieren(Seiten);
+    Seiten->addTab(SeiteAufbau, QStringLiteral("Aufbau"));
+    Seiten->addTab(SeitePacken, QStringLiteral("Packen"));
+    Seiten->addTab(SeiteDekodieren, QStringLiteral("Dekodieren"));
+    AuswahlZeile = SeitePacken->AuswahlZeile;
+    AuswahlPaar = SeiteDekodieren->AuswahlPaar;
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(Seiten);
+    resize(1280, 800);
+}
+
+FormSchritte::~FormSchritte() = default;
+
+void FormSchritte::uebernehmen(const Tkomprimierung& coder, const TZeilen& eingabe) {
+    eingabe_ = eingabe;
+    codes_ = coder.codierTabelle;
+    SeiteAufbau->setze(aufbauSchritte(coder.haeufigkeit));
+    // Only lines the encoding took: all of them after one that went
+    // through. All entries go in one step: one at a time, each costs an
+    // update of the choice's model, which adds up over 40,000 lines.
+    QStringList zeilen;
+    QStringList paare;
+    zeilen.reserve(static_cast<qsizetype>(eingabe_.size()));
+    paare.reserve(static_cast<qsizetype>(eingabe_.size()));
+    for (std::size_t i = 0; i < eingabe_.size(); ++i) {
+        zeilen.push_back(
+            QStringLiteral("Zeile %1: %2").arg(i + 1).arg(schritte::auswahlText(eingabe_[i])));
+        paare.push_back(QStringLiteral("Paar zu ") + zeilen.back());
+    }
+    SeitePacken->setze(&eingabe_, &codes_, zeilen);
+    SeiteDekodieren->setze(&eingabe_, &codes_, coder, paare);
+}

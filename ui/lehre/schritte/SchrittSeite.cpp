@@ -1,0 +1,128 @@
+#include "ui/lehre/schritte/SchrittSeite.h"
+
+#include "ui/Bauteile.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTempoStandard = 3; // steps per second
+
+} // namespace
+
+TSchrittSeite::TSchrittSeite(QWidget* parent) : QWidget(parent) {
+    inhalt_ = new QVBoxLayout;
+    const auto knopf = [this](const char* name, const QString& text, const QString& tipp) {
+        QPushButton* b = neuerKnopf(this, name, text, tipp);
+        b->setMinimumWidth(56);
+        return b;
+    };
+    BtnErster = knopf("BtnErster", QStringLiteral("|<"), QStringLiteral("Zum ersten Schritt"));
+    BtnZurueck = knopf("BtnZurueck", QStringLiteral("<"), QStringLiteral("Einen Schritt zurück"));
+    BtnVor = knopf("BtnVor", QStringLiteral(">"), QStringLiteral("Einen Schritt vor"));
+    BtnLetzter = knopf("BtnLetzter", QStringLiteral(">|"), QStringLiteral("Zum letzten Schritt"));
+    BtnAbspielen = knopf("BtnAbspielen", QStringLiteral("Abspielen"),
+                         QStringLiteral("Die Schritte nacheinander zeigen"));
+    BtnAbspielen->setMinimumWidth(110);
+    Tempo = new QSlider(Qt::Horizontal, this);
+    Tempo->setObjectName(QStringLiteral("Tempo"));
+    Tempo->setRange(1, 10);
+    Tempo->setValue(kTempoStandard);
+    Tempo->setToolTip(QStringLiteral("Schritte je Sekunde beim Abspielen"));
+    Tempo->setMaximumWidth(160);
+    auto* tempoText = new QLabel(QStringLiteral("Tempo:"), this);
+    LabelSchritt = new QLabel(this);
+    LabelSchritt->setObjectName(QStringLiteral("LabelSchritt"));
+    Zeitgeber = new QTimer(this);
+    Zeitgeber->setObjectName(QStringLiteral("Zeitgeber"));
+
+    auto* leiste = new QHBoxLayout;
+    for (QPushButton* b : {BtnErster, BtnZurueck, BtnVor, BtnLetzter})
+        leiste->addWidget(b);
+    leiste->addSpacing(16);
+    leiste->addWidget(BtnAbspielen);
+    leiste->addWidget(tempoText);
+    leiste->addWidget(Tempo);
+    leiste->addStretch();
+    leiste->addWidget(LabelSchritt);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(inhalt_, 1);
+    spalte->addLayout(leiste);
+
+    connect(BtnErster, &QPushButton::clicked, this, [this] { gehe(&TSchrittZeiger::erster); });
+    connect(BtnZurueck, &QPushButton::clicked, this, [this] { gehe(&TSchrittZeiger::zurueck); });
+    connect(BtnVor, &QPushButton::clicked, this, [this] { gehe(&TSchrittZeiger::vor); });
+    connect(BtnLetzter, &QPushButton::clicked, this, [this] { gehe(&TSchrittZeiger::letzter); });
+    connect(BtnAbspielen, &QPushButton::clicked, this, &TSchrittSeite::abspielenOderAnhalten);
+    connect(Tempo, &QSlider::valueChanged, this, &TSchrittSeite::setzeTakt);
+    connect(Zeitgeber, &QTimer::timeout, this, &TSchrittSeite::takt);
+    setzeTakt();
+    anzeigen();
+}
+
+void TSchrittSeite::setAnzahl(std::size_t anzahl) {
+    anhalten();
+    zeiger_ = TSchrittZeiger(anzahl);
+    anzeigen();
+}
+
+bool TSchrittSeite::spieltAb() const {
+    return Zeitgeber->isActive();
+}
+
+void TSchrittSeite::anhalten() {
+    Zeitgeber->stop();
+    BtnAbspielen->setText(QStringLiteral("Abspielen"));
+}
+
+void TSchrittSeite::gehe(void (TSchrittZeiger::*schritt)()) {
+    anhalten();
+    (zeiger_.*schritt)();
+    anzeigen();
+}
+
+void TSchrittSeite::abspielenOderAnhalten() {
+    if (spieltAb()) {
+        anhalten();
+        return;
+    }
+    if (zeiger_.anzahl() < 2)
+        return;
+    // Played to the end, it starts again from the first step.
+    if (zeiger_.amEnde()) {
+        zeiger_.erster();
+        anzeigen();
+    }
+    BtnAbspielen->setText(QStringLiteral("Anhalten"));
+    Zeitgeber->start();
+}
+
+void TSchrittSeite::takt() {
+    zeiger_.vor();
+    anzeigen();
+    if (zeiger_.amEnde())
+        anhalten();
+}
+
+void TSchrittSeite::setzeTakt() {
+    Zeitgeber->setInterval(1000 / Tempo->value());
+}
+
+void TSchrittSeite::anzeigen() {
+    BtnErster->setEnabled(!zeiger_.amAnfang());
+    BtnZurueck->setEnabled(!zeiger_.amAnfang());
+    BtnVor->setEnabled(!zeiger_.amEnde());
+    BtnLetzter->setEnabled(!zeiger_.amEnde());
+    BtnAbspielen->setEnabled(zeiger_.anzahl() > 1);
+    LabelSchritt->setText(
+        zeiger_.anzahl() == 0
+            ? QString()
+            : QStringLiteral("Schritt %1 von %2").arg(zeiger_.index() + 1).arg(zeiger_.anzahl()));
+    if (zeiger_.anzahl() > 0)
+        zeige(zeiger_.index());
+}

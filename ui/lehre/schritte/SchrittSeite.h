@@ -1,0 +1,54 @@
+// One page of the step window: the buttons "|<", "<", ">", ">|" and
+// "Abspielen" with its speed, and above them what the page shows of the
+// current step. Each page says how it shows a step.
+#pragma once
+
+#include "teaching/Schritte.h"
+
+#include <QWidget>
+
+#include <cstddef>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTimer;
+class QVBoxLayout;
+
+class TSchrittSeite : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TSchrittSeite(QWidget* parent);
+
+    // A new list of steps; the page shows the first.
+    void setAnzahl(std::size_t anzahl);
+    std::size_t index() const { return zeiger_.index(); }
+    std::size_t anzahl() const { return zeiger_.anzahl(); }
+    bool spieltAb() const;
+    void anhalten();
+
+    QPushButton* BtnErster = nullptr;
+    QPushButton* BtnZurueck = nullptr;
+    QPushButton* BtnVor = nullptr;
+    QPushButton* BtnLetzter = nullptr;
+    QPushButton* BtnAbspielen = nullptr;
+    QSlider* Tempo = nullptr;
+    QLabel* LabelSchritt = nullptr;
+    QTimer* Zeitgeber = nullptr;
+
+  protected:
+    // Shows the step with this index; only called while there are steps.
+    virtual void zeige(std::size_t index) = 0;
+    // Where the page puts what it shows, above the buttons.
+    QVBoxLayout* inhalt() const { return inhalt_; }
+
+  private:
+    void gehe(void (TSchrittZeiger::*schritt)());
+    void abspielenOderAnhalten();
+    void takt();
+    void setzeTakt();
+    void anzeigen();
+
+    QVBoxLayout* inhalt_ = nullptr;
+    TSchrittZeiger zeiger_;
+};
