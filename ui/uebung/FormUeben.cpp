@@ -27,6 +27,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QString qs(const std::string& text) {
@@ -145,6 +147,8 @@ void FormUeben::erzeugeSteuerelemente() {
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(LabelGegeben);
     rechts->addWidget(AnsichtBild, 1);
+    // Without a picture the given text stays at the top.
+    rechts->addStretch(0);
     mitte->addLayout(rechts, 1);
 
     QWidget* antworten = erzeugeAntwortSeiten();
@@ -184,10 +188,17 @@ void FormUeben::erzeugeSteuerelemente() {
     spalte->addWidget(TextLoesung, 2);
 
     connect(BtnNeueAufgabe, &QPushButton::clicked, this, &FormUeben::neueAufgabe);
-    connect(EditAufgabencode, &QLineEdit::returnPressed, this, &FormUeben::codeEingegeben);
+    // Enter in these two fields acts there and goes no further.
+    connect(EditAufgabencode, &QLineEdit::returnPressed, this, [this] {
+        enterErledigt_ = true;
+        codeEingegeben();
+    });
+    connect(EditVerbinden, &QLineEdit::returnPressed, this, [this] {
+        enterErledigt_ = true;
+        verbindenEingegeben();
+    });
     connect(BtnPruefen, &QPushButton::clicked, this, &FormUeben::pruefen);
     connect(BtnLoesung, &QPushButton::clicked, this, &FormUeben::zeigeLoesung);
-    connect(EditVerbinden, &QLineEdit::returnPressed, this, &FormUeben::verbindenEingegeben);
     connect(BtnVerbinden, &QPushButton::clicked, this, &FormUeben::verbindenEingegeben);
     connect(BtnRueckgaengig, &QPushButton::clicked, this, &FormUeben::rueckgaengig);
 }
@@ -211,13 +222,11 @@ void FormUeben::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // The code field and the merge field act on Enter themselves.
-        QWidget* fokus = focusWidget();
-        if (fokus != EditAufgabencode && fokus != EditVerbinden && BtnPruefen->isEnabled())
+    case Qt::Key_Enter:
+        // A line edit passes Enter on after it has acted on it.
+        if (!std::exchange(enterErledigt_, false))
             pruefen();
         return;
-    }
     default:
         QWidget::keyPressEvent(event);
     }

@@ -122,6 +122,8 @@ class FormUeben : public QWidget {
     // Baum bauen: the place clicked first, waiting for the second.
     std::optional<int> ersterPlatz_;
     bool gezaehlt_ = false;
+    // The code or merge field has acted on the Enter that reaches the window.
+    bool enterErledigt_ = false;
     TBilanz bilanz_;
     QGraphicsScene* szene_ = nullptr;
     TUebenBild bild_;

@@ -199,6 +199,12 @@ QWidget* FormUeben::erzeugeAntwortSeiten() {
 void FormUeben::fuelleAntwort() {
     const TAufgabe& a = aufgabe_;
     SeitenAntwort->setCurrentIndex(seiteVon(a.kopf.art));
+    // Only the page on show takes room; the tree gets the rest.
+    for (int i = 0; i < SeitenAntwort->count(); ++i)
+        SeitenAntwort->widget(i)->setSizePolicy(
+            i == SeitenAntwort->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+            i == SeitenAntwort->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    SeitenAntwort->adjustSize();
     EditVerbinden->clear();
     BtnRueckgaengig->setEnabled(false);
     EditBits->clear();
