@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
@@ -356,6 +357,76 @@ TEST_F(UebenTest, treeIsBuiltByKeyboardAndByMouseAndAWrongMergeIsRefused) {
         EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::BaumBauen), versuche + 1);
         EXPECT_EQ(u->bilanz().richtig(TAufgabenArt::BaumBauen), versuche + 1);
     }
+}
+
+// Another choice at a tie is right too; the program's own tree is drawn
+// beside the student's, with its bits.
+TEST_F(UebenTest, anotherTreeAtATieIsRightAndTheProgramsTreeStandsBeside) {
+    oeffne();
+    std::optional<std::pair<std::string, std::vector<std::pair<int, int>>>> fall;
+    for (std::uint64_t saat = 1; saat < 200 && !fall; ++saat) {
+        const std::string code = codeFuer(TAufgabenArt::BaumBauen, TStufe::Mittel,
+                                          TGleichstand::MitGleichstaenden, saat);
+        const TAufgabe aufgabe = aufgabeAusCode(code);
+        // Always the accepted pair furthest right: at a tie, other nodes
+        // than the program's.
+        TBaumBau bau(aufgabe.haeufigkeit);
+        std::vector<std::pair<int, int>> zuege;
+        while (!bau.fertig()) {
+            const int n = static_cast<int>(bau.liste().size());
+            bool verbunden = false;
+            for (int a = n; a >= 1 && !verbunden; --a)
+                for (int b = a - 1; b >= 1 && !verbunden; --b)
+                    if (bau.verbinde(a, b).richtig()) {
+                        zuege.emplace_back(a, b);
+                        verbunden = true;
+                    }
+            ASSERT_TRUE(verbunden);
+        }
+        if (!std::get<TBefundVerbinden>(bau.stand(aufgabe.baum).fakten).wieProgramm)
+            fall = std::pair(code, zuege);
+    }
+    ASSERT_TRUE(fall);
+    SCOPED_TRACE(fall->first);
+    ladeCode(fall->first);
+    for (const auto& [a, b] : fall->second) {
+        klickeWurzel(a);
+        klickeWurzel(b);
+    }
+    EXPECT_TRUE(richtig()) << rueckmeldung().toStdString();
+    QStringList titel;
+    for (QGraphicsItem* item : u->AnsichtBild->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            if (t->text().contains("Bit"))
+                titel << t->text();
+    titel.sort();
+    const std::uint64_t bits = gesamtBits(u->aufgabe().baum);
+    EXPECT_EQ(titel, QStringList({QStringLiteral("Baum des Programms: %1 Bit").arg(bits),
+                                  QStringLiteral("Ihr Baum: %1 Bit").arg(bits)}));
+}
+
+// The place of a mistake is marked where the task shows it.
+TEST_F(UebenTest, mistakesAreMarkedInTheGivenLineAndTheTypedBits) {
+    oeffne();
+    ladeCode(codeFuer(TAufgabenArt::Codieren));
+    std::string bits = std::get<TAntwortBits>(musterAntwort(u->aufgabe())).eingabe;
+    bits[0] = bits[0] == '0' ? '1' : '0';
+    ersetze(u->EditBits, qs(bits));
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_FALSE(richtig());
+    // The first character of the text, and the bits typed in its place.
+    EXPECT_TRUE(u->LabelGegeben->text().contains("<span")) << u->LabelGegeben->text().toStdString();
+    EXPECT_TRUE(u->EditBits->hasSelectedText());
+    EXPECT_EQ(u->EditBits->selectionStart(), 0);
+
+    ladeCode(codeFuer(TAufgabenArt::Packen));
+    EXPECT_FALSE(u->LabelGegeben->text().contains("<span"));
+    const auto packen = std::get<TAntwortPacken>(musterAntwort(u->aufgabe()));
+    ersetze(u->EditGruppen, qs(packen.gruppen) + " 7");
+    ersetze(u->EditFuellziffer, qs(packen.fuellziffer));
+    ersetze(u->EditPositionen, qs(packen.positionen));
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_FALSE(richtig());
 }
 
 TEST_F(UebenTest, undoRestoresTheWorkList) {

@@ -128,11 +128,12 @@ void FormUeben::erzeugeSteuerelemente() {
 
     LabelGegeben = new QLabel(this);
     LabelGegeben->setObjectName(QStringLiteral("LabelGegeben"));
-    LabelGegeben->setTextFormat(Qt::PlainText);
+    // Rich text for the marks; every piece of the task is escaped.
+    LabelGegeben->setTextFormat(Qt::RichText);
     LabelGegeben->setWordWrap(true);
     LabelGegeben->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setPointSizeF(font().pointSizeF() + 1);
+    mono.setPointSizeF(font().pointSizeF() + 3);
     LabelGegeben->setFont(mono);
 
     szene_ = weisseSzene(this);
@@ -280,23 +281,38 @@ void FormUeben::zeigeAufgabe(TAufgabe aufgabe) {
     LabelAufgabe->setText(qs(aufgabenstellung(k.art, aufgabe_.huffmanVerlangt, aufgabe_.stellen)));
 
     fuelleTabelleAufgabe();
-    QString gegeben;
+    // What the task gives beside its counts, one piece per character or bit.
+    const auto zeichenweise = [](const std::string& text) {
+        std::vector<QString> teile;
+        for (const char c : text)
+            teile.push_back(qs(zeichen::sichtbar(static_cast<unsigned char>(c))));
+        return teile;
+    };
+    const auto bitweise = [](const std::string& bits) {
+        std::vector<QString> teile;
+        for (const char b : bits)
+            teile.push_back(QString(QLatin1Char(b)));
+        return teile;
+    };
     switch (k.art) {
     case TAufgabenArt::Codieren:
-        gegeben = tr("Text: %1").arg(qs(zeichen::sichtbarerText(aufgabe_.text)));
+        gegebenTitel_ = tr("Text:");
+        gegebenTeile_ = zeichenweise(aufgabe_.text);
         break;
     case TAufgabenArt::Decodieren:
-        gegeben = tr("Bitfolge: %1").arg(qs(aufgabe_.bits));
+        gegebenTitel_ = tr("Bitfolge:");
+        gegebenTeile_ = bitweise(aufgabe_.bits);
         break;
     case TAufgabenArt::Packen:
-        gegeben = tr("Bits der Zeile: %1").arg(qs(aufgabe_.bits));
+        gegebenTitel_ = tr("Bits der Zeile:");
+        gegebenTeile_ = bitweise(aufgabe_.bits);
         break;
     default:
-        if (!aufgabe_.wort.empty())
-            gegeben = tr("Gezählt aus: %1").arg(qs(zeichen::sichtbarerText(aufgabe_.wort)));
+        gegebenTitel_ = aufgabe_.wort.empty() ? QString() : tr("Gezählt aus:");
+        gegebenTeile_ = zeichenweise(aufgabe_.wort);
     }
-    LabelGegeben->setText(gegeben);
-    LabelGegeben->setVisible(!gegeben.isEmpty());
+    zeigeGegeben();
+    LabelGegeben->setVisible(!gegebenTeile_.empty());
     fuelleAntwort();
     zeichneBild();
     LabelRueckmeldung->clear();
