@@ -25,6 +25,7 @@
 #include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -189,13 +190,19 @@ void FormUeben::erzeugeSteuerelemente() {
     spalte->addWidget(TextLoesung, 2);
 
     connect(BtnNeueAufgabe, &QPushButton::clicked, this, &FormUeben::neueAufgabe);
-    // Enter in these two fields acts there and goes no further.
-    connect(EditAufgabencode, &QLineEdit::returnPressed, this, [this] {
+    // Enter in these two fields acts there and goes no further. The key
+    // reaches the window within the same event, so a mark left by a signal
+    // that came without a key is gone by the next event.
+    const auto enterErledigt = [this] {
         enterErledigt_ = true;
+        QTimer::singleShot(0, this, [this] { enterErledigt_ = false; });
+    };
+    connect(EditAufgabencode, &QLineEdit::returnPressed, this, [this, enterErledigt] {
+        enterErledigt();
         codeEingegeben();
     });
-    connect(EditVerbinden, &QLineEdit::returnPressed, this, [this] {
-        enterErledigt_ = true;
+    connect(EditVerbinden, &QLineEdit::returnPressed, this, [this, enterErledigt] {
+        enterErledigt();
         verbindenEingegeben();
     });
     connect(BtnPruefen, &QPushButton::clicked, this, &FormUeben::pruefen);
