@@ -574,3 +574,16 @@ TEST_F(UebenTest, ownTextTaskAfterCodieren) {
     ASSERT_EQ(desktop->fehler.size(), 1u);
     EXPECT_EQ(desktop->fehler.front(), text(TUebungsFehler::AndererText, aufgabe.code));
 }
+
+// A character that code page 1252 lacks would cut the text short: the
+// task is refused with the character named.
+TEST_F(UebenTest, ownTextWithACharacterOutsideTheCodePageIsRefused) {
+    oeffne();
+    const std::string vorher = u->aufgabe().code;
+    eingeben(QStringLiteral("abc\u03A9"));
+    u->AuswahlQuelle->setCurrentIndex(static_cast<int>(TQuelle::EigenerText));
+    ASSERT_TRUE(druecke(u, "BtnNeueAufgabe"));
+    ASSERT_EQ(desktop->fehler.size(), 1u);
+    EXPECT_NE(desktop->fehler.front().find("„Ω“"), std::string::npos) << desktop->fehler.front();
+    EXPECT_EQ(u->aufgabe().code, vorher);
+}
