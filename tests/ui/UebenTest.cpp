@@ -587,3 +587,29 @@ TEST_F(UebenTest, ownTextWithACharacterOutsideTheCodePageIsRefused) {
     EXPECT_NE(desktop->fehler.front().find("„Ω“"), std::string::npos) << desktop->fehler.front();
     EXPECT_EQ(u->aufgabe().code, vorher);
 }
+
+// "Fehler finden" by mouse: a click on the wrong element in the list.
+TEST_F(UebenTest, errorIsFoundByClickingItsElement) {
+    oeffne();
+    for (const TStufe stufe : {TStufe::Leicht, TStufe::Schwer}) {
+        ladeCode(codeFuer(TAufgabenArt::FehlerFinden, stufe));
+        const TAufgabe& aufgabe = u->aufgabe();
+        const std::vector<TElement> e = aufgabe.ausarbeitung.elemente();
+        const auto zeile =
+            static_cast<int>(std::find(e.begin(), e.end(), aufgabe.fehler.element) - e.begin());
+        ASSERT_LT(zeile, u->ListeElemente->count());
+        // Nothing chosen yet is no answer, and no attempt.
+        const unsigned versuche = u->bilanz().versuche(TAufgabenArt::FehlerFinden);
+        ASSERT_TRUE(druecke(u, "BtnPruefen"));
+        EXPECT_FALSE(richtig());
+        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::FehlerFinden), versuche);
+        QListWidgetItem* item = u->ListeElemente->item(zeile);
+        u->ListeElemente->scrollToItem(item);
+        QTest::mouseClick(u->ListeElemente->viewport(), Qt::LeftButton, {},
+                          u->ListeElemente->visualItemRect(item).center());
+        ASSERT_TRUE(druecke(u, "BtnPruefen"));
+        EXPECT_TRUE(richtig()) << rueckmeldung().toStdString();
+        EXPECT_EQ(rueckmeldung(), qs(text(*loesung(aufgabe).erklaerung)));
+        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::FehlerFinden), versuche + 1);
+    }
+}

@@ -45,6 +45,19 @@ template <class E> E gewaehlt(const QComboBox* auswahl) {
     return static_cast<E>(auswahl->currentIndex());
 }
 
+// Nothing typed or chosen yet: such a check is no attempt and does not count.
+bool keineAntwort(const TBefund& befund) {
+    if (const auto* f = std::get_if<TBefundCodieren>(&befund.fakten))
+        return f->pruefung == TBefundCodieren::Pruefung::Leer;
+    if (const auto* f = std::get_if<TBefundDecodieren>(&befund.fakten))
+        return f->pruefung == TBefundDecodieren::Pruefung::Leer;
+    if (const auto* f = std::get_if<TBefundPraefix>(&befund.fakten))
+        return f->pruefung == TBefundPraefix::Pruefung::KeineAntwort;
+    if (const auto* f = std::get_if<TBefundFehlersuche>(&befund.fakten))
+        return f->pruefung == TBefundFehlersuche::Pruefung::KeineAuswahl;
+    return false;
+}
+
 void setzeAuswahl(QComboBox* auswahl, int index) {
     const QSignalBlocker sperre(auswahl);
     auswahl->setCurrentIndex(index);
@@ -433,8 +446,10 @@ void FormUeben::pruefen() {
     // An unfinished tree is not an answer yet: it does not count.
     if (aufgabe_.kopf.art == TAufgabenArt::BaumBauen)
         zeigeBefund(bau_->stand(aufgabe_.baum), bau_->fertig());
-    else
-        zeigeBefund(bewerte(aufgabe_, antwort()), true);
+    else {
+        const TBefund befund = bewerte(aufgabe_, antwort());
+        zeigeBefund(befund, !keineAntwort(befund));
+    }
 }
 
 void FormUeben::zeigeBefund(const TBefund& befund, bool zaehlen) {

@@ -166,6 +166,7 @@ QWidget* FormUeben::erzeugeAntwortSeiten() {
     RadioNichtPraefixfrei = new QRadioButton(tr("N&ein, nicht präfixfrei"), s);
     RadioNichtPraefixfrei->setObjectName(QStringLiteral("RadioNichtPraefixfrei"));
     EditZeuge = neuesFeld(s, QStringLiteral("EditZeuge"));
+    EditZeuge->setPlaceholderText(tr("nur bei „Nein“: „a b“, „0 01“ oder eine Bitfolge"));
     EditZeuge->setToolTip(
         tr("Zwei Zeichen („a b“), zwei Codewörter („0 01“) oder eine Bitfolge mit zwei Lesarten"));
     zeile = new QHBoxLayout(s);
@@ -190,6 +191,8 @@ QWidget* FormUeben::erzeugeAntwortSeiten() {
     EditGruppen = neuesFeld(s, QStringLiteral("EditGruppen"));
     EditFuellziffer = neuesFeld(s, QStringLiteral("EditFuellziffer"));
     EditPositionen = neuesFeld(s, QStringLiteral("EditPositionen"));
+    EditGruppen->setPlaceholderText(tr("durch Leerzeichen getrennt"));
+    EditPositionen->setPlaceholderText(tr("durch Leerzeichen getrennt; leer, wenn es keine gibt"));
     auto* formular = new QFormLayout(s);
     formular->setContentsMargins(0, 0, 0, 0);
     formular->addRow(etikett(s, tr("Gr&uppen (Dezimalzahlen):"), EditGruppen), EditGruppen);
