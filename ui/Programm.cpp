@@ -1,11 +1,13 @@
 #include "ui/Programm.h"
 
+#include "practice/Aufgabe.h"
 #include "ui/Bauteile.h"
 #include "ui/desktop/EchterDesktop.h"
 #include "ui/gemeinsam/EingabeMemo.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 
 TProgramm::TProgramm() : TProgramm(echterDesktop()) {}
 
@@ -19,9 +21,20 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
           Desktop.get(), [form1 = Form1.get()] { return form1->komprimierung.get(); })),
       Hilfefenster(std::make_unique<THilfefenster>()), Schritte(std::make_unique<FormSchritte>()),
       Ueben(std::make_unique<FormUeben>(Desktop.get(), [form1 = Form1.get()] {
-          // Tasks "aus meinem Text" take the input memo as it stands.
+          // Tasks "aus meinem Text" take the input memo as it stands; a
+          // character that code page 1252 lacks would cut its lines short.
+          const TEingabeMemo::Zeilen eingabe = form1->MemoEingabe->Lines();
+          if (eingabe.unzulaessig) {
+              const char32_t zeichen = *eingabe.unzulaessig;
+              throw EUebung(QCoreApplication::translate(
+                                "FormUeben", "Das Zeichen „%1“ im Eingabefeld kommt im "
+                                             "Zeichensatz Windows-1252 nicht vor: Aus diesem "
+                                             "Text lässt sich keine Aufgabe stellen.")
+                                .arg(QString::fromUcs4(&zeichen, 1))
+                                .toStdString());
+          }
           std::vector<std::string> zeilen;
-          for (const std::string_view zeile : form1->MemoEingabe->Lines().zeilen)
+          for (const std::string_view zeile : eingabe.zeilen)
               zeilen.emplace_back(zeile);
           return zeilen;
       })) {

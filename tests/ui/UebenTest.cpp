@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
@@ -358,6 +359,76 @@ TEST_F(UebenTest, treeIsBuiltByKeyboardAndByMouseAndAWrongMergeIsRefused) {
     }
 }
 
+// Another choice at a tie is right too; the program's own tree is drawn
+// beside the student's, with its bits.
+TEST_F(UebenTest, anotherTreeAtATieIsRightAndTheProgramsTreeStandsBeside) {
+    oeffne();
+    std::optional<std::pair<std::string, std::vector<std::pair<int, int>>>> fall;
+    for (std::uint64_t saat = 1; saat < 200 && !fall; ++saat) {
+        const std::string code = codeFuer(TAufgabenArt::BaumBauen, TStufe::Mittel,
+                                          TGleichstand::MitGleichstaenden, saat);
+        const TAufgabe aufgabe = aufgabeAusCode(code);
+        // Always the accepted pair furthest right: at a tie, other nodes
+        // than the program's.
+        TBaumBau bau(aufgabe.haeufigkeit);
+        std::vector<std::pair<int, int>> zuege;
+        while (!bau.fertig()) {
+            const int n = static_cast<int>(bau.liste().size());
+            bool verbunden = false;
+            for (int a = n; a >= 1 && !verbunden; --a)
+                for (int b = a - 1; b >= 1 && !verbunden; --b)
+                    if (bau.verbinde(a, b).richtig()) {
+                        zuege.emplace_back(a, b);
+                        verbunden = true;
+                    }
+            ASSERT_TRUE(verbunden);
+        }
+        if (!std::get<TBefundVerbinden>(bau.stand(aufgabe.baum).fakten).wieProgramm)
+            fall = std::pair(code, zuege);
+    }
+    ASSERT_TRUE(fall);
+    SCOPED_TRACE(fall->first);
+    ladeCode(fall->first);
+    for (const auto& [a, b] : fall->second) {
+        klickeWurzel(a);
+        klickeWurzel(b);
+    }
+    EXPECT_TRUE(richtig()) << rueckmeldung().toStdString();
+    QStringList titel;
+    for (QGraphicsItem* item : u->AnsichtBild->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            if (t->text().contains("Bit"))
+                titel << t->text();
+    titel.sort();
+    const std::uint64_t bits = gesamtBits(u->aufgabe().baum);
+    EXPECT_EQ(titel, QStringList({QStringLiteral("Baum des Programms: %1 Bit").arg(bits),
+                                  QStringLiteral("Ihr Baum: %1 Bit").arg(bits)}));
+}
+
+// The place of a mistake is marked where the task shows it.
+TEST_F(UebenTest, mistakesAreMarkedInTheGivenLineAndTheTypedBits) {
+    oeffne();
+    ladeCode(codeFuer(TAufgabenArt::Codieren));
+    std::string bits = std::get<TAntwortBits>(musterAntwort(u->aufgabe())).eingabe;
+    bits[0] = bits[0] == '0' ? '1' : '0';
+    ersetze(u->EditBits, qs(bits));
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_FALSE(richtig());
+    // The first character of the text, and the bits typed in its place.
+    EXPECT_TRUE(u->LabelGegeben->text().contains("<span")) << u->LabelGegeben->text().toStdString();
+    EXPECT_TRUE(u->EditBits->hasSelectedText());
+    EXPECT_EQ(u->EditBits->selectionStart(), 0);
+
+    ladeCode(codeFuer(TAufgabenArt::Packen));
+    EXPECT_FALSE(u->LabelGegeben->text().contains("<span"));
+    const auto packen = std::get<TAntwortPacken>(musterAntwort(u->aufgabe()));
+    ersetze(u->EditGruppen, qs(packen.gruppen) + " 7");
+    ersetze(u->EditFuellziffer, qs(packen.fuellziffer));
+    ersetze(u->EditPositionen, qs(packen.positionen));
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_FALSE(richtig());
+}
+
 TEST_F(UebenTest, undoRestoresTheWorkList) {
     oeffne();
     ladeCode(codeFuer(TAufgabenArt::BaumBauen));
@@ -502,4 +573,43 @@ TEST_F(UebenTest, ownTextTaskAfterCodieren) {
     ladeCode(aufgabe.code);
     ASSERT_EQ(desktop->fehler.size(), 1u);
     EXPECT_EQ(desktop->fehler.front(), text(TUebungsFehler::AndererText, aufgabe.code));
+}
+
+// A character that code page 1252 lacks would cut the text short: the
+// task is refused with the character named.
+TEST_F(UebenTest, ownTextWithACharacterOutsideTheCodePageIsRefused) {
+    oeffne();
+    const std::string vorher = u->aufgabe().code;
+    eingeben(QStringLiteral("abc\u03A9"));
+    u->AuswahlQuelle->setCurrentIndex(static_cast<int>(TQuelle::EigenerText));
+    ASSERT_TRUE(druecke(u, "BtnNeueAufgabe"));
+    ASSERT_EQ(desktop->fehler.size(), 1u);
+    EXPECT_NE(desktop->fehler.front().find("„Ω“"), std::string::npos) << desktop->fehler.front();
+    EXPECT_EQ(u->aufgabe().code, vorher);
+}
+
+// "Fehler finden" by mouse: a click on the wrong element in the list.
+TEST_F(UebenTest, errorIsFoundByClickingItsElement) {
+    oeffne();
+    for (const TStufe stufe : {TStufe::Leicht, TStufe::Schwer}) {
+        ladeCode(codeFuer(TAufgabenArt::FehlerFinden, stufe));
+        const TAufgabe& aufgabe = u->aufgabe();
+        const std::vector<TElement> e = aufgabe.ausarbeitung.elemente();
+        const auto zeile =
+            static_cast<int>(std::find(e.begin(), e.end(), aufgabe.fehler.element) - e.begin());
+        ASSERT_LT(zeile, u->ListeElemente->count());
+        // Nothing chosen yet is no answer, and no attempt.
+        const unsigned versuche = u->bilanz().versuche(TAufgabenArt::FehlerFinden);
+        ASSERT_TRUE(druecke(u, "BtnPruefen"));
+        EXPECT_FALSE(richtig());
+        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::FehlerFinden), versuche);
+        QListWidgetItem* item = u->ListeElemente->item(zeile);
+        u->ListeElemente->scrollToItem(item);
+        QTest::mouseClick(u->ListeElemente->viewport(), Qt::LeftButton, {},
+                          u->ListeElemente->visualItemRect(item).center());
+        ASSERT_TRUE(druecke(u, "BtnPruefen"));
+        EXPECT_TRUE(richtig()) << rueckmeldung().toStdString();
+        EXPECT_EQ(rueckmeldung(), qs(text(*loesung(aufgabe).erklaerung)));
+        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::FehlerFinden), versuche + 1);
+    }
 }

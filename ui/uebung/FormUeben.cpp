@@ -25,6 +25,7 @@
 #include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -42,6 +43,19 @@ template <class E> void fuelleAuswahl(QComboBox* auswahl, int anzahl) {
 
 template <class E> E gewaehlt(const QComboBox* auswahl) {
     return static_cast<E>(auswahl->currentIndex());
+}
+
+// Nothing typed or chosen yet: such a check is no attempt and does not count.
+bool keineAntwort(const TBefund& befund) {
+    if (const auto* f = std::get_if<TBefundCodieren>(&befund.fakten))
+        return f->pruefung == TBefundCodieren::Pruefung::Leer;
+    if (const auto* f = std::get_if<TBefundDecodieren>(&befund.fakten))
+        return f->pruefung == TBefundDecodieren::Pruefung::Leer;
+    if (const auto* f = std::get_if<TBefundPraefix>(&befund.fakten))
+        return f->pruefung == TBefundPraefix::Pruefung::KeineAntwort;
+    if (const auto* f = std::get_if<TBefundFehlersuche>(&befund.fakten))
+        return f->pruefung == TBefundFehlersuche::Pruefung::KeineAuswahl;
+    return false;
 }
 
 void setzeAuswahl(QComboBox* auswahl, int index) {
@@ -128,11 +142,12 @@ void FormUeben::erzeugeSteuerelemente() {
 
     LabelGegeben = new QLabel(this);
     LabelGegeben->setObjectName(QStringLiteral("LabelGegeben"));
-    LabelGegeben->setTextFormat(Qt::PlainText);
+    // Rich text for the marks; every piece of the task is escaped.
+    LabelGegeben->setTextFormat(Qt::RichText);
     LabelGegeben->setWordWrap(true);
     LabelGegeben->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setPointSizeF(font().pointSizeF() + 1);
+    mono.setPointSizeF(font().pointSizeF() + 3);
     LabelGegeben->setFont(mono);
 
     szene_ = weisseSzene(this);
@@ -188,13 +203,19 @@ void FormUeben::erzeugeSteuerelemente() {
     spalte->addWidget(TextLoesung, 2);
 
     connect(BtnNeueAufgabe, &QPushButton::clicked, this, &FormUeben::neueAufgabe);
-    // Enter in these two fields acts there and goes no further.
-    connect(EditAufgabencode, &QLineEdit::returnPressed, this, [this] {
+    // Enter in these two fields acts there and goes no further. The key
+    // reaches the window within the same event, so a mark left by a signal
+    // that came without a key is gone by the next event.
+    const auto enterErledigt = [this] {
         enterErledigt_ = true;
+        QTimer::singleShot(0, this, [this] { enterErledigt_ = false; });
+    };
+    connect(EditAufgabencode, &QLineEdit::returnPressed, this, [this, enterErledigt] {
+        enterErledigt();
         codeEingegeben();
     });
-    connect(EditVerbinden, &QLineEdit::returnPressed, this, [this] {
-        enterErledigt_ = true;
+    connect(EditVerbinden, &QLineEdit::returnPressed, this, [this, enterErledigt] {
+        enterErledigt();
         verbindenEingegeben();
     });
     connect(BtnPruefen, &QPushButton::clicked, this, &FormUeben::pruefen);
@@ -280,23 +301,38 @@ void FormUeben::zeigeAufgabe(TAufgabe aufgabe) {
     LabelAufgabe->setText(qs(aufgabenstellung(k.art, aufgabe_.huffmanVerlangt, aufgabe_.stellen)));
 
     fuelleTabelleAufgabe();
-    QString gegeben;
+    // What the task gives beside its counts, one piece per character or bit.
+    const auto zeichenweise = [](const std::string& text) {
+        std::vector<QString> teile;
+        for (const char c : text)
+            teile.push_back(qs(zeichen::sichtbar(static_cast<unsigned char>(c))));
+        return teile;
+    };
+    const auto bitweise = [](const std::string& bits) {
+        std::vector<QString> teile;
+        for (const char b : bits)
+            teile.push_back(QString(QLatin1Char(b)));
+        return teile;
+    };
     switch (k.art) {
     case TAufgabenArt::Codieren:
-        gegeben = tr("Text: %1").arg(qs(zeichen::sichtbarerText(aufgabe_.text)));
+        gegebenTitel_ = tr("Text:");
+        gegebenTeile_ = zeichenweise(aufgabe_.text);
         break;
     case TAufgabenArt::Decodieren:
-        gegeben = tr("Bitfolge: %1").arg(qs(aufgabe_.bits));
+        gegebenTitel_ = tr("Bitfolge:");
+        gegebenTeile_ = bitweise(aufgabe_.bits);
         break;
     case TAufgabenArt::Packen:
-        gegeben = tr("Bits der Zeile: %1").arg(qs(aufgabe_.bits));
+        gegebenTitel_ = tr("Bits der Zeile:");
+        gegebenTeile_ = bitweise(aufgabe_.bits);
         break;
     default:
-        if (!aufgabe_.wort.empty())
-            gegeben = tr("Gezählt aus: %1").arg(qs(zeichen::sichtbarerText(aufgabe_.wort)));
+        gegebenTitel_ = aufgabe_.wort.empty() ? QString() : tr("Gezählt aus:");
+        gegebenTeile_ = zeichenweise(aufgabe_.wort);
     }
-    LabelGegeben->setText(gegeben);
-    LabelGegeben->setVisible(!gegeben.isEmpty());
+    zeigeGegeben();
+    LabelGegeben->setVisible(!gegebenTeile_.empty());
     fuelleAntwort();
     zeichneBild();
     LabelRueckmeldung->clear();
@@ -410,8 +446,10 @@ void FormUeben::pruefen() {
     // An unfinished tree is not an answer yet: it does not count.
     if (aufgabe_.kopf.art == TAufgabenArt::BaumBauen)
         zeigeBefund(bau_->stand(aufgabe_.baum), bau_->fertig());
-    else
-        zeigeBefund(bewerte(aufgabe_, antwort()), true);
+    else {
+        const TBefund befund = bewerte(aufgabe_, antwort());
+        zeigeBefund(befund, !keineAntwort(befund));
+    }
 }
 
 void FormUeben::zeigeBefund(const TBefund& befund, bool zaehlen) {

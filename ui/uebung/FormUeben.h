@@ -111,6 +111,12 @@ class FormUeben : public QWidget {
     // Shows a verdict's sentence and marks; a checked task counts once.
     void zeigeBefund(const TBefund& befund, bool zaehlen);
     void markiere(const TBefund& befund);
+    // Shows what the task gives, with the pieces von (from 1) to
+    // von + laenge - 1 marked.
+    void zeigeGegeben(int von = 0, int laenge = 0);
+    // Selects the typed bits from this bit (from 1) on; blanks between
+    // bits do not count.
+    void markiereEingabeBits(int von, int laenge);
     void entferneMarken();
     void verbinde(int platzA, int platzB);
     void aktualisiereBilanz();
@@ -127,4 +133,7 @@ class FormUeben : public QWidget {
     TBilanz bilanz_;
     QGraphicsScene* szene_ = nullptr;
     TUebenBild bild_;
+    // What the task gives beside its counts, one piece per character or bit.
+    QString gegebenTitel_;
+    std::vector<QString> gegebenTeile_;
 };

@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The pages of SeitenAntwort.
@@ -164,6 +166,7 @@ QWidget* FormUeben::erzeugeAntwortSeiten() {
     RadioNichtPraefixfrei = new QRadioButton(tr("N&ein, nicht präfixfrei"), s);
     RadioNichtPraefixfrei->setObjectName(QStringLiteral("RadioNichtPraefixfrei"));
     EditZeuge = neuesFeld(s, QStringLiteral("EditZeuge"));
+    EditZeuge->setPlaceholderText(tr("nur bei „Nein“: „a b“, „0 01“ oder eine Bitfolge"));
     EditZeuge->setToolTip(
         tr("Zwei Zeichen („a b“), zwei Codewörter („0 01“) oder eine Bitfolge mit zwei Lesarten"));
     zeile = new QHBoxLayout(s);
@@ -188,6 +191,8 @@ QWidget* FormUeben::erzeugeAntwortSeiten() {
     EditGruppen = neuesFeld(s, QStringLiteral("EditGruppen"));
     EditFuellziffer = neuesFeld(s, QStringLiteral("EditFuellziffer"));
     EditPositionen = neuesFeld(s, QStringLiteral("EditPositionen"));
+    EditGruppen->setPlaceholderText(tr("durch Leerzeichen getrennt"));
+    EditPositionen->setPlaceholderText(tr("durch Leerzeichen getrennt; leer, wenn es keine gibt"));
     auto* formular = new QFormLayout(s);
     formular->setContentsMargins(0, 0, 0, 0);
     formular->addRow(etikett(s, tr("Gr&uppen (Dezimalzahlen):"), EditGruppen), EditGruppen);
@@ -325,6 +330,22 @@ void FormUeben::markiere(const TBefund& befund) {
                 tabelle->scrollToItem(tabelle->item(z, 0));
             }
             break;
+        case TMarke::Ort::Textzeichen:
+            // The task's text in "Codieren"; in "Decodieren" the sentence
+            // names the character of the typed text.
+            if (aufgabe_.kopf.art == TAufgabenArt::Codieren)
+                zeigeGegeben(m.index, m.laenge);
+            break;
+        case TMarke::Ort::Bits:
+            // Typed bits in "Codieren", the given bits in "Decodieren".
+            if (aufgabe_.kopf.art == TAufgabenArt::Codieren)
+                markiereEingabeBits(m.index, m.laenge);
+            else
+                zeigeGegeben(m.index, m.laenge);
+            break;
+        case TMarke::Ort::Gruppe:
+            zeigeGegeben((m.index - 1) * 8 + 1, 8);
+            break;
         case TMarke::Ort::Element:
             if (QListWidgetItem* e = ListeElemente->item(m.index))
                 e->setBackground(kMarke);
@@ -334,15 +355,44 @@ void FormUeben::markiere(const TBefund& befund) {
                 EditKennzahl[static_cast<std::size_t>(m.index)]->setStyleSheet(
                     QStringLiteral("background: %1").arg(kMarke.name()));
             break;
-        default:
-            // Bits, characters and groups are named with their number in
-            // the sentence.
-            break;
         }
     }
 }
 
+void FormUeben::zeigeGegeben(int von, int laenge) {
+    QString html = gegebenTitel_.toHtmlEscaped() + QLatin1Char(' ');
+    const int anzahl = static_cast<int>(gegebenTeile_.size());
+    const int bis = std::min(anzahl, von + std::max(laenge, 1) - 1); // the last piece marked
+    for (int i = 1; i <= anzahl; ++i) {
+        if (von > 0 && i == von)
+            html += QStringLiteral("<span style=\"background-color:%1\">").arg(kMarke.name());
+        html += gegebenTeile_[static_cast<std::size_t>(i - 1)].toHtmlEscaped();
+        if (von > 0 && i == bis && i >= von)
+            html += QStringLiteral("</span>");
+    }
+    LabelGegeben->setText(html);
+}
+
+void FormUeben::markiereEingabeBits(int von, int laenge) {
+    const QString text = EditBits->text();
+    int bit = 0, anfang = -1, ende = static_cast<int>(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('0') && text[i] != QLatin1Char('1'))
+            continue;
+        ++bit;
+        if (bit == von)
+            anfang = i;
+        if (bit == von + laenge) {
+            ende = i;
+            break;
+        }
+    }
+    if (anfang >= 0)
+        EditBits->setSelection(anfang, ende - anfang);
+}
+
 void FormUeben::entferneMarken() {
+    zeigeGegeben();
     for (std::size_t i = 0; i < bild_.bilder.size(); ++i)
         baumbild::normal(bild_.bilder[i], bild_.lagen[i]);
     for (QTableWidget* tabelle : {TabelleAufgabe, TabelleAntwort})
