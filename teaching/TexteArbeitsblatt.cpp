@@ -218,3 +218,7 @@ std::vector<std::string> blattHilfe() {
                              "Reihenfolge"),
     };
 }
+
+std::string blattSeite(int seite) {
+    return fuelle(uebersetze(kKontext, "Seite %1"), {std::to_string(seite)});
+}

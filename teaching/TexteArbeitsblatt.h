@@ -75,3 +75,6 @@ std::string blattKeineNullgruppen();
 
 // The options of the command line, one line each, for --help.
 std::vector<std::string> blattHilfe();
+
+// The foot of a page: "Seite 3".
+std::string blattSeite(int seite);

@@ -1,0 +1,211 @@
+// The worksheet PDF: its text can be extracted, and task and solution
+// pages carry the same codes; the command line writes it without a
+// display and names every failure in German with a non-zero status.
+#include "practice/Arbeitsblatt.h"
+#include "tests/ui/TestAnwendung.h"
+#include "ui/arbeitsblatt/BlattBefehl.h"
+#include "ui/arbeitsblatt/Blattdruck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+std::string lies(const QString& pfad) {
+    std::ifstream f(pfad.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void schreibe(const QString& pfad, const std::string& inhalt) {
+    std::ofstream(pfad.toStdString(), std::ios::binary) << inhalt;
+}
+
+// The text of pages von..bis (from 1; 0: to the end), as pdftotext gives it.
+QString pdfText(const QString& pfad, int von = 1, int bis = 0) {
+    QProcess p;
+    QStringList args{QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+                     QString::number(von)};
+    if (bis > 0)
+        args << QStringLiteral("-l") << QString::number(bis);
+    args << pfad << QStringLiteral("-");
+    p.start(QStringLiteral("pdftotext"), args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int seitenZahl(const QString& pfad) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pfad});
+    p.waitForFinished(30000);
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                       .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QStringList codesIn(const QString& text) {
+    QStringList codes;
+    auto it = QRegularExpression(QStringLiteral("Aufgabencode ([A-Z2-9]{6})")).globalMatch(text);
+    while (it.hasNext())
+        codes << it.next().captured(1);
+    return codes;
+}
+
+class Arbeitsblatt : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testAnwendung();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+        ASSERT_TRUE(ordner_.isValid());
+    }
+    QString pfad(const char* name) const { return ordner_.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir ordner_;
+};
+
+TEST_F(Arbeitsblatt, VierAufgabenMitLoesungenDerenCodesPassen) {
+    TBlattWahl wahl;
+    wahl.anzahl = 4;
+    wahl.arten = {TAufgabenArt::BaumBauen, TAufgabenArt::Codieren, TAufgabenArt::Kennzahlen,
+                  TAufgabenArt::Packen};
+    const TArbeitsblatt blatt = erstelleArbeitsblatt(wahl, 2026);
+    const QString datei = pfad("blatt.pdf");
+    arbeitsblatt::schreibePdf(datei.toStdString(), blatt);
+    ASSERT_EQ(lies(datei).rfind("%PDF-", 0), 0u);
+
+    // The solutions begin on a page of their own: find it.
+    const int seiten = seitenZahl(datei);
+    ASSERT_GE(seiten, 2);
+    int loesungsSeite = 0;
+    for (int s = 1; s <= seiten && !loesungsSeite; ++s)
+        if (pdfText(datei, s, s).contains(QStringLiteral("Lösungen")))
+            loesungsSeite = s;
+    ASSERT_GT(loesungsSeite, 1);
+    const QString aufgaben = pdfText(datei, 1, loesungsSeite - 1);
+    const QString loesungen = pdfText(datei, loesungsSeite);
+
+    QStringList erwartet;
+    for (const TAufgabe& a : blatt.aufgaben)
+        erwartet << QString::fromStdString(a.code);
+    EXPECT_EQ(codesIn(aufgaben), erwartet);
+    EXPECT_EQ(codesIn(loesungen), erwartet);
+
+    // Readable text: the head, the statements, the solutions with a decimal comma.
+    EXPECT_TRUE(aufgaben.contains(QStringLiteral("Arbeitsblatt: Huffman-Codierung")));
+    EXPECT_TRUE(aufgaben.contains(QStringLiteral("Name:")));
+    EXPECT_TRUE(aufgaben.contains(QStringLiteral("Datum:")));
+    EXPECT_TRUE(aufgaben.contains(QStringLiteral("Aufgabe 4: Packen")));
+    EXPECT_TRUE(loesungen.contains(QStringLiteral("Lösung zu Aufgabe 1: Baum bauen")));
+    const auto& kennzahlen = std::get<TAntwortKennzahlen>(blatt.antworten[2]);
+    for (const std::string& feld : kennzahlen.felder)
+        EXPECT_TRUE(loesungen.contains(QString::fromStdString(feld))) << feld;
+    EXPECT_FALSE(aufgaben.contains(QString::fromStdString(kennzahlen.felder[0])))
+        << "the task pages give no solution away";
+}
+
+// ------------------------------------------------------------- in process
+
+TEST_F(Arbeitsblatt, BefehlNenntFehlerMitStatus) {
+    struct Fall {
+        std::vector<std::string> argumente;
+        int status;
+        const char* meldung;
+    };
+    const std::string fehltOrdner = pfad("fehlt/blatt.pdf").toStdString();
+    const std::vector<Fall> faelle = {
+        {{"--arbeitsblatt"}, arbeitsblatt::kFalscherAuftrag, "fehlt der Name der PDF-Datei"},
+        {{"--arbeitsblatt", "x.pdf", "--stufe", "extrem"},
+         arbeitsblatt::kFalscherAuftrag,
+         "Die Stufe „extrem“ gibt es nicht"},
+        {{"--arbeitsblatt", "x.pdf", "--art", "malen"},
+         arbeitsblatt::kFalscherAuftrag,
+         "Die Aufgabenart „malen“ gibt es nicht"},
+        {{"--arbeitsblatt", "x.pdf", "--code", "ABCDEF"},
+         arbeitsblatt::kFalscherAuftrag,
+         "Aufgabencode"},
+        {{"--arbeitsblatt", fehltOrdner}, arbeitsblatt::kNichtGeschrieben, "kann nicht"},
+        {{"--arbeitsblatt", "/dev/full"},
+         arbeitsblatt::kNichtGeschrieben,
+         "nicht genügend Speicherplatz"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.back());
+        std::ostringstream fehler;
+        EXPECT_EQ(arbeitsblatt::fuehreAus(f.argumente, fehler, 1), f.status);
+        EXPECT_NE(fehler.str().find(f.meldung), std::string::npos) << fehler.str();
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(fehltOrdner)));
+}
+
+// ------------------------------------------------------------- the program
+
+// The real program, started as a teacher starts it from a shell.
+struct Lauf {
+    int status = -1;
+    QString fehler;
+};
+
+Lauf starte(const QStringList& argumente, const QString& vorher = {}) {
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    // No display at all, and no platform chosen from outside.
+    umgebung.remove(QStringLiteral("DISPLAY"));
+    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    QStringList befehl{QStringLiteral("-c"), vorher + QStringLiteral(" exec \"$0\" \"$@\""),
+                       QStringLiteral(BITWERK_PROGRAMM)};
+    p.start(QStringLiteral("/bin/sh"), befehl + argumente);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST_F(Arbeitsblatt, ProgrammSchreibtOhneBildschirm) {
+    const QString datei = pfad("ohne Bildschirm.pdf");
+    const Lauf lauf =
+        starte({QStringLiteral("--arbeitsblatt"), datei, QStringLiteral("--aufgaben"),
+                QStringLiteral("4"), QStringLiteral("--stufe"), QStringLiteral("leicht")});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(lies(datei).rfind("%PDF-", 0), 0u);
+    const QStringList codes = codesIn(pdfText(datei));
+    EXPECT_EQ(codes.size(), 8);
+    EXPECT_EQ(codes.mid(0, 4), codes.mid(4, 4));
+}
+
+TEST_F(Arbeitsblatt, ProgrammMeldetFalscheArgumenteAufDeutsch) {
+    const Lauf lauf = starte({QStringLiteral("--arbeitsblatt"), pfad("a.pdf"),
+                              QStringLiteral("--aufgaben"), QStringLiteral("viele")});
+    EXPECT_EQ(lauf.status, arbeitsblatt::kFalscherAuftrag);
+    EXPECT_TRUE(lauf.fehler.contains(QStringLiteral("„viele“ ist keine Anzahl von Aufgaben")))
+        << lauf.fehler.toStdString();
+    EXPECT_FALSE(QFile::exists(pfad("a.pdf")));
+}
+
+// A write that fails half way (here at a file size limit) keeps the old
+// sheet whole and says so.
+TEST_F(Arbeitsblatt, FehlschlagLaesstAltesBlattGanz) {
+    const QString datei = pfad("alt.pdf");
+    const std::string alt = "%PDF-1.4 das alte Blatt";
+    schreibe(datei, alt);
+    const Lauf lauf = starte({QStringLiteral("--arbeitsblatt"), datei},
+                             QStringLiteral("ulimit -f 8; trap '' XFSZ;"));
+    EXPECT_EQ(lauf.status, arbeitsblatt::kNichtGeschrieben);
+    EXPECT_TRUE(lauf.fehler.contains(QStringLiteral("alt.pdf"))) << lauf.fehler.toStdString();
+    EXPECT_EQ(lies(datei), alt);
+    EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.pdf")})
+        << "nothing else is left behind";
+}
+
+} // namespace
