@@ -2,16 +2,27 @@
 // pages carry the same codes; the command line writes it without a
 // display and names every failure in German with a non-zero status.
 #include "practice/Arbeitsblatt.h"
+#include "tests/ui/Bedienung.h"
 #include "tests/ui/TestAnwendung.h"
+#include "tests/ui/TestDesktop.h"
 #include "ui/arbeitsblatt/BlattBefehl.h"
 #include "ui/arbeitsblatt/Blattdruck.h"
+#include "ui/arbeitsblatt/FormArbeitsblatt.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -206,6 +217,126 @@ TEST_F(Arbeitsblatt, FehlschlagLaesstAltesBlattGanz) {
     EXPECT_EQ(lies(datei), alt);
     EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.pdf")})
         << "nothing else is left behind";
+}
+
+// ------------------------------------------------------------- the dialog
+
+class ArbeitsblattDialog : public Arbeitsblatt {
+  protected:
+    void SetUp() override {
+        Arbeitsblatt::SetUp();
+        if (IsSkipped())
+            return;
+        dialog = std::make_unique<FormArbeitsblatt>(&desktop);
+        // The print dialog answers with a printer that writes a PDF file.
+        dialog->setzeDruckerWahl([this](QWidget*) {
+            ++druckDialoge;
+            if (!druckenGewaehlt)
+                return std::unique_ptr<QPrinter>();
+            auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            drucker->setOutputFormat(QPrinter::PdfFormat);
+            drucker->setOutputFileName(pfad("gedruckt.pdf"));
+            drucker->setPageSize(QPageSize(QPageSize::A4));
+            return drucker;
+        });
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+    template <class T> T* teil(const char* name) {
+        auto* t = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(t, nullptr) << name;
+        return t;
+    }
+
+    TTestDesktop desktop;
+    std::unique_ptr<FormArbeitsblatt> dialog;
+    int druckDialoge = 0;
+    bool druckenGewaehlt = true;
+};
+
+TEST_F(ArbeitsblattDialog, ErstelltUndDrucktDasselbeBlatt) {
+    // Only two kinds, three tasks, level "schwer".
+    for (const char* art : {"ArtAblesen", "ArtCodetabelle", "ArtCodieren", "ArtDecodieren",
+                            "ArtKennzahlen", "ArtPraefixfrei", "ArtFehler"})
+        ASSERT_TRUE(druecke(dialog.get(), art));
+    ersetze(teil<QSpinBox>("AnzahlAufgaben"), QStringLiteral("3"));
+    teil<QComboBox>("AuswahlStufe")->setCurrentIndex(2);
+    const TBlattWahl wahl = dialog->wahl();
+    EXPECT_EQ(wahl.arten,
+              (std::vector<TAufgabenArt>{TAufgabenArt::BaumBauen, TAufgabenArt::Packen}));
+    EXPECT_EQ(wahl.anzahl, 3);
+    EXPECT_EQ(wahl.stufe, TStufe::Schwer);
+
+    desktop.speicherAntwort = pfad("blatt.pdf");
+    ASSERT_TRUE(druecke(dialog.get(), "BtnErstellen"));
+    ASSERT_EQ(desktop.speicherDialoge.size(), 1u);
+    EXPECT_EQ(desktop.speicherDialoge[0].endung, QStringLiteral("pdf"));
+    EXPECT_TRUE(desktop.fehler.empty());
+    const QStringList gespeichert = codesIn(pdfText(pfad("blatt.pdf")));
+    ASSERT_EQ(gespeichert.size(), 6);
+    EXPECT_EQ(gespeichert.mid(0, 3), gespeichert.mid(3, 3));
+    EXPECT_TRUE(teil<QLabel>("LabelStatus")->text().contains(QStringLiteral("blatt.pdf")));
+
+    ASSERT_TRUE(druecke(dialog.get(), "BtnDrucken"));
+    EXPECT_EQ(druckDialoge, 1);
+    EXPECT_EQ(codesIn(pdfText(pfad("gedruckt.pdf"))), gespeichert)
+        << "the print shows the sheet just saved";
+    EXPECT_TRUE(teil<QLabel>("LabelStatus")->text().startsWith(QStringLiteral("Gedruckt")));
+
+    // Cancelled dialogs change nothing.
+    druckenGewaehlt = false;
+    desktop.speicherAntwort.reset();
+    ASSERT_TRUE(druecke(dialog.get(), "BtnErstellen"));
+    ASSERT_TRUE(druecke(dialog.get(), "BtnDrucken"));
+    EXPECT_TRUE(desktop.fehler.empty());
+}
+
+TEST_F(ArbeitsblattDialog, OhneArtKeinBlatt) {
+    for (int i = 0; i < kAufgabenArten; ++i)
+        dialog->ArtWahl[i]->setChecked(false);
+    EXPECT_FALSE(teil<QPushButton>("BtnErstellen")->isEnabled());
+    EXPECT_FALSE(teil<QPushButton>("BtnDrucken")->isEnabled());
+    EXPECT_EQ(teil<QLabel>("LabelStatus")->text(),
+              QStringLiteral("Bitte mindestens eine Aufgabenart wählen."));
+    ASSERT_TRUE(druecke(dialog.get(), "ArtPacken"));
+    EXPECT_TRUE(teil<QPushButton>("BtnErstellen")->isEnabled());
+}
+
+TEST_F(ArbeitsblattDialog, GetippteCodesUndIhreFehler) {
+    const TArbeitsblatt vorlage = erstelleArbeitsblatt(TBlattWahl{}, 8);
+    const QString codes =
+        QString::fromStdString(vorlage.aufgaben[1].code + ", " + vorlage.aufgaben[0].code);
+    ersetze(teil<QLineEdit>("EditCodes"), codes);
+    EXPECT_FALSE(teil<QSpinBox>("AnzahlAufgaben")->isEnabled());
+    desktop.speicherAntwort = pfad("codes.pdf");
+    ASSERT_TRUE(druecke(dialog.get(), "BtnErstellen"));
+    const QStringList erwartet{QString::fromStdString(vorlage.aufgaben[1].code),
+                               QString::fromStdString(vorlage.aufgaben[0].code)};
+    EXPECT_EQ(codesIn(pdfText(pfad("codes.pdf"))), erwartet + erwartet);
+
+    // A code that does not exist is named, and nothing is written.
+    ersetze(teil<QLineEdit>("EditCodes"), QStringLiteral("ABC"));
+    desktop.speicherAntwort = pfad("falsch.pdf");
+    ASSERT_TRUE(druecke(dialog.get(), "BtnErstellen"));
+    ASSERT_EQ(desktop.fehler.size(), 1u);
+    EXPECT_NE(desktop.fehler[0].find("„ABC“ ist kein Aufgabencode"), std::string::npos)
+        << desktop.fehler[0];
+    EXPECT_FALSE(QFile::exists(pfad("falsch.pdf")));
+}
+
+TEST_F(ArbeitsblattDialog, WahlLaesstSichSetzen) {
+    TBlattWahl w;
+    w.arten = {TAufgabenArt::Kennzahlen};
+    w.anzahl = 7;
+    w.stufe = TStufe::Leicht;
+    w.gleichstand = TGleichstand::MitGleichstaenden;
+    dialog->setzeWahl(w);
+    const TBlattWahl gelesen = dialog->wahl();
+    EXPECT_EQ(gelesen.arten, w.arten);
+    EXPECT_EQ(gelesen.anzahl, 7);
+    EXPECT_EQ(gelesen.stufe, TStufe::Leicht);
+    EXPECT_EQ(gelesen.gleichstand, TGleichstand::MitGleichstaenden);
+    EXPECT_TRUE(gelesen.codes.empty());
 }
 
 } // namespace

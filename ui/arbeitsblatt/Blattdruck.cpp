@@ -9,6 +9,7 @@
 #include <QAbstractGraphicsShapeItem>
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace arbeitsblatt {
@@ -331,6 +333,11 @@ TBlock titelBlock(const TSeiten& s, const TBlattAbschnitt& a) {
 
 int zeichne(QPagedPaintDevice& geraet, const TArbeitsblatt& blatt) {
     QPainter maler(&geraet);
+    if (!maler.isActive())
+        throw std::runtime_error(QCoreApplication::translate("Arbeitsblatt",
+                                                             "Der Drucker nimmt das Arbeitsblatt "
+                                                             "nicht an.")
+                                     .toStdString());
     maler.setRenderHint(QPainter::Antialiasing);
     TSeiten seiten(geraet, maler);
     bool ersterAbschnitt = true;
