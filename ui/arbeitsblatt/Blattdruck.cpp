@@ -73,6 +73,7 @@ class TSeiten {
 
     double pt(double punkte) const { return punkte * dpi_ / 72.0; }
     double breite() const { return breite_; }
+    double hoehe() const { return hoehe_; }
     QPaintDevice* geraet() const { return &geraet_; }
     int seiten() const { return seite_; }
 
@@ -86,10 +87,15 @@ class TSeiten {
         if (zusammen && y_ > 0 && y_ + summe > hoehe_ && summe <= hoehe_)
             neueSeite();
         for (std::size_t i = 0; i < bloecke.size(); ++i) {
-            // A title stays with what follows it.
-            const double mitNaechstem =
-                bloecke[i].hoehe +
-                (bloecke[i].mitFolgendem && i + 1 < bloecke.size() ? bloecke[i + 1].hoehe : 0);
+            // A title or caption stays with what follows it, down to the
+            // first block that is neither.
+            double mitNaechstem = 0;
+            for (std::size_t j = i; j < bloecke.size(); ++j) {
+                mitNaechstem += bloecke[j].hoehe + pt(kAbstand);
+                if (!bloecke[j].mitFolgendem)
+                    break;
+            }
+            mitNaechstem -= pt(kAbstand);
             if (y_ > 0 && y_ + mitNaechstem > hoehe_)
                 neueSeite();
             bloecke[i].zeichne(maler_, QPointF(0, y_));
@@ -225,7 +231,9 @@ TBlock baumBlock(const TSeiten& s, const TBlattBaum& b) {
         m.setRenderHint(QPainter::Antialiasing);
         szene.render(&m, QRectF(QPointF(0, 0), quelle.size()), quelle);
     }
-    const double massstab = std::min(s.pt(kBaumPunkteJePixel), s.breite() / quelle.width());
+    // A deep tree keeps room for its title and the table beside it.
+    const double massstab = std::min({s.pt(kBaumPunkteJePixel), s.breite() / quelle.width(),
+                                      s.hoehe() * 0.55 / quelle.height()});
     const double breite = quelle.width() * massstab;
     const double links = (s.breite() - breite) / 2;
     return {quelle.height() * massstab, [bild, massstab, links](QPainter& m, QPointF p) {
