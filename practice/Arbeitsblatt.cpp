@@ -140,7 +140,10 @@ TBlattAbschnitt aufgabenAbschnitt(int nummer, const TAufgabe& a) {
     s.nummer = nummer;
     s.code = a.code;
     s.titel = blattAufgabeTitel(nummer, a.kopf.art);
-    absatz(s, aufgabenstellung(a.kopf.art, a.huffmanVerlangt, a.stellen));
+    // On paper nothing is selected: the wrong element is circled.
+    absatz(s, a.kopf.art == TAufgabenArt::FehlerFinden
+                  ? blattFehlerFinden()
+                  : aufgabenstellung(a.kopf.art, a.huffmanVerlangt, a.stellen));
     const int blaetter = static_cast<int>(a.zeichen.size());
     switch (a.kopf.art) {
     case TAufgabenArt::BaumBauen:
@@ -261,9 +264,15 @@ TBlattAbschnitt loesungsAbschnitt(int nummer, const TAufgabe& a, const TAntwort&
     case TAufgabenArt::CodetabelleAngeben:
         baumTeil(s, a, l, woerterAus(std::get<TAntwortCodes>(antwort)));
         break;
-    case TAufgabenArt::Codieren:
+    case TAufgabenArt::Codieren: {
         absatz(s, std::get<TAntwortBits>(antwort).eingabe, true);
+        TBlattTabelle t;
+        t.spalten = {spalteZeichen(), spalteBits()};
+        for (const TZerlegungsSchritt& z : l.zerlegung)
+            t.zeilen.push_back({sichtbaresZeichen(z.zeichen), z.bits});
+        s.bausteine.emplace_back(std::move(t));
         break;
+    }
     case TAufgabenArt::Decodieren: {
         absatz(s, blattText(sichtbar(a.text)), true);
         TBlattTabelle t;

@@ -96,6 +96,12 @@ std::string blattBaumPlatz() {
     return uebersetze(kKontext, "Platz für den Baum");
 }
 
+std::string blattFehlerFinden() {
+    return uebersetze(kKontext, "In dieser Lösung steckt genau ein Fehler. Kreisen Sie das "
+                                "falsche Element ein und schreiben Sie daneben, was richtig "
+                                "wäre.");
+}
+
 std::string blattPraefixAntwort() {
     return uebersetze(kKontext, "Präfixfrei (ja/nein), und wenn nicht, warum:");
 }

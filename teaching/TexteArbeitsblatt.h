@@ -40,6 +40,8 @@ std::string blattCode(std::string_view code);
 std::string blattText(std::string_view text);
 std::string blattBitfolge(std::string_view bits);
 std::string blattBaumPlatz();
+// "Fehler finden" on paper, where the wrong element is circled.
+std::string blattFehlerFinden();
 std::string blattPraefixAntwort();
 std::string blattPackenGruppen();
 std::string blattPackenFuellziffer();

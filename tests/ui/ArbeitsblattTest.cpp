@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -122,6 +124,38 @@ TEST_F(Arbeitsblatt, VierAufgabenMitLoesungenDerenCodesPassen) {
         EXPECT_TRUE(loesungen.contains(QString::fromStdString(feld))) << feld;
     EXPECT_FALSE(aufgaben.contains(QString::fromStdString(kennzahlen.felder[0])))
         << "the task pages give no solution away";
+}
+
+// Every page in black, white and the greys of smoothed edges: no colour
+// carries meaning on a sheet that is copied in black and white.
+TEST_F(Arbeitsblatt, JedeSeiteSchwarzWeiss) {
+    TBlattWahl wahl;
+    wahl.anzahl = kAufgabenArten;
+    wahl.gleichstand = TGleichstand::MitGleichstaenden;
+    const QString datei = pfad("alle.pdf");
+    arbeitsblatt::schreibePdf(datei.toStdString(), erstelleArbeitsblatt(wahl, 42));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("30"), datei, pfad("seite")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QStringList seiten =
+        QDir(ordner_.path()).entryList({QStringLiteral("seite*.ppm")}, QDir::Files);
+    ASSERT_EQ(seiten.size(), seitenZahl(datei));
+    for (const QString& name : seiten) {
+        const QImage bild(ordner_.filePath(name));
+        ASSERT_FALSE(bild.isNull()) << name.toStdString();
+        int bunt = 0, dunkel = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QRgb c = bild.pixel(x, y);
+                const int hell = std::max({qRed(c), qGreen(c), qBlue(c)});
+                bunt += hell - std::min({qRed(c), qGreen(c), qBlue(c)}) > 12;
+                dunkel += hell < 128;
+            }
+        EXPECT_EQ(bunt, 0) << name.toStdString();
+        EXPECT_GT(dunkel, 0) << name.toStdString() << " is empty";
+    }
 }
 
 // ------------------------------------------------------------- in process
