@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 
+#include <csignal>
+
 TProgramm::TProgramm() : TProgramm(echterDesktop()) {}
 
 TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
@@ -17,6 +19,10 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
       Codetabelle(std::make_unique<FormCodetabelle>(
           Desktop.get(), [form1 = Form1.get()] { return form1->komprimierung.get(); })),
       Hilfefenster(std::make_unique<THilfefenster>()), Schritte(std::make_unique<FormSchritte>()) {
+    // A file that passes the system's size limit fails its write with EFBIG,
+    // which the save reports and survives; the signal's default would end
+    // the program and lose the open work.
+    std::signal(SIGXFSZ, SIG_IGN);
     Form1->setFenster(Form2.get(), AboutBox.get());
     Form1->setLehrFenster(Codebaum.get(), Codetabelle.get());
     Form1->setHilfefenster(Hilfefenster.get());

@@ -218,8 +218,9 @@ TEST_F(CodebaumTest, writeErrorAndCancelReachTheUser) {
     ASSERT_TRUE(druecke(fenster.get(), "ButtonBildSpeichern"));
     ASSERT_EQ(desktop.fehler.size(), 1u);
     EXPECT_EQ(desktop.fehler[0],
-              "Das Bild konnte nicht in die Datei „/nonexistent-folder/baum.png“ geschrieben "
-              "werden.");
+              "Datei \"/nonexistent-folder/baum.png\" kann nicht erstellt werden. Die Datei oder "
+              "der Ordner ist nicht vorhanden.\n„baum.png“ wurde nicht gespeichert; eine schon "
+              "vorhandene Datei dieses Namens ist unverändert geblieben.");
     desktop.speicherAntwort.reset();
     ASSERT_TRUE(druecke(fenster.get(), "ButtonBildSpeichern"));
     EXPECT_EQ(desktop.fehler.size(), 1u);

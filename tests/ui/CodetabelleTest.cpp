@@ -126,8 +126,10 @@ TEST_F(CodetabelleTest, csvSaveWritesTheModelsBytes) {
     desktop.speicherAntwort = QStringLiteral("/nonexistent-folder/tabelle.csv");
     ASSERT_TRUE(druecke(fenster.get(), "ButtonCsvSpeichern"));
     ASSERT_EQ(desktop.fehler.size(), 1u);
-    EXPECT_EQ(desktop.fehler[0], "Die Tabelle konnte nicht in die Datei "
-                                 "„/nonexistent-folder/tabelle.csv“ geschrieben werden.");
+    EXPECT_EQ(desktop.fehler[0],
+              "Datei \"/nonexistent-folder/tabelle.csv\" kann nicht erstellt werden. Die Datei "
+              "oder der Ordner ist nicht vorhanden.\n„tabelle.csv“ wurde nicht gespeichert; eine "
+              "schon vorhandene Datei dieses Namens ist unverändert geblieben.");
 }
 
 TEST_F(CodetabelleTest, afterLoadingShowsCodesAndSaysCountsAreNotStored) {

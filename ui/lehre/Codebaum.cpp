@@ -3,9 +3,11 @@
 #include "coder/Huffman.h"
 #include "teaching/Zahlen.h"
 #include "ui/Bauteile.h"
+#include "ui/Fehlerbericht.h"
 #include "ui/desktop/Desktop.h"
 #include "ui/gemeinsam/Baumbild.h"
 #include "ui/gemeinsam/Bildexport.h"
+#include "ui/gemeinsam/Dateiausgabe.h"
 #include "ui/gemeinsam/EingepassteAnsicht.h"
 #include "ui/gemeinsam/Farben.h"
 
@@ -16,7 +18,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -217,19 +218,19 @@ void FormCodebaum::hebePfadHervor(int index) {
 }
 
 void FormCodebaum::bildSpeichern() {
-    const std::optional<QString> antwort = desktop_->speichernUnter(
-        this, TDateiArt{QStringLiteral("Bilder (*.png *.svg *.pdf)"), QStringLiteral("png")});
-    if (!antwort)
-        return;
-    QString name = *antwort;
-    const TBildformat format = bildformatFuer(name);
-    const std::optional<QByteArray> daten =
-        bildDaten(*szene_, szene_->sceneRect(), format, QStringLiteral("Codebaum"));
-    QSaveFile datei(name);
-    const bool geschrieben = daten && datei.open(QIODevice::WriteOnly) &&
-                             datei.write(*daten) == daten->size() && datei.commit();
-    if (!geschrieben)
-        desktop_->zeigeFehler(
-            this, QStringLiteral("Das Bild konnte nicht in die Datei „%1“ geschrieben werden.")
-                      .arg(name));
+    mitFehlerbericht(*desktop_, this, [&] {
+        const std::optional<QString> antwort = desktop_->speichernUnter(
+            this, TDateiArt{QStringLiteral("Bilder (*.png *.svg *.pdf)"), QStringLiteral("png")});
+        if (!antwort)
+            return;
+        QString name = *antwort;
+        const TBildformat format = bildformatFuer(name);
+        // Drawn in full before the file is touched: a picture that cannot be
+        // made leaves the disk alone.
+        const QByteArray daten =
+            bildDaten(*szene_, szene_->sceneRect(), format, QStringLiteral("Codebaum"));
+        speichereDatei(name, [&daten](platform::TByteSenke& senke) {
+            senke.writeBuffer(daten.constData(), static_cast<std::size_t>(daten.size()));
+        });
+    });
 }

@@ -2,17 +2,17 @@
 
 #include "coder/Huffman.h"
 #include "teaching/Csv.h"
+#include "ui/Fehlerbericht.h"
 #include "ui/desktop/Desktop.h"
+#include "ui/gemeinsam/Dateiausgabe.h"
 #include "ui/gemeinsam/Farben.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -196,18 +196,14 @@ void FormCodetabelle::aktualisieren() {
 }
 
 void FormCodetabelle::csvSpeichern() {
-    const std::optional<QString> antwort = desktop_->speichernUnter(
-        this, TDateiArt{QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv")});
-    if (!antwort)
-        return;
-    const std::string text = csvText(tabelle_);
-    QSaveFile datei(*antwort);
-    const bool geschrieben = datei.open(QIODevice::WriteOnly) &&
-                             datei.write(text.data(), static_cast<qint64>(text.size())) ==
-                                 static_cast<qint64>(text.size()) &&
-                             datei.commit();
-    if (!geschrieben)
-        desktop_->zeigeFehler(
-            this, QStringLiteral("Die Tabelle konnte nicht in die Datei „%1“ geschrieben werden.")
-                      .arg(*antwort));
+    mitFehlerbericht(*desktop_, this, [&] {
+        const std::optional<QString> antwort = desktop_->speichernUnter(
+            this, TDateiArt{QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv")});
+        if (!antwort)
+            return;
+        // Row by row: a damaged tree's words would make the whole text
+        // hundreds of megabytes.
+        speichereDatei(*antwort,
+                       [this](platform::TByteSenke& senke) { schreibeCsv(tabelle_, senke); });
+    });
 }
