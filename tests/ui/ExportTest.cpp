@@ -247,3 +247,21 @@ TEST_F(ExportTest, anUnreadablePictureIsRefusedBeforeTheDiskIsTouched) {
         programm->Codebaum->hide();
     }
 }
+
+// "Speichern" of a code file on a full disk: the message says which file
+// was not saved.
+TEST_F(ExportTest, speichernOnAFullDiskNamesTheFile) {
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    codieren(QStringLiteral("abracadabra"));
+    QTemporaryDir ordner;
+    const QString name = ordner.filePath(QStringLiteral("voll.hfm"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), name));
+    desktop->speicherAntwort = name;
+    ASSERT_TRUE(druecke("BitBtnSpeichern"));
+    ASSERT_EQ(desktop->fehler.size(), 1u);
+    EXPECT_NE(desktop->fehler[0].find("\n„voll.hfm“ wurde nicht gespeichert; eine schon "
+                                      "vorhandene Datei dieses Namens ist unverändert geblieben."),
+              std::string::npos)
+        << desktop->fehler[0];
+}
