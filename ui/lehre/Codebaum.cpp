@@ -63,6 +63,12 @@ class TBaumAnsicht : public TEingepassteAnsicht {
                     blattGeklickt(index.toInt());
                     break;
                 }
+                if (const auto* gross = dynamic_cast<TGrosserBaum*>(item)) {
+                    const int blatt = gross->blattBei(mapToScene(event->position().toPoint()));
+                    if (blatt >= 0)
+                        blattGeklickt(blatt);
+                    break;
+                }
             }
         }
         QGraphicsView::mousePressEvent(event);
@@ -138,6 +144,7 @@ void FormCodebaum::showEvent(QShowEvent* event) {
 }
 
 void FormCodebaum::aktualisieren() {
+    grosserBaum_ = nullptr;
     szene_->clear();
     formen_.clear();
     kanten_.clear();
@@ -160,13 +167,18 @@ void FormCodebaum::aktualisieren() {
     // A tree read from a code file holds no frequencies: its root has 0.
     haeufigkeiten_ = baum_.knoten.front().h != 0;
 
-    TBaumBild bild = zeichne(szene_, baum_, lage_, haeufigkeiten_);
-    formen_ = std::move(bild.formen);
-    kanten_ = std::move(bild.kanten);
-    for (std::size_t i = 0; i < lage_.knoten.size(); ++i) {
-        if (lage_.knoten[i].blatt) {
-            formen_[i]->setCursor(Qt::PointingHandCursor);
-            formen_[i]->setToolTip(QStringLiteral("Klicken zeigt das Codewort"));
+    if (lage_.knoten.size() >= kGrosserBaumAb) {
+        grosserBaum_ = new TGrosserBaum(baum_, lage_, haeufigkeiten_);
+        szene_->addItem(grosserBaum_);
+    } else {
+        TBaumBild bild = zeichne(szene_, baum_, lage_, haeufigkeiten_);
+        formen_ = std::move(bild.formen);
+        kanten_ = std::move(bild.kanten);
+        for (std::size_t i = 0; i < lage_.knoten.size(); ++i) {
+            if (lage_.knoten[i].blatt) {
+                formen_[i]->setCursor(Qt::PointingHandCursor);
+                formen_[i]->setToolTip(QStringLiteral("Klicken zeigt das Codewort"));
+            }
         }
     }
     szene_->setSceneRect(rahmen(lage_));
@@ -192,6 +204,8 @@ void FormCodebaum::einpassen() {
 }
 
 QPointF FormCodebaum::knotenPosition(std::size_t index) const {
+    if (grosserBaum_ != nullptr)
+        return grosserBaum_->position(index);
     return formen_.at(index)->pos();
 }
 
@@ -212,6 +226,10 @@ void FormCodebaum::blattGewaehlt(int index) {
 }
 
 void FormCodebaum::hebePfadHervor(int index) {
+    if (grosserBaum_ != nullptr) {
+        grosserBaum_->markierePfad(index);
+        return;
+    }
     TBaumBild bild{formen_, kanten_};
     normal(bild, lage_);
     markierePfad(bild, lage_, index);
