@@ -6,11 +6,14 @@
 
 #include "teaching/Codetabelle.h"
 #include "teaching/Csv.h"
+#include "ui/gemeinsam/Bildexport.h"
 #include "ui/lehre/Codebaum.h"
 #include "ui/lehre/Codetabelle.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -264,4 +267,41 @@ TEST_F(ExportTest, speichernOnAFullDiskNamesTheFile) {
                                       "vorhandene Datei dieses Namens ist unverändert geblieben."),
               std::string::npos)
         << desktop->fehler[0];
+}
+
+// A PNG keeps to its pixel count as well as its longer side; a picture that
+// would shrink below a quarter is refused in every format.
+TEST(Bildexport, aPngKeepsToItsPixelCountAndAnUnreadablePictureIsRefused) {
+    testAnwendung();
+    struct Fall {
+        QSizeF szene;
+        QSize png; // empty: refused
+    };
+    const Fall faelle[] = {
+        {{300, 200}, {600, 400}},     // twice the scene
+        {{12000, 400}, {16000, 533}}, // the longer side
+        {{6000, 6000}, {4000, 4000}}, // the pixel count: 16 million
+        {{70000, 70000}, {}},         // a sixteenth: unreadable
+        {{144, 6291400}, {}},         // a chain 65,534 levels deep
+        {{0, 0}, {}},                 // nothing to draw
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 x %2").arg(f.szene.width()).arg(f.szene.height()).toStdString());
+        QGraphicsScene szene;
+        szene.addRect(QRectF(QPointF(0, 0), f.szene), QPen(Qt::black));
+        const QRectF quelle(QPointF(0, 0), f.szene);
+        if (f.png.isEmpty()) {
+            for (const TBildformat format : {TBildformat::Png, TBildformat::Svg, TBildformat::Pdf})
+                EXPECT_THROW(bildDaten(szene, quelle, format, QStringLiteral("t")),
+                             EBildNichtErzeugt);
+            continue;
+        }
+        const QByteArray png = bildDaten(szene, quelle, TBildformat::Png, QStringLiteral("t"));
+        QImage bild;
+        ASSERT_TRUE(bild.loadFromData(png, "PNG"));
+        EXPECT_NEAR(bild.width(), f.png.width(), 1);
+        EXPECT_NEAR(bild.height(), f.png.height(), 1);
+        EXPECT_LE(double(bild.width()) * bild.height(), kHoechstePixel);
+    }
 }
