@@ -207,12 +207,28 @@ void TGrosserBaum::paint(QPainter* maler, const QStyleOptionGraphicsItem* option
             const QPointF p = mitte(k, {});
             if (k.eltern >= 0) {
                 const TKnotenLage& e = lage_.knoten[static_cast<std::size_t>(k.eltern)];
-                maler->setPen(QPen(farbe, markiert_[i] ? 5 : 2));
+                QPen stift(farbe, markiert_[i] ? 5 : 2);
+                // Shown very small, an edge keeps a visible width on screen.
+                if (!mitFormen) {
+                    stift.setCosmetic(true);
+                    stift.setWidthF(markiert_[i] ? 3 : 1.5);
+                }
+                maler->setPen(stift);
                 maler->drawLine(mitte(e, {}) + QPointF(0, halbeHoehe(e)),
                                 p - QPointF(0, halbeHoehe(k)));
             }
-            if (!mitFormen || xInSzene(k.x) < links || xInSzene(k.x) > rechts)
+            if (xInSzene(k.x) < links || xInSzene(k.x) > rechts)
                 continue;
+            if (!mitFormen) {
+                // A leaf too small to draw is a dot.
+                if (k.blatt) {
+                    QPen punkt(markiert_[i] ? kHervor : kBlattRand, 4);
+                    punkt.setCosmetic(true);
+                    maler->setPen(punkt);
+                    maler->drawPoint(p);
+                }
+                continue;
+            }
             const QColor rand = markiert_[i] ? kHervor : k.blatt ? kBlattRand : kInnenRand;
             maler->setPen(QPen(rand, markiert_[i] ? 4 : 2));
             const TKnoten& knoten = baum_.knoten[static_cast<std::size_t>(k.index)];
