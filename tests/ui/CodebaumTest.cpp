@@ -264,6 +264,15 @@ TEST_F(CodebaumTest, aLargeDamagedTreeIsOneItemWhoseLeavesAnswerClicks) {
     klickeKnoten(blatt);
     EXPECT_EQ(finde<QLabel>("LabelCode")->text(), "Zeichen „A“ (Code 65): Codewort 110 (3 Bit)");
 
+    // The deepest leaf's word shows shortened, so that the window keeps its width.
+    const int breite = fenster->width();
+    klickeKnoten(fenster->lage().knoten.size() - 1);
+    EXPECT_EQ(finde<QLabel>("LabelCode")->text(),
+              QStringLiteral("Zeichen „A“ (Code 65): Codewort %1…%2 (1500 Bit)")
+                  .arg(QString(24, '1'), QString(8, '1')));
+    EXPECT_EQ(fenster->width(), breite);
+    klickeKnoten(blatt);
+
     // What is in sight is drawn: the path in its colour among the tree's.
     const QImage bild = fenster->AnsichtBaum->viewport()->grab().toImage();
     int farbig = 0;

@@ -1,6 +1,7 @@
 #include "ui/lehre/Codebaum.h"
 
 #include "coder/Huffman.h"
+#include "teaching/Codetabelle.h"
 #include "teaching/Zahlen.h"
 #include "ui/Bauteile.h"
 #include "ui/Fehlerbericht.h"
@@ -217,12 +218,18 @@ void FormCodebaum::blattGewaehlt(int index) {
     const TKnoten& knoten = baum_.knoten[static_cast<std::size_t>(lage_.knoten[i].index)];
     const int code = std::max(knoten.zeichen, 0);
     const std::string codewort = pfadCode(lage_, i);
-    LabelCode->setText(
-        QStringLiteral("Zeichen „%1“ (Code %2): Codewort %3 (%4 Bit)")
-            .arg(zeichenText(knoten))
-            .arg(code)
-            .arg(codewort.empty() ? QStringLiteral("(leer)") : QString::fromStdString(codewort))
-            .arg(codewort.size()));
+    // A damaged tree's word may be 65,534 bits: one line of that would
+    // widen the window beyond any screen, so it shows shortened.
+    QString gezeigt = QString::fromStdString(codewort);
+    if (codewort.size() > TCodewortAngabe::kGanzBis)
+        gezeigt = QString::fromStdString(codewort.substr(0, TCodewortAngabe::kAnfang)) +
+                  QStringLiteral("…") +
+                  QString::fromStdString(codewort.substr(codewort.size() - TCodewortAngabe::kEnde));
+    LabelCode->setText(QStringLiteral("Zeichen „%1“ (Code %2): Codewort %3 (%4 Bit)")
+                           .arg(zeichenText(knoten))
+                           .arg(code)
+                           .arg(codewort.empty() ? QStringLiteral("(leer)") : gezeigt)
+                           .arg(codewort.size()));
 }
 
 void FormCodebaum::hebePfadHervor(int index) {
