@@ -2,6 +2,7 @@
 
 #include "ui/Bauteile.h"
 #include "ui/desktop/EchterDesktop.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,14 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
           Desktop.get(), [form1 = Form1.get()] { return form1->komprimierung.get(); })),
       Codetabelle(std::make_unique<FormCodetabelle>(
           Desktop.get(), [form1 = Form1.get()] { return form1->komprimierung.get(); })),
-      Hilfefenster(std::make_unique<THilfefenster>()), Schritte(std::make_unique<FormSchritte>()) {
+      Hilfefenster(std::make_unique<THilfefenster>()), Schritte(std::make_unique<FormSchritte>()),
+      Ueben(std::make_unique<FormUeben>(Desktop.get(), [form1 = Form1.get()] {
+          // Tasks "aus meinem Text" take the input memo as it stands.
+          std::vector<std::string> zeilen;
+          for (const std::string_view zeile : form1->MemoEingabe->Lines().zeilen)
+              zeilen.emplace_back(zeile);
+          return zeilen;
+      })) {
     // A file that passes the system's size limit fails its write with EFBIG,
     // which the save reports and survives; the signal's default would end
     // the program and lose the open work.
@@ -67,6 +75,8 @@ void TProgramm::verbindeFenster() {
             uebernehmeSchritte();
         zeigeVorn(Schritte.get());
     });
+    QObject::connect(form1->Ueben, &QAction::triggered, Ueben.get(),
+                     [this] { zeigeVorn(Ueben.get()); });
 }
 
 void TProgramm::uebernehmeSchritte() {
@@ -77,6 +87,7 @@ void TProgramm::uebernehmeSchritte() {
 // The other windows go first: each of them refers to the main window.
 TProgramm::~TProgramm() {
     platform::setInfoHandler(std::move(vorherigeMeldung_));
+    Ueben.reset();
     Schritte.reset();
     Hilfefenster.reset();
     Codetabelle.reset();
