@@ -9,7 +9,8 @@
 TProgramm::TProgramm() : TProgramm(echterDesktop()) {}
 
 TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
-    : Desktop(std::move(desktop)), Form1(std::make_unique<TForm1>(Desktop.get())),
+    : Desktop(std::move(desktop)), Skalierung(std::make_unique<TSkalierung>()),
+      Form1(std::make_unique<TForm1>(Desktop.get())),
       Form2(std::make_unique<TForm2>([form1 = Form1.get()] { return form1->komprimierung.get(); })),
       AboutBox(std::make_unique<TAboutBox>(Desktop.get())),
       Codebaum(std::make_unique<FormCodebaum>(
@@ -21,6 +22,7 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
     Form1->setLehrFenster(Codebaum.get(), Codetabelle.get());
     Form1->setHilfefenster(Hilfefenster.get());
     verbindeFenster();
+    meldeFensterAn();
     vorherigeMeldung_ =
         platform::setInfoHandler([desktop = Desktop.get()](const std::string& text) {
             desktop->zeigeInfo(QApplication::activeWindow(), QString::fromStdString(text));
@@ -63,6 +65,16 @@ void TProgramm::verbindeFenster() {
     });
 }
 
+// Every window follows the one scale; a window added to the program joins
+// with one more line here.
+void TProgramm::meldeFensterAn() {
+    Skalierung->erzeugeMenue(Form1->MainMenu, Form1->Info);
+    for (QWidget* fenster :
+         std::initializer_list<QWidget*>{Form1.get(), Form2.get(), AboutBox.get(), Codebaum.get(),
+                                         Codetabelle.get(), Hilfefenster.get(), Schritte.get()})
+        Skalierung->melde(fenster);
+}
+
 void TProgramm::uebernehmeSchritte() {
     Schritte->uebernehmen(*Form1->komprimierung, Form1->codierteEingabe);
     schritteVeraltet_ = false;
@@ -78,6 +90,7 @@ TProgramm::~TProgramm() {
     AboutBox.reset();
     Form2.reset();
     Form1.reset();
+    Skalierung.reset();
 }
 
 void TProgramm::oeffneArgumente(const QStringList& argumente) {

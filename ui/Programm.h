@@ -8,6 +8,7 @@
 #include "ui/Main.h"
 #include "ui/UnitAbout.h"
 #include "ui/desktop/Desktop.h"
+#include "ui/desktop/Skalierung.h"
 #include "ui/hilfe/Hilfefenster.h"
 #include "ui/hilfe/Hilfesuche.h"
 #include "ui/lehre/Codebaum.h"
@@ -30,6 +31,8 @@ struct TProgramm {
     TProgramm& operator=(const TProgramm&) = delete;
 
     std::unique_ptr<TDesktop> Desktop;
+    // The scale of all windows; each window registers with it once built.
+    std::unique_ptr<TSkalierung> Skalierung;
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TAboutBox> AboutBox;
@@ -46,6 +49,7 @@ struct TProgramm {
 
   private:
     void verbindeFenster();
+    void meldeFensterAn();
     void uebernehmeSchritte();
 
     platform::InfoHandler vorherigeMeldung_;
