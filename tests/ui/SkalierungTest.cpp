@@ -4,14 +4,18 @@
 #include "tests/ui/UiTestUmgebung.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
 #include "ui/gemeinsam/EingabeMemo.h"
+#include "ui/gemeinsam/StringGrid.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include <map>
@@ -104,8 +108,23 @@ TEST_F(SkalierungTest, at200PercentEveryWindowIsTwiceItsSizeAndNothingIsClipped)
             vorher[b] = {b->geometry(), b->font().pointSizeF(), QFontMetrics(b->font()).height()};
     }
 
+    // Rows and columns of a fixed size.
+    std::vector<QTableView*> tabellen{programm->Form2->StringGrid1,
+                                      programm->Codetabelle->TabelleCodes};
+    std::vector<std::pair<int, int>> zellen;
+    for (QTableView* t : tabellen)
+        zellen.emplace_back(t->rowHeight(0),
+                            t->verticalHeader()->isVisible() ? t->columnWidth(0) : 0);
+
     ASSERT_TRUE(waehleImMenue(f1, "Ansicht", "Skalierung200"));
     EXPECT_EQ(programm->Skalierung->prozent(), 200);
+    for (std::size_t i = 0; i < tabellen.size(); ++i) {
+        QTableView* t = tabellen[i];
+        EXPECT_EQ(t->rowHeight(0), zellen[i].first * 2) << t->objectName().toStdString();
+        if (zellen[i].second > 0) {
+            EXPECT_EQ(t->columnWidth(0), zellen[i].second * 2) << t->objectName().toStdString();
+        }
+    }
     QCoreApplication::processEvents();
 
     EXPECT_EQ(f1->centralWidget()->size(), flaeche * 2);

@@ -220,10 +220,13 @@ void TSkalierung::setze(int prozent) {
     }
     const double alt = faktor();
     prozent_ = prozent;
-    QApplication::setFont(skaliert(anwendungsSchrift_, faktor()));
     for (const auto& f : fenster_)
         if (f->fenster)
             anwenden(*f, alt, faktor());
+    // Message boxes and file dialogs, which register nowhere, take the
+    // application's font; after the windows, whose tables read their sizes
+    // at the old fonts.
+    QApplication::setFont(skaliert(anwendungsSchrift_, faktor()));
     if (stufenGruppe_)
         for (QAction* a : stufenGruppe_->actions())
             a->setChecked(a->data().toInt() == prozent_);
@@ -252,6 +255,46 @@ void TSkalierung::anwenden(TFenster& f, double alt, double neu) {
     const QSize flaeche = fenster.size() - QSize(0, menuehoehe(fenster));
     const double verhaeltnis = neu / alt;
 
+    // Tables first: a header's least section size follows its font unless
+    // it was set, so it is taken before the fonts grow.
+    for (const auto& b : f.bauteile) {
+        if (!b)
+            continue;
+        if (auto* ansicht = qobject_cast<QAbstractItemView*>(b.data())) {
+            // Rows and columns of a fixed size, and the fonts that single
+            // cells were given.
+            if (auto* tabelle = qobject_cast<QTableView*>(ansicht)) {
+                for (QHeaderView* kopf : {tabelle->horizontalHeader(), tabelle->verticalHeader()}) {
+                    // The sections' sizes before the default moves, which
+                    // moves those of them that nobody sized.
+                    std::vector<int> breiten;
+                    for (int i = 0; i < kopf->count(); ++i)
+                        breiten.push_back(kopf->sectionSize(i));
+                    kopf->setMinimumSectionSize(
+                        std::max(1, mal(kopf->minimumSectionSize(), verhaeltnis)));
+                    kopf->setDefaultSectionSize(mal(kopf->defaultSectionSize(), verhaeltnis));
+                    for (int i = 0; i < kopf->count(); ++i)
+                        if (kopf->sectionResizeMode(i) == QHeaderView::Fixed ||
+                            kopf->sectionResizeMode(i) == QHeaderView::Interactive)
+                            kopf->resizeSection(
+                                i, mal(breiten[static_cast<std::size_t>(i)], verhaeltnis));
+                }
+            }
+            if (auto* tabelle = qobject_cast<QTableWidget*>(ansicht)) {
+                for (int z = 0; z < tabelle->rowCount(); ++z)
+                    for (int s = 0; s < tabelle->columnCount(); ++s)
+                        if (QTableWidgetItem* zelle = tabelle->item(z, s);
+                            zelle && zelle->data(Qt::FontRole).isValid())
+                            zelle->setFont(skaliert(zelle->font(), verhaeltnis));
+            }
+            if (auto* liste = qobject_cast<QListWidget*>(ansicht)) {
+                for (int i = 0; i < liste->count(); ++i)
+                    if (QListWidgetItem* eintrag = liste->item(i);
+                        eintrag->data(Qt::FontRole).isValid())
+                        eintrag->setFont(skaliert(eintrag->font(), verhaeltnis));
+            }
+        }
+    }
     for (const auto& s : f.schriften)
         if (s.bauteil)
             s.bauteil->setFont(skaliert(s.basis, neu));
@@ -287,34 +330,6 @@ void TSkalierung::anwenden(TFenster& f, double alt, double neu) {
     for (const auto& b : f.bauteile) {
         if (!b)
             continue;
-        if (auto* ansicht = qobject_cast<QAbstractItemView*>(b.data())) {
-            // Rows and columns of a fixed size, and the fonts that single
-            // cells were given.
-            if (auto* tabelle = qobject_cast<QTableView*>(ansicht)) {
-                for (QHeaderView* kopf : {tabelle->horizontalHeader(), tabelle->verticalHeader()}) {
-                    kopf->setMinimumSectionSize(
-                        std::max(1, mal(kopf->minimumSectionSize(), verhaeltnis)));
-                    kopf->setDefaultSectionSize(mal(kopf->defaultSectionSize(), verhaeltnis));
-                    for (int i = 0; i < kopf->count(); ++i)
-                        if (kopf->sectionResizeMode(i) == QHeaderView::Fixed ||
-                            kopf->sectionResizeMode(i) == QHeaderView::Interactive)
-                            kopf->resizeSection(i, mal(kopf->sectionSize(i), verhaeltnis));
-                }
-            }
-            if (auto* tabelle = qobject_cast<QTableWidget*>(ansicht)) {
-                for (int z = 0; z < tabelle->rowCount(); ++z)
-                    for (int s = 0; s < tabelle->columnCount(); ++s)
-                        if (QTableWidgetItem* zelle = tabelle->item(z, s);
-                            zelle && zelle->data(Qt::FontRole).isValid())
-                            zelle->setFont(skaliert(zelle->font(), verhaeltnis));
-            }
-            if (auto* liste = qobject_cast<QListWidget*>(ansicht)) {
-                for (int i = 0; i < liste->count(); ++i)
-                    if (QListWidgetItem* eintrag = liste->item(i);
-                        eintrag->data(Qt::FontRole).isValid())
-                        eintrag->setFont(skaliert(eintrag->font(), verhaeltnis));
-            }
-        }
         if (auto* text = qobject_cast<QTextEdit*>(b.data())) {
             f.dokumentInArbeit = true;
             skaliereDokument(*text->document(), neu);
