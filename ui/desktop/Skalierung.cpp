@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -30,6 +31,9 @@ int mal(int wert, double faktor) {
 }
 
 QFont skaliert(QFont schrift, double faktor) {
+    // A cell's font that names only its weight takes the size of its view.
+    if (schrift.resolveMask() != 0 && !(schrift.resolveMask() & QFont::SizeResolved))
+        return schrift;
     if (schrift.pointSizeF() > 0)
         schrift.setPointSizeF(schrift.pointSizeF() * faktor);
     else if (schrift.pixelSize() > 0)
@@ -339,6 +343,16 @@ void TSkalierung::anwenden(TFenster& f, double alt, double neu) {
             teil->skaliere(neu);
     }
 
+    // Splitters share out a larger window by their stretch alone; each part
+    // keeps its share instead, so that a list beside a page stays readable.
+    std::vector<std::pair<QSplitter*, QList<int>>> teilungen;
+    for (QSplitter* teiler : fenster.findChildren<QSplitter*>()) {
+        QList<int> groessen = teiler->sizes();
+        for (int& g : groessen)
+            g = mal(g, verhaeltnis);
+        teilungen.emplace_back(teiler, groessen);
+    }
+
     // A window of a fixed size has it from its bounds by now.
     if (fenster.minimumSize() != fenster.maximumSize()) {
         const QSize ziel =
@@ -346,6 +360,8 @@ void TSkalierung::anwenden(TFenster& f, double alt, double neu) {
                       : QSize(mal(f.flaeche.width(), neu), mal(f.flaeche.height(), neu));
         fenster.resize(ziel + QSize(0, menuehoehe(fenster)));
     }
+    for (auto& [teiler, groessen] : teilungen)
+        teiler->setSizes(groessen);
     f.zuletzt = fenster.size();
 }
 
