@@ -6,11 +6,12 @@
 #include <QAction>
 #include <QApplication>
 
-TProgramm::TProgramm() : TProgramm(echterDesktop()) {}
+TProgramm::TProgramm() : TProgramm(echterDesktop(), TEinstellungen::benutzerDatei()) {}
 
-TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
-    : Desktop(std::move(desktop)), Skalierung(std::make_unique<TSkalierung>()),
-      Form1(std::make_unique<TForm1>(Desktop.get())),
+TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellungsDatei)
+    : Desktop(std::move(desktop)),
+      Einstellungen(std::make_unique<TEinstellungen>(einstellungsDatei)),
+      Skalierung(std::make_unique<TSkalierung>()), Form1(std::make_unique<TForm1>(Desktop.get())),
       Form2(std::make_unique<TForm2>([form1 = Form1.get()] { return form1->komprimierung.get(); })),
       AboutBox(std::make_unique<TAboutBox>(Desktop.get())),
       Codebaum(std::make_unique<FormCodebaum>(
@@ -22,7 +23,14 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
     Form1->setLehrFenster(Codebaum.get(), Codetabelle.get());
     Form1->setHilfefenster(Hilfefenster.get());
     verbindeFenster();
+    Desktop->setEinstellungen(Einstellungen.get());
+    if (const auto prozent = Einstellungen->skalierung())
+        Skalierung->setze(*prozent);
     meldeFensterAn();
+    QObject::connect(Skalierung.get(), &TSkalierung::geaendert, Skalierung.get(),
+                     [einstellungen = Einstellungen.get()](int prozent) {
+                         einstellungen->setSkalierung(prozent);
+                     });
     vorherigeMeldung_ =
         platform::setInfoHandler([desktop = Desktop.get()](const std::string& text) {
             desktop->zeigeInfo(QApplication::activeWindow(), QString::fromStdString(text));
@@ -65,14 +73,23 @@ void TProgramm::verbindeFenster() {
     });
 }
 
-// Every window follows the one scale; a window added to the program joins
-// with one more line here.
+// Every window follows the one scale and stands where it stood; a window
+// added to the program joins with one more line here.
 void TProgramm::meldeFensterAn() {
     Skalierung->erzeugeMenue(Form1->MainMenu, Form1->Info);
-    for (QWidget* fenster :
-         std::initializer_list<QWidget*>{Form1.get(), Form2.get(), AboutBox.get(), Codebaum.get(),
-                                         Codetabelle.get(), Hilfefenster.get(), Schritte.get()})
-        Skalierung->melde(fenster);
+    melde(Form1.get());
+    melde(Form2.get());
+    melde(AboutBox.get());
+    melde(Codebaum.get());
+    melde(Codetabelle.get());
+    melde(Hilfefenster.get());
+    melde(Schritte.get());
+}
+
+void TProgramm::melde(QWidget* fenster) {
+    Skalierung->melde(fenster);
+    Einstellungen->stelleFensterWieder(*fenster, Skalierung->prozent());
+    fenster_.push_back(fenster);
 }
 
 void TProgramm::uebernehmeSchritte() {
@@ -82,6 +99,8 @@ void TProgramm::uebernehmeSchritte() {
 
 // The other windows go first: each of them refers to the main window.
 TProgramm::~TProgramm() {
+    for (const QWidget* fenster : fenster_)
+        Einstellungen->merkeFenster(*fenster, Skalierung->prozent());
     platform::setInfoHandler(std::move(vorherigeMeldung_));
     Schritte.reset();
     Hilfefenster.reset();
@@ -91,6 +110,7 @@ TProgramm::~TProgramm() {
     Form2.reset();
     Form1.reset();
     Skalierung.reset();
+    Desktop->setEinstellungen(nullptr);
 }
 
 void TProgramm::oeffneArgumente(const QStringList& argumente) {
