@@ -1,7 +1,9 @@
 #include "ui/Programm.h"
 
 #include "ui/Bauteile.h"
+#include "ui/Fehlerbericht.h"
 #include "ui/desktop/EchterDesktop.h"
+#include "ui/gemeinsam/Dateiablage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +29,7 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellu
     if (const auto prozent = Einstellungen->skalierung())
         Skalierung->setze(*prozent);
     meldeFensterAn();
+    nimmDateienAn();
     QObject::connect(Skalierung.get(), &TSkalierung::geaendert, Skalierung.get(),
                      [einstellungen = Einstellungen.get()](int prozent) {
                          einstellungen->setSkalierung(prozent);
@@ -84,6 +87,17 @@ void TProgramm::meldeFensterAn() {
     melde(Codetabelle.get());
     melde(Hilfefenster.get());
     melde(Schritte.get());
+}
+
+// Files dropped on the main window: a code file loads as "Laden" loads it,
+// a text file goes into "Texteingabe" as pasted text does.
+void TProgramm::nimmDateienAn() {
+    TForm1* form1 = Form1.get();
+    new TDateiablage(form1, form1->MemoEingabe,
+                     {[form1](const QString& name) { form1->ladeDatei(name); },
+                      [form1, desktop = Desktop.get()](const std::function<void()>& rumpf) {
+                          mitFehlerbericht(*desktop, form1, rumpf);
+                      }});
 }
 
 void TProgramm::melde(QWidget* fenster) {

@@ -56,6 +56,7 @@ struct TProgramm {
     void meldeFensterAn();
     // A window follows the scale and is put back where it stood.
     void melde(QWidget* fenster);
+    void nimmDateienAn();
     void uebernehmeSchritte();
 
     platform::InfoHandler vorherigeMeldung_;
