@@ -28,12 +28,13 @@ int main(int argc, char* argv[]) {
     f.Schritte->trigger();
     f.InfoClick();
     f.HilfeClick();
+    f.Ueben->trigger();
     programm.Skalierung->setze(prozent);
     QTest::qWait(500);
     for (QWidget* fenster : std::initializer_list<QWidget*>{
              programm.Form1.get(), programm.Form2.get(), programm.AboutBox.get(),
              programm.Codebaum.get(), programm.Codetabelle.get(), programm.Hilfefenster.get(),
-             programm.Schritte.get()}) {
+             programm.Schritte.get(), programm.Ueben.get()}) {
         fenster->show();
         QTest::qWait(100);
         fenster->grab().save(ordner.filePath(fenster->objectName() + QStringLiteral(".png")));

@@ -28,7 +28,7 @@ class SkalierungTest : public FensterTest {
     std::vector<QWidget*> fenster() const {
         return {programm->Form1.get(),    programm->Form2.get(),       programm->AboutBox.get(),
                 programm->Codebaum.get(), programm->Codetabelle.get(), programm->Hilfefenster.get(),
-                programm->Schritte.get()};
+                programm->Schritte.get(), programm->Ueben.get()};
     }
 
     // Every control of a window whose font, place or size the test compares.
