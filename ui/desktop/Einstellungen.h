@@ -17,7 +17,7 @@ class QWidget;
 
 class TEinstellungen {
   public:
-    // The usual place: ~/.config/Bitwerk/Bitwerk.conf on Linux.
+    // The usual place: ~/.config/Bitwerk/Bitwerk.ini on Linux.
     static QString benutzerDatei();
 
     // Remembers in that file; with no file, the program remembers nothing.
