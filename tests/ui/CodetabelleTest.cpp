@@ -86,7 +86,7 @@ TEST_F(CodetabelleTest, rowsStartByFrequencyAndSortNumerically) {
     QStringList titel;
     for (int s = 0; s < 7; ++s)
         titel << tabelle->horizontalHeaderItem(s)->text();
-    EXPECT_EQ(titel, (QStringList{"Zeichen", "Code", "Häufigkeit", "relative Häufigkeit p",
+    EXPECT_EQ(titel, (QStringList{"Zeichen", "Zeichencode", "Häufigkeit", "relative Häufigkeit p",
                                   "Codewort", "Codewortlänge l", "Anteil p·l"}));
     EXPECT_EQ(spalte(0), (QStringList{"e", "␉", "␣", "ä", "a", "d"}));
     EXPECT_EQ(spalte(2), (QStringList{"5", "2", "2", "2", "1", "1"}));

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The line beside the missing file's message: the help opens all the same.
+const std::string kStattdessen = "Bitwerk zeigt stattdessen die eingebaute Hilfe.";
+
 // Runs the test body in another current folder and goes back afterwards.
 class ImOrdner {
   public:
@@ -272,8 +275,8 @@ TEST_F(FensterTest, hilfeLooksForTheFileInTheCurrentFolderAndAlwaysOpens) {
     const auto& urls = desktop->geoeffnet;
     // Missing: the message, and then the pages compiled into the program.
     ASSERT_TRUE(waehle("Hilfe"));
-    EXPECT_EQ(meldungen,
-              std::vector<std::string>{"Die Hilfedatei Huffman.chm ist nicht vorhanden"});
+    EXPECT_EQ(meldungen, std::vector<std::string>{
+                             "Die Hilfedatei Huffman.chm ist nicht vorhanden\n" + kStattdessen});
     EXPECT_TRUE(urls.empty());
     EXPECT_TRUE(eigenes.isVisible());
     EXPECT_EQ(eigenes.objectName(), "FormHilfe");
@@ -299,7 +302,8 @@ TEST_F(FensterTest, hilfeLooksForTheFileInTheCurrentFolderAndAlwaysOpens) {
     // The name is the desktop's.
     desktop->hilfe = QStringLiteral("Anders.chm");
     ASSERT_TRUE(waehle("Hilfe"));
-    EXPECT_EQ(meldungen, std::vector<std::string>{"Die Hilfedatei Anders.chm ist nicht vorhanden"});
+    EXPECT_EQ(meldungen, std::vector<std::string>{
+                             "Die Hilfedatei Anders.chm ist nicht vorhanden\n" + kStattdessen});
     EXPECT_TRUE(eigenes.isVisible());
     // One help window for the whole run.
     int hilfefenster = 0;

@@ -367,11 +367,11 @@ TEST(AnzeigeMemo, packedMemoDrawsEveryByteInOneCellAndMarksTheInvisibleOnes) {
 TEST(AnzeigeMemo, tooltipNamesTheByteUnderTheMouse) {
     testAnwendung();
     const std::pair<unsigned char, const char*> namen[] = {
-        {0x09, "09 Tabulator"},
-        {0x0A, "0A Zeilenvorschub"},
-        {0x0D, "0D Wagenrücklauf"},
-        {0x02, "02 Textanfang"},
-        {0x7F, "7F Löschen"},
+        {0x09, "09 Tabulator (HT)"},
+        {0x0A, "0A Zeilenvorschub (LF)"},
+        {0x0D, "0D Wagenrücklauf (CR)"},
+        {0x02, "02 Textanfang (STX)"},
+        {0x7F, "7F Löschen (DEL)"},
         {0x81, "81 in Windows-1252 nicht belegt"},
         {0xA0, "A0 Geschütztes Leerzeichen"},
         {0xAD, "AD Bedingter Trennstrich"},
@@ -384,8 +384,8 @@ TEST(AnzeigeMemo, tooltipNamesTheByteUnderTheMouse) {
     memo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
     *memo.bearbeiten() = {"a\x09\x0d"};
-    for (const auto& [byte, erwartet] :
-         {std::pair{1, QStringLiteral("09 Tabulator")}, {2, QStringLiteral("0D Wagenrücklauf")}}) {
+    for (const auto& [byte, erwartet] : {std::pair{1, QStringLiteral("09 Tabulator (HT)")},
+                                         {2, QStringLiteral("0D Wagenrücklauf (CR)")}}) {
         const QPoint punkt = ort(memo, 0, byte) + QPoint(1, 0);
         QHelpEvent hilfe(QEvent::ToolTip, punkt, memo.viewport()->mapToGlobal(punkt));
         QApplication::sendEvent(memo.viewport(), &hilfe);

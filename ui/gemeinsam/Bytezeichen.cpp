@@ -1,6 +1,7 @@
 #include "ui/gemeinsam/Bytezeichen.h"
 
 #include "platform/cp1252.h"
+#include "teaching/Zeichen.h"
 
 #include <array>
 
@@ -42,41 +43,6 @@ const TTabelle& tabelle(TZeichenArt art) {
     return art == TZeichenArt::Text ? text : sichtbar;
 }
 
-const char* const kSteuerNamen[32] = {
-    "Nullzeichen",
-    "Kopfanfang",
-    "Textanfang",
-    "Textende",
-    "Übertragungsende",
-    "Anfrage",
-    "Bestätigung",
-    "Klingel",
-    "Rückschritt",
-    "Tabulator",
-    "Zeilenvorschub",
-    "Vertikaltabulator",
-    "Seitenvorschub",
-    "Wagenrücklauf",
-    "Umschaltung aus",
-    "Umschaltung ein",
-    "Datenverbindungsumschaltung",
-    "Gerätesteuerung 1",
-    "Gerätesteuerung 2",
-    "Gerätesteuerung 3",
-    "Gerätesteuerung 4",
-    "Negative Bestätigung",
-    "Synchronisierung",
-    "Ende des Übertragungsblocks",
-    "Abbruch",
-    "Ende des Mediums",
-    "Ersatzzeichen",
-    "Escape",
-    "Dateitrenner",
-    "Gruppentrenner",
-    "Satztrenner",
-    "Einheitentrenner",
-};
-
 } // namespace
 
 QChar zeichenVon(unsigned char byte, TZeichenArt art) {
@@ -107,16 +73,5 @@ bool istMarkiertesByte(unsigned char byte) {
 }
 
 QString byteName(unsigned char byte) {
-    const QString code = QStringLiteral("%1 ").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-    if (byte < 32)
-        return code + QString::fromUtf8(kSteuerNamen[byte]);
-    if (byte == 127)
-        return code + QStringLiteral("Löschen");
-    if (codeFrei(byte))
-        return code + QStringLiteral("in Windows-1252 nicht belegt");
-    if (byte == 0xA0)
-        return code + QStringLiteral("Geschütztes Leerzeichen");
-    if (byte == 0xAD)
-        return code + QStringLiteral("Bedingter Trennstrich");
-    return {};
+    return QString::fromStdString(zeichen::byteName(byte));
 }

@@ -147,8 +147,8 @@ void FormCodebaum::aktualisieren() {
     ButtonBildSpeichern->setEnabled(!baum_.leer());
     if (baum_.leer()) {
         auto* text = szene_->addSimpleText(
-            QStringLiteral("Kein Codebaum vorhanden: bitte zuerst einen Text codieren "
-                           "oder eine Codedatei laden."),
+            tr("Kein Codebaum vorhanden: Bitte zuerst einen Text codieren oder eine Codedatei "
+               "laden."),
             baumSchrift(12, false));
         text->setBrush(farben::kTinte);
         szene_->setSceneRect(szene_->itemsBoundingRect().adjusted(-kRand, -kRand, kRand, kRand));
@@ -172,9 +172,8 @@ void FormCodebaum::aktualisieren() {
     LabelCode->setText(haeufigkeiten_
                            ? QStringLiteral("Ein Klick auf ein Blatt zeigt den Weg von der "
                                             "Wurzel und das Codewort des Zeichens.")
-                           : QStringLiteral("Codebaum aus einer Codedatei: sie speichert keine "
-                                            "Häufigkeiten. Ein Klick auf ein Blatt zeigt sein "
-                                            "Codewort."));
+                           : tr("Codebaum aus einer Codedatei: Sie speichert keine "
+                                "Häufigkeiten. Ein Klick auf ein Blatt zeigt sein Codewort."));
     einpassen();
 }
 
@@ -203,7 +202,7 @@ void FormCodebaum::blattGewaehlt(int index) {
     const int code = std::max(knoten.zeichen, 0);
     const std::string codewort = pfadCode(lage_, i);
     LabelCode->setText(
-        QStringLiteral("Zeichen „%1“ (Code %2): Codewort %3 (%4 Bit)")
+        tr("Zeichen „%1“ (Zeichencode %2): Codewort %3 (%4 Bit)")
             .arg(zeichenText(knoten))
             .arg(code)
             .arg(codewort.empty() ? QStringLiteral("(leer)") : QString::fromStdString(codewort))
