@@ -1235,6 +1235,42 @@ std::string bezeichnungKomprimierungsgrad() {
     return uebersetze("Codetabelle", "Komprimierungsgrad des Programms (%)");
 }
 
+std::string erlaeuterungKennzahl(std::string_view schluessel) {
+    if (schluessel == "AnzahlZeichen")
+        return uebersetze("Codetabelle", "Anzahl der Zeichen N: alle Zeichen des Textes, ohne "
+                                         "die Zeilenwechsel");
+    if (schluessel == "VerschiedeneZeichen")
+        return uebersetze("Codetabelle", "Anzahl verschiedener Zeichen n: die Anzahl der Blätter "
+                                         "des Codebaums");
+    if (schluessel == "Entropie")
+        return uebersetze("Codetabelle", "H = −Σ p · log₂ p: so viele Bit je Zeichen braucht "
+                                         "jeder Code, der jedes Zeichen einzeln codiert, im "
+                                         "Mittel mindestens (L ≥ H)");
+    if (schluessel == "MittlereLaenge")
+        return uebersetze("Codetabelle", "L = Σ p · l: so viele Bit je Zeichen braucht der "
+                                         "Huffman-Code im Mittel");
+    if (schluessel == "Effizienz")
+        return uebersetze("Codetabelle", "H ÷ L · 100 %: wie nahe der Code an die Entropie "
+                                         "herankommt");
+    if (schluessel == "Redundanz")
+        return uebersetze("Codetabelle", "L − H: so viele Bit je Zeichen braucht der Code im "
+                                         "Mittel mehr, als die Entropie als Untergrenze angibt. "
+                                         "Für den Huffman-Code gilt immer 0 ≤ L − H < 1.");
+    if (schluessel == "BitsFest")
+        return uebersetze("Codetabelle", "N · ⌈log₂ n⌉: jedes Zeichen gleich lang codiert; ⌈ ⌉ "
+                                         "bedeutet: aufgerundet auf die nächste ganze Zahl");
+    if (schluessel == "BitsAscii")
+        return uebersetze("Codetabelle", "N · 8: ein Byte je Zeichen, wie im Text ohne Codierung");
+    if (schluessel == "BitsHuffman")
+        return uebersetze("Codetabelle", "Σ Häufigkeit · l = N · L: die Länge aller Bitfolgen "
+                                         "zusammen");
+    if (schluessel == "Komprimierungsgrad")
+        return uebersetze("Codetabelle", "(Anzahl der Baumknoten + Anzahl der 8-Bit-Gruppen) · "
+                                         "100 % ÷ Anzahl der Zeichen des Textes: derselbe Wert "
+                                         "wie im Hauptfenster");
+    return {};
+}
+
 std::string erklaerungKomprimierungsgrad() {
     return uebersetze("Codetabelle",
                       "Komprimierungsgrad = (Anzahl der Baumknoten + Anzahl der 8-Bit-Gruppen) · "
