@@ -337,6 +337,14 @@ std::string nullgruppen(const TDekodierSchritt& s) {
                   {liste});
 }
 
+// What is left once the pad bits are gone.
+std::string verbleibendeBits(std::size_t bits) {
+    if (bits == 0)
+        return uebersetze("Dekodieren", "Es bleibt kein Bit.");
+    return einzahlOderMehrzahl(bits, uebersetze("Dekodieren", "Es bleibt %1 Bit."),
+                               uebersetze("Dekodieren", "Es bleiben %1 Bit."));
+}
+
 // The bit read and where it led.
 std::string bit(const TDekodierSchritt& s) {
     if (s.fehlendesKind)
@@ -414,21 +422,14 @@ std::string erklaerung(const TDekodierSchritt& s) {
         if (s.kuerzerAlsPad)
             return uebersetze("Dekodieren", "Die Bitfolge hat weniger Bits, als die Füllziffer "
                                             "angibt: Es wird nichts entfernt.");
-        if (s.entfernt == 0 && s.bitZahl == 0)
-            return uebersetze("Dekodieren", "Die Füllziffer ist 0: Es gibt keine Füllbits.");
-        if (s.entfernt == 0)
-            return fuelle(uebersetze("Dekodieren", "Die Füllziffer ist 0: Es gibt keine Füllbits. "
-                                                   "Alle %1 Bit bleiben."),
-                          {zahl(s.bitZahl)});
-        // The count of pad bits picks the form; the bits left fill %2 after.
-        return fuelle(einzahlOderMehrzahl(s.entfernt,
-                                          uebersetze("Dekodieren", "Das letzte Bit ist ein Füllbit "
-                                                                   "und fällt weg. Es bleiben %2 "
-                                                                   "Bit."),
-                                          uebersetze("Dekodieren", "Die letzten %1 Bit sind "
-                                                                   "Füllbits und fallen weg. Es "
-                                                                   "bleiben %2 Bit.")),
-                      {zahl(s.entfernt), zahl(s.bitZahl)});
+        return satz(s.entfernt == 0
+                        ? uebersetze("Dekodieren", "Die Füllziffer ist 0: Es gibt keine Füllbits.")
+                        : einzahlOderMehrzahl(s.entfernt,
+                                              uebersetze("Dekodieren", "Das letzte Bit ist ein "
+                                                                       "Füllbit und fällt weg."),
+                                              uebersetze("Dekodieren", "Die letzten %1 Bit sind "
+                                                                       "Füllbits und fallen weg.")),
+                    verbleibendeBits(s.bitZahl));
     case TDekodierSchritt::Art::Bit:
         return bit(s);
     case TDekodierSchritt::Art::Zeichen:
