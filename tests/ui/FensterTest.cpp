@@ -47,6 +47,10 @@ TEST_F(FensterTest, frequencyGridsAfterAbc) {
     };
     const Bereich bereiche[] = {
         {f2.StringGrid1, 32, 64, 34}, {f2.StringGrid2, 65, 96, 33}, {f2.StringGrid3, 97, 127, 32}};
+    // The labels keep their wording; the help says that they mean the codes.
+    EXPECT_EQ(f2.Label1->text(), "ASCII-Zeichen von 32 bis 64");
+    EXPECT_EQ(f2.Label2->text(), "ASCII-Zeichen von 65 bis 96");
+    EXPECT_EQ(f2.Label3->text(), "ASCII-Zeichen von 97 bis 127");
     const Tkomprimierung& coder = *f1->komprimierung;
     for (const Bereich& b : bereiche) {
         SCOPED_TRACE(b.grid->objectName().toStdString());
