@@ -264,13 +264,14 @@ TEST_F(CodebaumTest, aLargeDamagedTreeIsOneItemWhoseLeavesAnswerClicks) {
     for (int i = 0; i < 20; ++i)
         ASSERT_TRUE(druecke(fenster.get(), "ButtonVergroessern"));
     klickeKnoten(blatt);
-    EXPECT_EQ(finde<QLabel>("LabelCode")->text(), "Zeichen „A“ (Code 65): Codewort 110 (3 Bit)");
+    EXPECT_EQ(finde<QLabel>("LabelCode")->text(),
+              "Zeichen „A“ (Zeichencode 65): Codewort 110 (3 Bit)");
 
     // The deepest leaf's word shows shortened, so that the window keeps its width.
     const int breite = fenster->width();
     klickeKnoten(fenster->lage().knoten.size() - 1);
     EXPECT_EQ(finde<QLabel>("LabelCode")->text(),
-              QStringLiteral("Zeichen „A“ (Code 65): Codewort %1…%2 (1500 Bit)")
+              QStringLiteral("Zeichen „A“ (Zeichencode 65): Codewort %1…%2 (1500 Bit)")
                   .arg(QString(24, '1'), QString(8, '1')));
     EXPECT_EQ(fenster->width(), breite);
     klickeKnoten(blatt);
