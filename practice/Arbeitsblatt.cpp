@@ -3,7 +3,6 @@
 #include "platform/cp1252.h"
 #include "practice/Loesung.h"
 #include "teaching/Texte.h"
-#include "teaching/TexteArbeitsblatt.h"
 #include "teaching/Zahlen.h"
 
 #include <algorithm>

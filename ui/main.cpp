@@ -1,5 +1,5 @@
 // Bitwerk: a teaching tool for Huffman coding.
-#include "teaching/TexteArbeitsblatt.h"
+#include "teaching/Texte.h"
 #include "ui/Programm.h"
 #include "ui/arbeitsblatt/BlattBefehl.h"
 #include "ui/desktop/Skalierung.h"

@@ -4,7 +4,6 @@
 #include "practice/Arbeitsblatt.h"
 #include "practice/Loesung.h"
 #include "teaching/Texte.h"
-#include "teaching/TexteArbeitsblatt.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/Dateistrom.h"
 #include "teaching/Baumlage.h"
-#include "teaching/TexteArbeitsblatt.h"
+#include "teaching/Texte.h"
 #include "ui/gemeinsam/Baumbild.h"
 #include "ui/lehre/schritte/SchrittBausteine.h"
 
