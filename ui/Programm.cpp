@@ -1,6 +1,7 @@
 #include "ui/Programm.h"
 
 #include "ui/Bauteile.h"
+#include "ui/Zugang.h"
 #include "ui/desktop/EchterDesktop.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
     Form1->setLehrFenster(Codebaum.get(), Codetabelle.get());
     Form1->setHilfefenster(Hilfefenster.get());
     verbindeFenster();
+    richteZugangEin(*this);
     vorherigeMeldung_ =
         platform::setInfoHandler([desktop = Desktop.get()](const std::string& text) {
             desktop->zeigeInfo(QApplication::activeWindow(), QString::fromStdString(text));
