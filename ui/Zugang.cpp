@@ -1,16 +1,28 @@
 #include "ui/Zugang.h"
 
+#include "teaching/Codetabelle.h"
 #include "ui/Main.h"
 #include "ui/Programm.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/Baumbild.h"
 #include "ui/gemeinsam/EingabeMemo.h"
+#include "ui/gemeinsam/EingepassteAnsicht.h"
+#include "ui/gemeinsam/StringGrid.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
 
 #include <initializer_list>
 
@@ -18,6 +30,125 @@ namespace {
 
 QString trMain(const char* text) {
     return QCoreApplication::translate("TForm1", text);
+}
+
+QString tr(const char* text, int n = -1) {
+    return QCoreApplication::translate("Zugang", text, nullptr, n);
+}
+
+void benenne(QWidget* bauteil, const QString& name, const QString& beschreibung = {}) {
+    if (!bauteil)
+        return;
+    bauteil->setAccessibleName(name);
+    if (!beschreibung.isEmpty())
+        bauteil->setAccessibleDescription(beschreibung);
+}
+
+// A label names the control it stands for, as a screen reader expects; its
+// "&" and its colon are not part of the name.
+void benenneNachEtiketten(QWidget& fenster) {
+    for (QLabel* etikett : fenster.findChildren<QLabel*>()) {
+        QWidget* fuer = etikett->buddy();
+        if (!fuer || !fuer->accessibleName().isEmpty())
+            continue;
+        QString name = etikett->text();
+        name.remove(QLatin1Char('&'));
+        if (name.endsWith(QLatin1Char(':')))
+            name.chop(1);
+        fuer->setAccessibleName(name.trimmed());
+    }
+}
+
+// A grid takes the name of the label above it.
+void benenneGrid(TStringGrid* grid, const QLabel* etikett) {
+    benenne(grid, etikett->text(),
+            tr("Je Zeichen seine Häufigkeit und sein Code; die Pfeiltasten gehen von Zelle zu "
+               "Zelle, Tab zum nächsten Feld."));
+}
+
+void benenneHauptfenster(TForm1& f) {
+    benenne(f.MemoEingabe, f.LabelEingabe->text(),
+            tr("Der Text, der codiert wird. Tab tippt einen Tabulator, Strg+Tab geht zum "
+               "nächsten Feld, Strg+Eingabe codiert."));
+    benenne(f.MemoBinaerCode, f.LabelBinaer->text(), tr("Die Bitfolge jeder Eingabezeile."));
+    benenne(f.MemoASCIICode, f.LabelASCII->text(),
+            tr("Je Eingabezeile zwei Zeilen: die gepackten Bytes als Zeichen mit der Zahl der "
+               "Füllbits, dann die Stellen der Nullbytes."));
+    benenne(f.MemoDecodierung, f.LabelDecodierung->text(),
+            tr("Der Text, den „Decodieren“ aus der ASCII-Codierung zurückgewinnt."));
+    benenne(f.EditGrad, f.LabelGrad->text(),
+            tr("Der Komprimierungsgrad der letzten Codierung in Prozent."));
+    benenne(f.MainMenu, tr("Menü"));
+}
+
+void benenneHaeufigkeit(TForm2& f) {
+    benenneGrid(f.StringGrid1, f.Label1);
+    benenneGrid(f.StringGrid2, f.Label2);
+    benenneGrid(f.StringGrid3, f.Label3);
+}
+
+void benenneInfo(TAboutBox& f) {
+    benenne(f.ProgramIcon, tr("Bild von Bitwerk"));
+    benenne(f.ButtonWebseite, f.ButtonWebseite->text(), tr("Öffnet die Webseite im Browser."));
+    benenne(f.ButtonMail, f.ButtonMail->text(), tr("Öffnet eine neue E-Mail an diese Adresse."));
+}
+
+void benenneCodebaum(FormCodebaum& f) {
+    benenne(f.AnsichtBaum, tr("Codebaum"));
+    f.AnsichtBaum->setAccessibleDescription(baumAlsText(f.baum()));
+    benenne(f.ButtonVergroessern, tr("Vergrößern"));
+    benenne(f.ButtonVerkleinern, tr("Verkleinern"));
+}
+
+void benenneCodetabelle(FormCodetabelle& f) {
+    benenne(f.TabelleCodes, tr("Codetabelle"),
+            tr("Jedes Zeichen, das vorkam, mit seiner Häufigkeit und seinem Codewort."));
+    benenneNachEtiketten(f);
+}
+
+// A step page: its buttons by what they do, and its picture described by
+// the explanation of the step it shows, whenever that changes.
+void benenneSchrittSeite(TSchrittSeite& seite) {
+    benenne(seite.BtnErster, tr("Erster Schritt"));
+    benenne(seite.BtnZurueck, tr("Schritt zurück"));
+    benenne(seite.BtnVor, tr("Schritt vor"));
+    benenne(seite.BtnLetzter, tr("Letzter Schritt"));
+    benenne(seite.Tempo, tr("Tempo"));
+    for (QListWidget* liste : seite.findChildren<QListWidget*>())
+        benenne(liste, tr("Algorithmus"), tr("Die aktuelle Zeile ist markiert."));
+    QTextBrowser* erklaerung = nullptr;
+    for (QTextBrowser* feld : seite.findChildren<QTextBrowser*>()) {
+        if (feld->objectName().startsWith(QLatin1String("Erklaerung"))) {
+            benenne(feld, tr("Erklärung"));
+            erklaerung = feld;
+        }
+    }
+    benenne(seite.findChild<QTextBrowser*>(QStringLiteral("BildPacken")), tr("Packen der Zeile"));
+    benenne(seite.findChild<QTextBrowser*>(QStringLiteral("BitsDekodieren")),
+            tr("Bits des Zeilenpaars"));
+    benenne(seite.findChild<QComboBox*>(QStringLiteral("AuswahlZeile")), tr("Eingabezeile"));
+    benenne(seite.findChild<QComboBox*>(QStringLiteral("AuswahlPaar")), tr("Gepacktes Zeilenpaar"));
+    for (TEingepassteAnsicht* bild : seite.findChildren<TEingepassteAnsicht*>()) {
+        benenne(bild, tr("Bild des Schritts"));
+        if (!erklaerung)
+            continue;
+        const auto beschreibe = [bild, erklaerung] {
+            bild->setAccessibleDescription(erklaerung->toPlainText());
+        };
+        QObject::connect(erklaerung, &QTextBrowser::textChanged, bild, beschreibe);
+        beschreibe();
+    }
+}
+
+void benenneSchritte(FormSchritte& f) {
+    benenne(f.Seiten, f.windowTitle());
+    for (TSchrittSeite* seite : f.findChildren<TSchrittSeite*>())
+        benenneSchrittSeite(*seite);
+}
+
+void benenneHilfe(THilfefenster& f) {
+    benenne(f.ListInhalt, tr("Inhalt"));
+    benenne(f.BrowserSeite, tr("Hilfeseite"));
 }
 
 // A key that does exactly what a click does, and only while the button can
@@ -98,6 +229,38 @@ void richteTastaturEin(TForm1& f) {
     QObject::connect(zurueck, &QShortcut::activated, &f, [&f] { weiter(f, false); });
 }
 
+QString baumAlsText(const TCodebaum& baum) {
+    if (baum.leer())
+        return tr("Kein Codebaum vorhanden.");
+    // A damaged tree may hold thousands of leaves; a reader stops long before.
+    constexpr std::size_t kHoechstens = 300;
+    const bool haeufigkeiten = baum.knoten.front().h != 0;
+    const TCodeTabelle tabelle = codeTabelle(std::nullopt, baum);
+    QString text =
+        tr("Codebaum mit %n Blättern. Codewörter:", static_cast<int>(tabelle.zeilen.size()));
+    for (std::size_t i = 0; i < tabelle.zeilen.size() && i < kHoechstens; ++i) {
+        const TCodeZeile& zeile = tabelle.zeilen[i];
+        if (zeile.codewort.blatt < 0)
+            continue;
+        const TKnoten& blatt = baum.knoten[static_cast<std::size_t>(zeile.codewort.blatt)];
+        text += (i == 0 ? QStringLiteral(" ") : QStringLiteral("; ")) +
+                QStringLiteral("„%1“ %2").arg(baumbild::zeichenText(blatt),
+                                              QString::fromStdString(zeile.codewort.zelle));
+        if (haeufigkeiten)
+            text += tr(", %n-mal", static_cast<int>(blatt.h));
+    }
+    if (tabelle.zeilen.size() > kHoechstens)
+        text += tr("; und %n weitere", static_cast<int>(tabelle.zeilen.size() - kHoechstens));
+    return text + QLatin1Char('.');
+}
+
 void richteZugangEin(TProgramm& programm) {
     richteTastaturEin(*programm.Form1);
+    benenneHauptfenster(*programm.Form1);
+    benenneHaeufigkeit(*programm.Form2);
+    benenneInfo(*programm.AboutBox);
+    benenneCodebaum(*programm.Codebaum);
+    benenneCodetabelle(*programm.Codetabelle);
+    benenneSchritte(*programm.Schritte);
+    benenneHilfe(*programm.Hilfefenster);
 }

@@ -4,6 +4,9 @@
 // descriptions; Escape closes the secondary windows.
 #pragma once
 
+#include <QString>
+
+struct TCodebaum;
 struct TProgramm;
 class TForm1;
 
@@ -12,3 +15,7 @@ void richteTastaturEin(TForm1& form1);
 
 // Everything above for all windows of the program; called once they exist.
 void richteZugangEin(TProgramm& programm);
+
+// The code tree as text for a screen reader: each leaf's character, code
+// word and, when known, its frequency.
+QString baumAlsText(const TCodebaum& baum);

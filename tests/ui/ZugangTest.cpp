@@ -1,9 +1,17 @@
-// Every window without a mouse: the main window's keys for its seven
-// buttons and Ctrl+Tab out of the memos.
+// Every window without a mouse and with a screen reader: the main window's
+// keys for its seven buttons and Ctrl+Tab out of the memos; a name for every
+// control of every window, and a text for each picture.
 #include "tests/ui/UiTestUmgebung.h"
 
 #include "ui/gemeinsam/AnzeigeMemo.h"
 #include "ui/gemeinsam/EingabeMemo.h"
+#include "ui/gemeinsam/EingepassteAnsicht.h"
+#include "ui/lehre/schritte/FormSchritte.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QTabWidget>
+#include <QTextBrowser>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,7 +63,89 @@ class ZugangTest : public FensterTest {
     QPushButton* knopf(const char* name) {
         return f1->findChild<QPushButton*>(QString::fromLatin1(name));
     }
+    // Opens the window of that objectName, after an encoding of "aab",
+    // as the user does.
+    QWidget* oeffne(const QString& name) {
+        if (name == "Form1")
+            return f1;
+        if (name == "FormHilfe") {
+            programm->Hilfefenster->zeige();
+            return programm->Hilfefenster.get();
+        }
+        const std::pair<const char*, const char*> befehle[] = {
+            {"Form2", "Hufigkeitstabelle"}, {"AboutBox", "Info"},
+            {"FormCodebaum", "Codebaum"},   {"FormCodetabelle", "Codetabelle"},
+            {"FormSchritte", "Schritte"},
+        };
+        for (auto [fenster, befehl] : befehle)
+            if (name == fenster) {
+                EXPECT_TRUE(waehle(befehl));
+            }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name)
+                return w;
+        return nullptr;
+    }
 };
+
+const char* const kFenster[] = {"Form1",           "Form2",        "AboutBox", "FormCodebaum",
+                                "FormCodetabelle", "FormSchritte", "FormHilfe"};
+
+bool istBedienbar(QAccessible::Role rolle) {
+    switch (rolle) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::Slider:
+    case QAccessible::SpinBox:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::PageTab:
+    case QAccessible::MenuItem:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString wer(QAccessibleInterface* i) {
+    const QObject* o = i->object();
+    return QStringLiteral("%1 (role 0x%2)")
+        .arg(o ? o->objectName() + "/" + o->metaObject()->className() : QStringLiteral("?"))
+        .arg(static_cast<int>(i->role()), 0, 16);
+}
+
+// Every visible control that takes the focus or can be worked, without a
+// name. Scroll bars belong to their scroll area, and the items of lists,
+// tables and choices are named by their texts.
+void namenlose(QAccessibleInterface* i, QStringList& ohne) {
+    if (!i || !i->isValid() || i->state().invisible)
+        return;
+    const QAccessible::Role rolle = i->role();
+    if (rolle == QAccessible::ScrollBar)
+        return;
+    // A scroll area's viewport is the area's own surface.
+    if (auto* w = qobject_cast<QWidget*>(i->object()))
+        if (auto* bereich = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+            bereich && bereich->viewport() == w)
+            return;
+    if ((i->state().focusable || istBedienbar(rolle)) &&
+        i->text(QAccessible::Name).trimmed().isEmpty())
+        ohne << wer(i);
+    if (rolle == QAccessible::List || rolle == QAccessible::Table || rolle == QAccessible::Tree ||
+        rolle == QAccessible::ComboBox)
+        return;
+    for (int k = 0; k < i->childCount(); ++k)
+        namenlose(i->child(k), ohne);
+}
+
+QString beschreibung(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+}
 
 } // namespace
 
@@ -166,4 +256,77 @@ TEST_F(ZugangTest, ctrlTabLeavesTheInputMemo) {
     EXPECT_EQ(f1->focusWidget(), f1->MemoDecodierung);
     // Nothing was typed on the way.
     EXPECT_EQ(f1->MemoEingabe->toPlainText(), "\t");
+}
+
+// A screen reader finds a name for every control of every window.
+TEST_F(ZugangTest, everyControlOfEveryWindowHasAName) {
+    codieren("aab");
+    for (const char* name : kFenster) {
+        SCOPED_TRACE(name);
+        QWidget* fenster = oeffne(QString::fromLatin1(name));
+        ASSERT_NE(fenster, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+        // Each page of a window with pages, the hidden ones too.
+        auto* seiten = fenster->findChild<QTabWidget*>();
+        for (int seite = 0; seite < (seiten ? seiten->count() : 1); ++seite) {
+            if (seiten)
+                seiten->setCurrentIndex(seite);
+            QStringList ohne;
+            namenlose(QAccessible::queryAccessibleInterface(fenster), ohne);
+            EXPECT_TRUE(ohne.isEmpty()) << seite << ": " << ohne.join(", ").toStdString();
+        }
+        if (fenster != f1)
+            fenster->close();
+    }
+}
+
+// The memos take the names of their captions.
+TEST_F(ZugangTest, memosAreNamedByTheirCaptions) {
+    const std::pair<QWidget*, const char*> memos[] = {
+        {f1->MemoEingabe, "Texteingabe"},       {f1->MemoBinaerCode, "Binäre Codierung"},
+        {f1->MemoASCIICode, "ASCII-Codierung"}, {f1->MemoDecodierung, "Decodierter Text"},
+        {f1->EditGrad, "Komprimierungsgrad"},
+    };
+    for (auto [memo, name] : memos)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(memo)->text(QAccessible::Name),
+                  QString::fromUtf8(name));
+}
+
+// The tree picture reads as its code table, and follows the next encoding.
+TEST_F(ZugangTest, treePictureIsDescribedByItsCodes) {
+    codieren("aab");
+    ASSERT_TRUE(waehle("Codebaum"));
+    QWidget* bild = programm->Codebaum->AnsichtBaum;
+    const QString vorher = beschreibung(bild);
+    EXPECT_TRUE(vorher.contains(QStringLiteral("„a“ 1, 2-mal"))) << vorher.toStdString();
+    EXPECT_TRUE(vorher.contains(QStringLiteral("„b“ 0, 1-mal"))) << vorher.toStdString();
+    codieren("xyzz");
+    const QString nachher = beschreibung(bild);
+    EXPECT_TRUE(nachher.contains(QStringLiteral("„z“"))) << nachher.toStdString();
+    EXPECT_FALSE(nachher.contains(QStringLiteral("„a“"))) << nachher.toStdString();
+}
+
+// A step's picture reads as the step's explanation, which changes with
+// every step.
+TEST_F(ZugangTest, stepPictureIsDescribedByTheCurrentExplanation) {
+    codieren("aab");
+    ASSERT_TRUE(waehle("Schritte"));
+    FormSchritte& schritte = *programm->Schritte;
+    for (const char* seite : {"Aufbau", "Dekodieren"}) {
+        SCOPED_TRACE(seite);
+        auto* bild = schritte.findChild<QWidget*>(QStringLiteral("Bild%1").arg(seite));
+        auto* erklaerung =
+            schritte.findChild<QTextBrowser*>(QStringLiteral("Erklaerung%1").arg(seite));
+        auto* vor = bild->parentWidget();
+        while (vor && !vor->inherits("TSchrittSeite"))
+            vor = vor->parentWidget();
+        ASSERT_NE(vor, nullptr);
+        schritte.Seiten->setCurrentWidget(vor);
+        const QString erste = beschreibung(bild);
+        EXPECT_FALSE(erste.isEmpty());
+        EXPECT_EQ(erste, erklaerung->toPlainText());
+        ASSERT_TRUE(druecke(vor, "BtnVor"));
+        EXPECT_EQ(beschreibung(bild), erklaerung->toPlainText());
+        EXPECT_NE(beschreibung(bild), erste);
+    }
 }

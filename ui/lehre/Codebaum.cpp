@@ -3,6 +3,7 @@
 #include "coder/Huffman.h"
 #include "teaching/Zahlen.h"
 #include "ui/Bauteile.h"
+#include "ui/Zugang.h"
 #include "ui/desktop/Desktop.h"
 #include "ui/gemeinsam/Baumbild.h"
 #include "ui/gemeinsam/Bildexport.h"
@@ -144,6 +145,8 @@ void FormCodebaum::aktualisieren() {
     baum_ = coder != nullptr && coder->baum != nullptr ? codebaumVon(coder->baum->root.get())
                                                        : TCodebaum{};
     lage_ = baumLage(baum_);
+    // What a screen reader reads instead of the picture.
+    AnsichtBaum->setAccessibleDescription(baumAlsText(baum_));
     ButtonBildSpeichern->setEnabled(!baum_.leer());
     if (baum_.leer()) {
         auto* text = szene_->addSimpleText(
