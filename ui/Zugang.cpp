@@ -9,6 +9,7 @@
 #include "ui/gemeinsam/EingepassteAnsicht.h"
 #include "ui/gemeinsam/StringGrid.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -151,6 +152,69 @@ void benenneHilfe(THilfefenster& f) {
     benenne(f.BrowserSeite, tr("Hilfeseite"));
 }
 
+// Escape closes a secondary window, as it does a dialog.
+void schliesseMitEscape(QWidget& fenster) {
+    auto* taste = new QShortcut(QKeySequence(Qt::Key_Escape), &fenster);
+    taste->setObjectName(QStringLiteral("Schliessen"));
+    taste->setContext(Qt::WindowShortcut);
+    QObject::connect(taste, &QShortcut::activated, &fenster, &QWidget::close);
+}
+
+// Marks the first of these letters in the text as its Alt letter; a text
+// that holds none of them, or has its Alt letter already, stays.
+QString mitAltBuchstabe(QString text, QChar buchstabe) {
+    if (text.contains(QLatin1Char('&')))
+        return text;
+    const auto stelle = text.indexOf(buchstabe, 0, Qt::CaseInsensitive);
+    if (stelle >= 0)
+        text.insert(stelle, QLatin1Char('&'));
+    return text;
+}
+
+void gibAltBuchstabe(QAbstractButton* knopf, QChar buchstabe) {
+    knopf->setText(mitAltBuchstabe(knopf->text(), buchstabe));
+}
+
+// The controls in the order Tab walks them; those the page lacks are left out.
+void setzeTabFolge(std::initializer_list<QWidget*> folge) {
+    QWidget* vorher = nullptr;
+    for (QWidget* w : folge) {
+        if (!w)
+            continue;
+        if (vorher)
+            QWidget::setTabOrder(vorher, w);
+        vorher = w;
+    }
+}
+
+// Tab walks the tool bar from left to right, then the tree.
+void richteCodebaumEin(FormCodebaum& f) {
+    setzeTabFolge({f.ButtonVergroessern, f.ButtonVerkleinern, f.ButtonEinpassen,
+                   f.ButtonBildSpeichern, f.AnsichtBaum});
+    gibAltBuchstabe(f.ButtonEinpassen, QLatin1Char('E'));
+    gibAltBuchstabe(f.ButtonBildSpeichern, QLatin1Char('S'));
+}
+
+// Tab walks a page from top to bottom: the choice of a line, what the step
+// shows, then the buttons below. The pages are reached by Alt letters.
+void richteSchritteEin(FormSchritte& f) {
+    for (TSchrittSeite* seite : f.findChildren<TSchrittSeite*>()) {
+        const auto kind = [seite](const char* anfang) -> QWidget* {
+            for (QWidget* w : seite->findChildren<QWidget*>())
+                if (w->objectName().startsWith(QLatin1String(anfang)) &&
+                    w->focusPolicy() & Qt::TabFocus)
+                    return w;
+            return nullptr;
+        };
+        setzeTabFolge({kind("Auswahl"), kind("Bits"), kind("Bild"), kind("Erklaerung"),
+                       seite->BtnErster, seite->BtnZurueck, seite->BtnVor, seite->BtnLetzter,
+                       seite->BtnAbspielen, seite->Tempo});
+    }
+    const char buchstaben[] = {'A', 'P', 'D'};
+    for (int i = 0; i < f.Seiten->count() && i < 3; ++i)
+        f.Seiten->setTabText(i, mitAltBuchstabe(f.Seiten->tabText(i), QLatin1Char(buchstaben[i])));
+}
+
 // A key that does exactly what a click does, and only while the button can
 // be clicked. The window's own shortcut, so it works from every control of
 // the window, the memos included.
@@ -263,4 +327,18 @@ void richteZugangEin(TProgramm& programm) {
     benenneCodetabelle(*programm.Codetabelle);
     benenneSchritte(*programm.Schritte);
     benenneHilfe(*programm.Hilfefenster);
+
+    richteCodebaumEin(*programm.Codebaum);
+    gibAltBuchstabe(programm.Codetabelle->ButtonCsvSpeichern, QLatin1Char('C'));
+    // Tab leaves the table, as it leaves the frequency grids; the arrow keys
+    // walk its cells. Otherwise Tab never reaches the figures below it.
+    programm.Codetabelle->TabelleCodes->setTabKeyNavigation(false);
+    richteSchritteEin(*programm.Schritte);
+    gibAltBuchstabe(programm.Hilfefenster->ButtonZurueck, QLatin1Char('Z'));
+    gibAltBuchstabe(programm.Hilfefenster->ButtonVor, QLatin1Char('V'));
+    // The About box is a dialog, which closes on Escape by itself.
+    for (QWidget* fenster : std::initializer_list<QWidget*>{
+             programm.Form2.get(), programm.Codebaum.get(), programm.Codetabelle.get(),
+             programm.Schritte.get(), programm.Hilfefenster.get()})
+        schliesseMitEscape(*fenster);
 }

@@ -10,6 +10,11 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QAction>
+#include <QMap>
+#include <QMenuBar>
+#include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -328,5 +333,163 @@ TEST_F(ZugangTest, stepPictureIsDescribedByTheCurrentExplanation) {
         ASSERT_TRUE(druecke(vor, "BtnVor"));
         EXPECT_EQ(beschreibung(bild), erklaerung->toPlainText());
         EXPECT_NE(beschreibung(bild), erste);
+    }
+}
+
+namespace {
+
+// Whether Tab can reach the control now.
+bool erreichbar(const QWidget* w) {
+    return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+           !w->focusProxy();
+}
+
+QStringList namen(const QSet<QWidget*>& menge) {
+    QStringList ergebnis;
+    for (const QWidget* w : menge)
+        ergebnis << w->objectName() + "/" + w->metaObject()->className();
+    return ergebnis;
+}
+
+} // namespace
+
+// Tab, starting at the window's first control, reaches every control that
+// takes the focus; in the main window, where no control is a tab stop,
+// Ctrl+Tab does.
+TEST_F(ZugangTest, tabReachesEveryControlOfEveryWindow) {
+    codieren("aab");
+    for (const char* name : kFenster) {
+        SCOPED_TRACE(name);
+        QWidget* fenster = oeffne(QString::fromLatin1(name));
+        ASSERT_NE(fenster, nullptr);
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        auto* seiten = fenster->findChild<QTabWidget*>();
+        for (int seite = 0; seite < (seiten ? seiten->count() : 1); ++seite) {
+            if (seiten)
+                seiten->setCurrentIndex(seite);
+            QSet<QWidget*> offen;
+            if (fenster == f1) {
+                for (QWidget* w : {static_cast<QWidget*>(f1->MemoEingabe),
+                                   static_cast<QWidget*>(f1->MemoBinaerCode),
+                                   static_cast<QWidget*>(f1->MemoASCIICode),
+                                   static_cast<QWidget*>(f1->MemoDecodierung),
+                                   static_cast<QWidget*>(f1->EditGrad)})
+                    offen.insert(w);
+                klickeIn(f1->MemoEingabe);
+            } else {
+                for (QWidget* w : fenster->findChildren<QWidget*>())
+                    if (erreichbar(w))
+                        offen.insert(w);
+                QWidget* erstes = fenster->nextInFocusChain();
+                while (erstes != fenster && !erreichbar(erstes))
+                    erstes = erstes->nextInFocusChain();
+                erstes->setFocus(Qt::TabFocusReason);
+            }
+            ASSERT_FALSE(offen.isEmpty());
+            // A page with links takes a Tab for each of them.
+            for (int druck = 0; druck < 500 && !offen.isEmpty(); ++druck) {
+                QWidget* fokus = QApplication::focusWidget();
+                ASSERT_NE(fokus, nullptr);
+                ASSERT_EQ(fokus->window(), fenster) << "Tab left the window";
+                offen.remove(fokus);
+                QTest::keyClick(fokus, Qt::Key_Tab,
+                                fenster == f1 ? Qt::ControlModifier : Qt::NoModifier);
+            }
+            EXPECT_TRUE(offen.isEmpty()) << seite << ": " << namen(offen).join(", ").toStdString();
+        }
+        if (fenster != f1)
+            fenster->close();
+    }
+}
+
+// Escape closes each secondary window, wherever its focus is; the main
+// window stays.
+TEST_F(ZugangTest, escapeClosesEachSecondaryWindow) {
+    codieren("aab");
+    for (const char* name : kFenster) {
+        SCOPED_TRACE(name);
+        QWidget* fenster = oeffne(QString::fromLatin1(name));
+        ASSERT_NE(fenster, nullptr);
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : fenster;
+        QTest::keyClick(ziel, Qt::Key_Escape);
+        EXPECT_EQ(fenster->isVisible(), fenster == f1);
+    }
+}
+
+// Within a window no two commands share an Alt letter: the menu bar's,
+// the buttons' and the pages'.
+TEST_F(ZugangTest, altLettersDoNotClashWithinAWindow) {
+    codieren("aab");
+    for (const char* name : kFenster) {
+        SCOPED_TRACE(name);
+        QWidget* fenster = oeffne(QString::fromLatin1(name));
+        ASSERT_NE(fenster, nullptr);
+        QStringList texte;
+        for (QMenuBar* leiste : fenster->findChildren<QMenuBar*>())
+            for (QAction* befehl : leiste->actions())
+                texte << befehl->text();
+        for (QAbstractButton* knopf : fenster->findChildren<QAbstractButton*>())
+            texte << knopf->text();
+        for (QTabBar* leiste : fenster->findChildren<QTabBar*>())
+            for (int i = 0; i < leiste->count(); ++i)
+                texte << leiste->tabText(i);
+        QMap<QKeySequence, QString> vergeben;
+        for (const QString& text : texte) {
+            const QKeySequence taste = QKeySequence::mnemonic(text);
+            if (taste.isEmpty())
+                continue;
+            EXPECT_FALSE(vergeben.contains(taste))
+                << text.toStdString() << " and " << vergeben.value(taste).toStdString();
+            vergeben.insert(taste, text);
+        }
+        if (fenster != f1)
+            fenster->close();
+    }
+}
+
+// Tab follows what the eye reads: the tree window's tool bar from left to
+// right before the tree; a step page from the choice at the top to the
+// buttons at the bottom.
+TEST_F(ZugangTest, tabFollowsTheReadingOrder) {
+    codieren("aab");
+    struct Folge {
+        const char* fenster;
+        const char* seite;
+        std::vector<const char*> namen;
+    };
+    const Folge folgen[] = {
+        {"FormCodebaum",
+         nullptr,
+         {"ButtonVergroessern", "ButtonVerkleinern", "ButtonEinpassen", "ButtonBildSpeichern",
+          "AnsichtBaum"}},
+        {"FormSchritte",
+         "SeiteDekodieren",
+         {"AuswahlPaar", "BitsDekodieren", "BildDekodieren", "ErklaerungDekodieren", "BtnErster",
+          "BtnZurueck", "BtnVor", "BtnLetzter", "BtnAbspielen", "Tempo"}},
+    };
+    for (const Folge& folge : folgen) {
+        SCOPED_TRACE(folge.fenster);
+        QWidget* fenster = oeffne(QString::fromLatin1(folge.fenster));
+        ASSERT_NE(fenster, nullptr);
+        if (folge.seite)
+            fenster->findChild<QTabWidget*>()->setCurrentWidget(
+                fenster->findChild<QWidget*>(QString::fromLatin1(folge.seite)));
+        // Only the controls of the list, in the order Tab reaches them.
+        QStringList erwartet, gefunden;
+        for (const char* name : folge.namen)
+            erwartet << QString::fromLatin1(name);
+        QWidget* w = fenster->findChild<QWidget*>(erwartet.front());
+        ASSERT_NE(w, nullptr);
+        for (int i = 0; i < 200 && gefunden.size() < erwartet.size(); ++i) {
+            if (erwartet.contains(w->objectName()) && !gefunden.contains(w->objectName()) &&
+                (w->focusPolicy() & Qt::TabFocus))
+                gefunden << w->objectName();
+            w = w->nextInFocusChain();
+        }
+        EXPECT_EQ(gefunden.join(' ').toStdString(), erwartet.join(' ').toStdString());
+        fenster->close();
     }
 }
