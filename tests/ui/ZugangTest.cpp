@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -492,4 +493,21 @@ TEST_F(ZugangTest, tabFollowsTheReadingOrder) {
         EXPECT_EQ(gefunden.join(' ').toStdString(), erwartet.join(' ').toStdString());
         fenster->close();
     }
+}
+
+// The help's section "Tastatur" names every key that a tooltip names.
+TEST_F(ZugangTest, helpNamesEveryKey) {
+    QFile datei(QStringLiteral(":/hilfe/bedienung.html"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString seite = QString::fromUtf8(datei.readAll());
+    const auto anfang = seite.indexOf(QStringLiteral("<h2 id=\"tastatur\">Tastatur</h2>"));
+    ASSERT_GE(anfang, 0);
+    const QString abschnitt =
+        seite.mid(anfang, seite.indexOf(QStringLiteral("<h2"), anfang + 1) - anfang);
+    for (const Taste& t : kTasten) {
+        SCOPED_TRACE(t.knopf);
+        const QString zeile = QStringLiteral("<td>%1</td>").arg(QString::fromUtf8(t.imTipp));
+        EXPECT_TRUE(abschnitt.contains(zeile));
+    }
+    EXPECT_TRUE(abschnitt.contains(QStringLiteral("Strg+Tab")));
 }
