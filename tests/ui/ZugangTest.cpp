@@ -6,6 +6,7 @@
 #include "ui/gemeinsam/AnzeigeMemo.h"
 #include "ui/gemeinsam/EingabeMemo.h"
 #include "ui/gemeinsam/EingepassteAnsicht.h"
+#include "ui/lehre/Codebaum.h"
 #include "ui/lehre/schritte/FormSchritte.h"
 
 #include <QAbstractScrollArea>
@@ -19,6 +20,7 @@
 #include <QTextBrowser>
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -510,4 +512,32 @@ TEST_F(ZugangTest, helpNamesEveryKey) {
         EXPECT_TRUE(abschnitt.contains(zeile));
     }
     EXPECT_TRUE(abschnitt.contains(QStringLiteral("Strg+Tab")));
+}
+
+// Without a mouse, the arrow keys choose the leaves of the code tree from
+// left to right, as a click does.
+TEST_F(ZugangTest, arrowKeysChooseTheLeavesOfTheCodeTree) {
+    codieren("abc");
+    ASSERT_TRUE(waehle("Codebaum"));
+    FormCodebaum& baum = *programm->Codebaum;
+    baum.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&baum));
+    baum.AnsichtBaum->setFocus(Qt::TabFocusReason);
+    const std::pair<Qt::Key, const char*> schritte[] = {
+        {Qt::Key_Right, "Zeichen „a“ (Code 97): Codewort 0 (1 Bit)"},
+        {Qt::Key_Right, "Zeichen „c“ (Code 99): Codewort 10 (2 Bit)"},
+        {Qt::Key_Right, "Zeichen „b“ (Code 98): Codewort 11 (2 Bit)"},
+        // The rightmost leaf stays chosen.
+        {Qt::Key_Right, "Zeichen „b“ (Code 98): Codewort 11 (2 Bit)"},
+        {Qt::Key_Left, "Zeichen „c“ (Code 99): Codewort 10 (2 Bit)"},
+    };
+    for (auto [taste, text] : schritte) {
+        QTest::keyClick(baum.AnsichtBaum, taste);
+        EXPECT_EQ(baum.LabelCode->text(), QString::fromUtf8(text));
+    }
+    // A new tree starts again from the outermost leaf.
+    codieren("xxy");
+    QTest::keyClick(baum.AnsichtBaum, Qt::Key_Left);
+    EXPECT_TRUE(baum.LabelCode->text().startsWith(QStringLiteral("Zeichen „x“")))
+        << baum.LabelCode->text().toStdString();
 }
