@@ -29,13 +29,10 @@
 
 namespace {
 
-QString trMain(const char* text) {
-    return QCoreApplication::translate("TForm1", text);
-}
-
-QString tr(const char* text, int n = -1) {
-    return QCoreApplication::translate("Zugang", text, nullptr, n);
-}
+// The translation context of the texts below.
+class Zugang {
+    Q_DECLARE_TR_FUNCTIONS(Zugang)
+};
 
 void benenne(QWidget* bauteil, const QString& name, const QString& beschreibung = {}) {
     if (!bauteil)
@@ -62,24 +59,27 @@ void benenneNachEtiketten(QWidget& fenster) {
 
 // A grid takes the name of the label above it.
 void benenneGrid(TStringGrid* grid, const QLabel* etikett) {
-    benenne(grid, etikett->text(),
-            tr("Je Zeichen seine Häufigkeit und sein Code; die Pfeiltasten gehen von Zelle zu "
-               "Zelle, Tab zum nächsten Feld."));
+    benenne(
+        grid, etikett->text(),
+        Zugang::tr("Je Zeichen seine Häufigkeit und sein Code; die Pfeiltasten gehen von Zelle zu "
+                   "Zelle, Tab zum nächsten Feld."));
 }
 
 void benenneHauptfenster(TForm1& f) {
     benenne(f.MemoEingabe, f.LabelEingabe->text(),
-            tr("Der Text, der codiert wird. Tab tippt einen Tabulator, Strg+Tab geht zum "
-               "nächsten Feld, Strg+Eingabe codiert."));
-    benenne(f.MemoBinaerCode, f.LabelBinaer->text(), tr("Die Bitfolge jeder Eingabezeile."));
-    benenne(f.MemoASCIICode, f.LabelASCII->text(),
-            tr("Je Eingabezeile zwei Zeilen: die gepackten Bytes als Zeichen mit der Zahl der "
-               "Füllbits, dann die Stellen der Nullbytes."));
+            Zugang::tr("Der Text, der codiert wird. Tab tippt einen Tabulator, Strg+Tab geht zum "
+                       "nächsten Feld, Strg+Eingabe codiert."));
+    benenne(f.MemoBinaerCode, f.LabelBinaer->text(),
+            Zugang::tr("Die Bitfolge jeder Eingabezeile."));
+    benenne(
+        f.MemoASCIICode, f.LabelASCII->text(),
+        Zugang::tr("Je Eingabezeile zwei Zeilen: die gepackten Bytes als Zeichen mit der Zahl der "
+                   "Füllbits, dann die Stellen der Nullbytes."));
     benenne(f.MemoDecodierung, f.LabelDecodierung->text(),
-            tr("Der Text, den „Decodieren“ aus der ASCII-Codierung zurückgewinnt."));
+            Zugang::tr("Der Text, den „Decodieren“ aus der ASCII-Codierung zurückgewinnt."));
     benenne(f.EditGrad, f.LabelGrad->text(),
-            tr("Der Komprimierungsgrad der letzten Codierung in Prozent."));
-    benenne(f.MainMenu, tr("Menü"));
+            Zugang::tr("Der Komprimierungsgrad der letzten Codierung in Prozent."));
+    benenne(f.MainMenu, Zugang::tr("Menü"));
 }
 
 void benenneHaeufigkeit(TForm2& f) {
@@ -89,48 +89,53 @@ void benenneHaeufigkeit(TForm2& f) {
 }
 
 void benenneInfo(TAboutBox& f) {
-    benenne(f.ProgramIcon, tr("Bild von Bitwerk"));
-    benenne(f.ButtonWebseite, f.ButtonWebseite->text(), tr("Öffnet die Webseite im Browser."));
-    benenne(f.ButtonMail, f.ButtonMail->text(), tr("Öffnet eine neue E-Mail an diese Adresse."));
+    benenne(f.ProgramIcon, Zugang::tr("Bild von Bitwerk"));
+    benenne(f.ButtonWebseite, f.ButtonWebseite->text(),
+            Zugang::tr("Öffnet die Webseite im Browser."));
+    benenne(f.ButtonMail, f.ButtonMail->text(),
+            Zugang::tr("Öffnet eine neue E-Mail an diese Adresse."));
 }
 
 void benenneCodebaum(FormCodebaum& f) {
-    benenne(f.AnsichtBaum, tr("Codebaum"));
+    benenne(f.AnsichtBaum, Zugang::tr("Codebaum"));
     f.AnsichtBaum->setAccessibleDescription(baumAlsText(f.baum()));
-    benenne(f.ButtonVergroessern, tr("Vergrößern"));
-    benenne(f.ButtonVerkleinern, tr("Verkleinern"));
+    benenne(f.ButtonVergroessern, Zugang::tr("Vergrößern"));
+    benenne(f.ButtonVerkleinern, Zugang::tr("Verkleinern"));
 }
 
 void benenneCodetabelle(FormCodetabelle& f) {
-    benenne(f.TabelleCodes, tr("Codetabelle"),
-            tr("Jedes Zeichen, das vorkam, mit seiner Häufigkeit und seinem Codewort."));
+    benenne(f.TabelleCodes, Zugang::tr("Codetabelle"),
+            Zugang::tr("Jedes Zeichen, das vorkam, mit seiner Häufigkeit und seinem Codewort."));
     benenneNachEtiketten(f);
 }
 
 // A step page: its buttons by what they do, and its picture described by
 // the explanation of the step it shows, whenever that changes.
 void benenneSchrittSeite(TSchrittSeite& seite) {
-    benenne(seite.BtnErster, tr("Erster Schritt"));
-    benenne(seite.BtnZurueck, tr("Schritt zurück"));
-    benenne(seite.BtnVor, tr("Schritt vor"));
-    benenne(seite.BtnLetzter, tr("Letzter Schritt"));
-    benenne(seite.Tempo, tr("Tempo"));
+    benenne(seite.BtnErster, Zugang::tr("Erster Schritt"));
+    benenne(seite.BtnZurueck, Zugang::tr("Schritt zurück"));
+    benenne(seite.BtnVor, Zugang::tr("Schritt vor"));
+    benenne(seite.BtnLetzter, Zugang::tr("Letzter Schritt"));
+    benenne(seite.Tempo, Zugang::tr("Tempo"));
     for (QListWidget* liste : seite.findChildren<QListWidget*>())
-        benenne(liste, tr("Algorithmus"), tr("Die aktuelle Zeile ist markiert."));
+        benenne(liste, Zugang::tr("Algorithmus"), Zugang::tr("Die aktuelle Zeile ist markiert."));
     QTextBrowser* erklaerung = nullptr;
     for (QTextBrowser* feld : seite.findChildren<QTextBrowser*>()) {
         if (feld->objectName().startsWith(QLatin1String("Erklaerung"))) {
-            benenne(feld, tr("Erklärung"));
+            benenne(feld, Zugang::tr("Erklärung"));
             erklaerung = feld;
         }
     }
-    benenne(seite.findChild<QTextBrowser*>(QStringLiteral("BildPacken")), tr("Packen der Zeile"));
+    benenne(seite.findChild<QTextBrowser*>(QStringLiteral("BildPacken")),
+            Zugang::tr("Packen der Zeile"));
     benenne(seite.findChild<QTextBrowser*>(QStringLiteral("BitsDekodieren")),
-            tr("Bits des Zeilenpaars"));
-    benenne(seite.findChild<QComboBox*>(QStringLiteral("AuswahlZeile")), tr("Eingabezeile"));
-    benenne(seite.findChild<QComboBox*>(QStringLiteral("AuswahlPaar")), tr("Gepacktes Zeilenpaar"));
+            Zugang::tr("Bits des Zeilenpaars"));
+    benenne(seite.findChild<QComboBox*>(QStringLiteral("AuswahlZeile")),
+            Zugang::tr("Eingabezeile"));
+    benenne(seite.findChild<QComboBox*>(QStringLiteral("AuswahlPaar")),
+            Zugang::tr("Gepacktes Zeilenpaar"));
     for (TEingepassteAnsicht* bild : seite.findChildren<TEingepassteAnsicht*>()) {
-        benenne(bild, tr("Bild des Schritts"));
+        benenne(bild, Zugang::tr("Bild des Schritts"));
         if (!erklaerung)
             continue;
         const auto beschreibe = [bild, erklaerung] {
@@ -148,8 +153,8 @@ void benenneSchritte(FormSchritte& f) {
 }
 
 void benenneHilfe(THilfefenster& f) {
-    benenne(f.ListInhalt, tr("Inhalt"));
-    benenne(f.BrowserSeite, tr("Hilfeseite"));
+    benenne(f.ListInhalt, Zugang::tr("Inhalt"));
+    benenne(f.BrowserSeite, Zugang::tr("Hilfeseite"));
 }
 
 // Escape closes a secondary window, as it does a dialog.
@@ -262,21 +267,21 @@ void richteTastaturEin(TForm1& f) {
     // slip of a finger clears a memo.
     gibTaste(f, f.BitBtnCodieren,
              {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
-             trMain("Den Text codieren (Strg+Eingabe)"));
+             TForm1::tr("Den Text codieren (Strg+Eingabe)"));
     gibTaste(f, f.BitBtnDecodieren,
              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return),
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Enter)},
-             trMain("Die ASCII-Codierung decodieren (Strg+Umschalt+Eingabe)"));
+             TForm1::tr("Die ASCII-Codierung decodieren (Strg+Umschalt+Eingabe)"));
     gibTaste(f, f.BitBtnSpeichern, {QKeySequence(Qt::CTRL | Qt::Key_S)},
-             trMain("Die Codierung in einer Codedatei speichern (Strg+S)"));
+             TForm1::tr("Die Codierung in einer Codedatei speichern (Strg+S)"));
     gibTaste(f, f.BitBtnLaden, {QKeySequence(Qt::CTRL | Qt::Key_O)},
-             trMain("Eine Codedatei laden (Strg+O)"));
+             TForm1::tr("Eine Codedatei laden (Strg+O)"));
     gibTaste(f, f.BitBtnMemoEingabeLoeschen, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
-             trMain("Die Texteingabe löschen (Strg+Umschalt+E)"));
+             TForm1::tr("Die Texteingabe löschen (Strg+Umschalt+E)"));
     gibTaste(f, f.BitBtnMemoCodeLoeschen, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
-             trMain("Die binäre und die ASCII-Codierung löschen (Strg+Umschalt+K)"));
+             TForm1::tr("Die binäre und die ASCII-Codierung löschen (Strg+Umschalt+K)"));
     gibTaste(f, f.BitBtnMemoDecodierungLoeschen, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
-             trMain("Den decodierten Text löschen (Strg+Umschalt+D)"));
+             TForm1::tr("Den decodierten Text löschen (Strg+Umschalt+D)"));
 
     // Ctrl+Tab leaves a memo, Ctrl+Shift+Tab goes back: no control of the
     // window is a tab stop, and Tab is a character of the input.
@@ -295,26 +300,27 @@ void richteTastaturEin(TForm1& f) {
 
 QString baumAlsText(const TCodebaum& baum) {
     if (baum.leer())
-        return tr("Kein Codebaum vorhanden.");
+        return Zugang::tr("Kein Codebaum vorhanden.");
     // A damaged tree may hold thousands of leaves; a reader stops long before.
     constexpr std::size_t kHoechstens = 300;
     const bool haeufigkeiten = baum.knoten.front().h != 0;
     const TCodeTabelle tabelle = codeTabelle(std::nullopt, baum);
-    QString text =
-        tr("Codebaum mit %n Blättern. Codewörter:", static_cast<int>(tabelle.zeilen.size()));
+    QString text = Zugang::tr("Codebaum mit %n Blättern. Codewörter:", nullptr,
+                              static_cast<int>(tabelle.zeilen.size()));
     for (std::size_t i = 0; i < tabelle.zeilen.size() && i < kHoechstens; ++i) {
         const TCodeZeile& zeile = tabelle.zeilen[i];
         if (zeile.codewort.blatt < 0)
             continue;
         const TKnoten& blatt = baum.knoten[static_cast<std::size_t>(zeile.codewort.blatt)];
-        text += (i == 0 ? QStringLiteral(" ") : QStringLiteral("; ")) +
+        text += (text.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral("; ")) +
                 QStringLiteral("„%1“ %2").arg(baumbild::zeichenText(blatt),
                                               QString::fromStdString(zeile.codewort.zelle));
         if (haeufigkeiten)
-            text += tr(", %n-mal", static_cast<int>(blatt.h));
+            text += Zugang::tr(", %n-mal", nullptr, static_cast<int>(blatt.h));
     }
     if (tabelle.zeilen.size() > kHoechstens)
-        text += tr("; und %n weitere", static_cast<int>(tabelle.zeilen.size() - kHoechstens));
+        text += Zugang::tr("; und %n weitere", nullptr,
+                           static_cast<int>(tabelle.zeilen.size() - kHoechstens));
     return text + QLatin1Char('.');
 }
 
