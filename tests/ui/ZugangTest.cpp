@@ -221,7 +221,8 @@ TEST_F(ZugangTest, keysWorkFromEveryMemoAndTypeNothing) {
     drueckeTaste("BitBtnCodieren");
     ASSERT_EQ(f1->MemoEingabe->Lines().zeilen, zeilen({"aab"}));
     for (QWidget* memo :
-         {static_cast<QWidget*>(f1->MemoBinaerCode), static_cast<QWidget*>(f1->MemoASCIICode)}) {
+         {static_cast<QWidget*>(f1->MemoEingabe), static_cast<QWidget*>(f1->MemoBinaerCode),
+          static_cast<QWidget*>(f1->MemoASCIICode)}) {
         ASSERT_TRUE(druecke("BitBtnMemoDecodierungLoeschen"));
         klickeIn(memo);
         ASSERT_EQ(f1->focusWidget(), memo);
@@ -229,6 +230,8 @@ TEST_F(ZugangTest, keysWorkFromEveryMemoAndTypeNothing) {
         EXPECT_EQ(f1->MemoDecodierung->Lines(), zeilen({"aab"}))
             << memo->objectName().toStdString();
     }
+    // Neither Ctrl+Return nor Ctrl+Shift+Return typed a line break.
+    EXPECT_EQ(f1->MemoEingabe->toPlainText(), "aab");
 }
 
 // Every tooltip names its button's key, so the user finds it there.
