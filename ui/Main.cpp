@@ -125,6 +125,8 @@ void TForm1::createMenu() {
     Codebaum = befehl("Codebaum", "&Codebaum");
     Codetabelle = befehl("Codetabelle", "Co&detabelle");
     Schritte = befehl("Schritte", "&Schritte");
+    // Alt+B is "&Beenden" already.
+    Ueben = befehl("Ueben", "Üb&en");
     Info = befehl("Info", "&Info");
     Beenden = befehl("Beenden", "&Beenden");
 }
@@ -193,7 +195,7 @@ void TForm1::setDecodierenSpeichernEnabled(bool aktiv) {
 }
 
 // "Eingabe löschen", "Codieren", "Codierung löschen", "Decodierung löschen",
-// "Laden", "&Hilfe", "&Info" and "&Beenden" are always enabled.
+// "Laden", "&Hilfe", "Üb&en", "&Info" and "&Beenden" are always enabled.
 void TForm1::aktualisiereBefehle() {
     const bool baum = komprimierung && komprimierung->baum && komprimierung->baum->root;
     const bool gezaehlt = baumVon_ == THerkunft::Codieren && komprimierung &&

@@ -70,6 +70,8 @@ class TForm1 : public QMainWindow {
     QAction* Codetabelle = nullptr;
     // The program shows the step window.
     QAction* Schritte = nullptr;
+    // The program shows the practice window; always enabled.
+    QAction* Ueben = nullptr;
     QAction* Info = nullptr;
     QAction* Beenden = nullptr;
     TEingabeMemo* MemoEingabe = nullptr;

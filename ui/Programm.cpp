@@ -1,11 +1,14 @@
 #include "ui/Programm.h"
 
+#include "practice/Aufgabe.h"
 #include "ui/Bauteile.h"
 #include "ui/Zugang.h"
 #include "ui/desktop/EchterDesktop.h"
+#include "ui/gemeinsam/EingabeMemo.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 
 TProgramm::TProgramm() : TProgramm(echterDesktop()) {}
 
@@ -17,7 +20,25 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
           Desktop.get(), [form1 = Form1.get()] { return form1->komprimierung.get(); })),
       Codetabelle(std::make_unique<FormCodetabelle>(
           Desktop.get(), [form1 = Form1.get()] { return form1->komprimierung.get(); })),
-      Hilfefenster(std::make_unique<THilfefenster>()), Schritte(std::make_unique<FormSchritte>()) {
+      Hilfefenster(std::make_unique<THilfefenster>()), Schritte(std::make_unique<FormSchritte>()),
+      Ueben(std::make_unique<FormUeben>(Desktop.get(), [form1 = Form1.get()] {
+          // Tasks "aus meinem Text" take the input memo as it stands; a
+          // character that code page 1252 lacks would cut its lines short.
+          const TEingabeMemo::Zeilen eingabe = form1->MemoEingabe->Lines();
+          if (eingabe.unzulaessig) {
+              const char32_t zeichen = *eingabe.unzulaessig;
+              throw EUebung(QCoreApplication::translate(
+                                "FormUeben", "Das Zeichen „%1“ im Eingabefeld kommt im "
+                                             "Zeichensatz Windows-1252 nicht vor: Aus diesem "
+                                             "Text lässt sich keine Aufgabe stellen.")
+                                .arg(QString::fromUcs4(&zeichen, 1))
+                                .toStdString());
+          }
+          std::vector<std::string> zeilen;
+          for (const std::string_view zeile : eingabe.zeilen)
+              zeilen.emplace_back(zeile);
+          return zeilen;
+      })) {
     Form1->setFenster(Form2.get(), AboutBox.get());
     Form1->setLehrFenster(Codebaum.get(), Codetabelle.get());
     Form1->setHilfefenster(Hilfefenster.get());
@@ -63,6 +84,8 @@ void TProgramm::verbindeFenster() {
             uebernehmeSchritte();
         zeigeVorn(Schritte.get());
     });
+    QObject::connect(form1->Ueben, &QAction::triggered, Ueben.get(),
+                     [this] { zeigeVorn(Ueben.get()); });
 }
 
 void TProgramm::uebernehmeSchritte() {
@@ -73,6 +96,7 @@ void TProgramm::uebernehmeSchritte() {
 // The other windows go first: each of them refers to the main window.
 TProgramm::~TProgramm() {
     platform::setInfoHandler(std::move(vorherigeMeldung_));
+    Ueben.reset();
     Schritte.reset();
     Hilfefenster.reset();
     Codetabelle.reset();

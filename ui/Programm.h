@@ -14,6 +14,7 @@
 #include "ui/lehre/Codetabelle.h"
 #include "ui/lehre/Haeufigkeit.h"
 #include "ui/lehre/schritte/FormSchritte.h"
+#include "ui/uebung/FormUeben.h"
 
 #include <QStringList>
 
@@ -38,6 +39,8 @@ struct TProgramm {
     std::unique_ptr<THilfefenster> Hilfefenster;
     // "Schritt für Schritt", hidden until its command is chosen.
     std::unique_ptr<FormSchritte> Schritte;
+    // "Üben", hidden until its command is chosen.
+    std::unique_ptr<FormUeben> Ueben;
 
     // The command line without the program's name (Qt's own options are
     // gone by then): a code file named first is loaded as "Laden" loads it,

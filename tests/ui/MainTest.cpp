@@ -225,8 +225,8 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
     const Befehl menue[] = {
         {"Hilfe", "&Hilfe", true},        {"Hufigkeitstabelle", "Häufigkeits&tabelle", false},
         {"Codebaum", "&Codebaum", false}, {"Codetabelle", "Co&detabelle", false},
-        {"Schritte", "&Schritte", false}, {"Info", "&Info", true},
-        {"Beenden", "&Beenden", true}};
+        {"Schritte", "&Schritte", false}, {"Ueben", "Üb&en", true},
+        {"Info", "&Info", true},          {"Beenden", "&Beenden", true}};
     ASSERT_EQ(befehle.size(), static_cast<qsizetype>(std::size(menue)));
     for (qsizetype i = 0; i < befehle.size(); ++i) {
         const Befehl& b = menue[i];

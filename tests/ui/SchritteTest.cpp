@@ -66,10 +66,12 @@ class SchritteTest : public FensterTest {
 TEST_F(SchritteTest, commandIsEnabledOnlyAfterAnEncodingThatWentThrough) {
     EXPECT_FALSE(f1->Schritte->isEnabled());
     EXPECT_EQ(f1->Schritte->text(), QStringLiteral("&Schritte"));
-    // Among the teaching windows' commands, before "&Info" and "&Beenden".
+    // Among the teaching windows' commands, before "Üb&en", "&Info" and
+    // "&Beenden".
     const QList<QAction*> befehle = f1->MainMenu->actions();
     EXPECT_EQ(befehle.indexOf(f1->Schritte), befehle.indexOf(f1->Codetabelle) + 1);
-    EXPECT_EQ(befehle.indexOf(f1->Info), befehle.indexOf(f1->Schritte) + 1);
+    EXPECT_EQ(befehle.indexOf(f1->Ueben), befehle.indexOf(f1->Schritte) + 1);
+    EXPECT_EQ(befehle.indexOf(f1->Info), befehle.indexOf(f1->Ueben) + 1);
     EXPECT_EQ(befehle.back(), f1->Beenden);
     codieren("abc");
     EXPECT_TRUE(f1->Schritte->isEnabled());

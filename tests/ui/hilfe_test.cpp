@@ -297,6 +297,7 @@ TEST_F(HilfeFenster, contentsListTheHelpFilesPagesAndNavigate) {
         {QStringLiteral("Beispiel ABRAKADABRA"), QStringLiteral("beispiel.html")},
         {QStringLiteral("Codebaum und Codetabelle"), QStringLiteral("codebaum.html")},
         {QStringLiteral("Schritt für Schritt"), QStringLiteral("schritte.html")},
+        {QStringLiteral("Üben"), QStringLiteral("ueben.html")},
         {QStringLiteral("Die Codedatei"), QStringLiteral("codedatei.html")},
         {QStringLiteral("Der Zeichensatz"), QStringLiteral("zeichensatz.html")},
         {QStringLiteral("Im Unterricht"), QStringLiteral("unterricht.html")},

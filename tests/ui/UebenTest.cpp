@@ -1,0 +1,615 @@
+// The practice window, driven through its controls as a student does: by
+// typing a task code, answering in the fields, clicking the pictures and
+// pressing "Prüfen", with the mouse and with the keyboard.
+#include "tests/ui/UiTestUmgebung.h"
+
+#include "platform/cp1252.h"
+#include "practice/Loesung.h"
+#include "teaching/Texte.h"
+#include "teaching/Zahlen.h"
+#include "teaching/Zeichen.h"
+#include "ui/gemeinsam/EingabeMemo.h"
+#include "ui/uebung/FormUeben.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+// A fixed code per kind of task, drawn once from the engine: the same seed
+// gives the same code in every run.
+std::string codeFuer(TAufgabenArt art, TStufe stufe = TStufe::Leicht,
+                     TGleichstand gleichstand = TGleichstand::Eindeutig,
+                     std::uint64_t zufall = 0x5eed) {
+    return aufgabenCode(neuerKopf(art, stufe, gleichstand, TQuelle::Zufall, zufall));
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+class UebenTest : public FensterTest {
+  protected:
+    void oeffne() {
+        ASSERT_TRUE(waehle("Ueben"));
+        u = programm->Ueben.get();
+        ASSERT_TRUE(u->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(u));
+    }
+    // Types the code and Enter, as a student brings a task back.
+    void ladeCode(const std::string& code) {
+        klickeIn(u->EditAufgabencode);
+        ersetze(u->EditAufgabencode, qs(code) + "\n");
+    }
+    QString rueckmeldung() const { return u->LabelRueckmeldung->text(); }
+    bool richtig() const { return rueckmeldung().startsWith("Richtig"); }
+
+    // The code word in the answer table's row of that character, typed
+    // with F2 and Enter as a keyboard user does.
+    void tippeCodewort(unsigned char zeichen, const std::string& wort) {
+        QTableWidget* t = u->TabelleAntwort;
+        for (int z = 0; z < t->rowCount(); ++z) {
+            if (t->item(z, 0)->data(Qt::UserRole).toInt() != zeichen)
+                continue;
+            t->setFocus();
+            t->setCurrentCell(z, 1);
+            QTest::keyClick(t, Qt::Key_F2);
+            QWidget* editor = QApplication::focusWidget();
+            ASSERT_NE(editor, t);
+            ersetze(editor, qs(wort) + "\n");
+            return;
+        }
+        ADD_FAILURE() << "no row " << int(zeichen);
+    }
+    void klickeWurzel(int platz) {
+        QGraphicsView* ansicht = u->AnsichtBild;
+        ansicht->centerOn(u->wurzelPosition(platz));
+        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {},
+                          ansicht->mapFromScene(u->wurzelPosition(platz)));
+    }
+    // Enters the answer through the page of the task's kind. Trees are
+    // built by typing the places and Enter.
+    void beantworte(const TAntwort& antwort) {
+        std::visit([this](const auto& a) { gib(a); }, antwort);
+    }
+    void gib(const TAntwortBaum& a) {
+        for (const auto& [x, y] : a.verbindungen) {
+            klickeIn(u->EditVerbinden);
+            ersetze(u->EditVerbinden, QStringLiteral("%1 %2\n").arg(x).arg(y));
+        }
+    }
+    void gib(const TAntwortCodes& a) {
+        for (const auto& [zeichen, wort] : a.woerter)
+            tippeCodewort(zeichen, wort);
+    }
+    void gib(const TAntwortBits& a) { ersetze(u->EditBits, qs(a.eingabe)); }
+    void gib(const TAntwortText& a) { ersetze(u->EditText, qs(a.eingabe)); }
+    void gib(const TAntwortKennzahlen& a) {
+        for (std::size_t i = 0; i < a.felder.size(); ++i)
+            ersetze(u->EditKennzahl[i], qs(a.felder[i]));
+    }
+    void gib(const TAntwortPraefix& a) {
+        QTest::mouseClick(*a.praefixfrei ? u->RadioPraefixfrei : u->RadioNichtPraefixfrei,
+                          Qt::LeftButton);
+        ersetze(u->EditZeuge, qs(a.zeuge));
+    }
+    void gib(const TAntwortFehler& a) {
+        const std::vector<TElement> e = u->aufgabe().ausarbeitung.elemente();
+        const auto zeile = std::find(e.begin(), e.end(), *a.auswahl) - e.begin();
+        // By keyboard: to the end and the top, which selects there, then
+        // down to the element.
+        u->ListeElemente->setFocus();
+        QTest::keyClick(u->ListeElemente, Qt::Key_End);
+        QTest::keyClick(u->ListeElemente, Qt::Key_Home);
+        for (auto i = 0; i < zeile; ++i)
+            QTest::keyClick(u->ListeElemente, Qt::Key_Down);
+    }
+    void gib(const TAntwortPacken& a) {
+        ersetze(u->EditGruppen, qs(a.gruppen));
+        ersetze(u->EditFuellziffer, qs(a.fuellziffer));
+        ersetze(u->EditPositionen, qs(a.positionen));
+    }
+
+    FormUeben* u = nullptr;
+};
+
+constexpr TAufgabenArt kArten[] = {
+    TAufgabenArt::BaumBauen,   TAufgabenArt::CodewoerterAblesen, TAufgabenArt::CodetabelleAngeben,
+    TAufgabenArt::Codieren,    TAufgabenArt::Decodieren,         TAufgabenArt::Kennzahlen,
+    TAufgabenArt::Praefixfrei, TAufgabenArt::FehlerFinden,       TAufgabenArt::Packen};
+
+} // namespace
+
+TEST_F(UebenTest, menuCommandOpensTheWindowWithItsChoosers) {
+    EXPECT_TRUE(f1->Ueben->isEnabled());
+    EXPECT_EQ(f1->Ueben->text(), "Üb&en");
+    oeffne();
+    EXPECT_EQ(u->objectName(), "FormUeben");
+    EXPECT_EQ(u->windowTitle(), "Üben");
+    const auto eintraege = [](const QComboBox* box) {
+        QStringList liste;
+        for (int i = 0; i < box->count(); ++i)
+            liste << box->itemText(i);
+        return liste;
+    };
+    EXPECT_EQ(eintraege(u->AuswahlAufgabe),
+              QStringList({"Baum bauen", "Codewörter ablesen", "Codetabelle angeben", "Codieren",
+                           "Decodieren", "Kennzahlen", "Präfixfrei?", "Fehler finden", "Packen"}));
+    EXPECT_EQ(eintraege(u->AuswahlStufe), QStringList({"leicht", "mittel", "schwer"}));
+    EXPECT_EQ(eintraege(u->AuswahlGleichstand), QStringList({"eindeutig", "mit Gleichständen"}));
+    EXPECT_EQ(eintraege(u->AuswahlQuelle).last(), "aus meinem Text");
+    EXPECT_EQ(u->BtnNeueAufgabe->text(), "Neue Aufgabe");
+    EXPECT_EQ(u->BtnPruefen->text(), "Prüfen");
+    EXPECT_EQ(u->BtnLoesung->text(), "Lösung zeigen");
+    // A task is on show from the start, with its code.
+    EXPECT_EQ(u->EditAufgabencode->text().size(), 6);
+    EXPECT_EQ(u->EditAufgabencode->text(), qs(u->aufgabe().code));
+}
+
+// The independent check's way in: a typed code, and the counts read from
+// the task table by its column captions.
+TEST_F(UebenTest, typedCodeBringsBackTheExactTask) {
+    oeffne();
+    for (const TAufgabenArt art : kArten) {
+        for (const TStufe stufe : {TStufe::Leicht, TStufe::Schwer}) {
+            const std::string code = codeFuer(art, stufe);
+            SCOPED_TRACE(code);
+            ladeCode(code);
+            const TAufgabe erwartet = aufgabeAusCode(code);
+            ASSERT_EQ(u->aufgabe().code, code);
+            EXPECT_EQ(u->AuswahlAufgabe->currentIndex(), static_cast<int>(art));
+            EXPECT_EQ(u->AuswahlStufe->currentIndex(), static_cast<int>(stufe));
+            QTableWidget* t = u->TabelleAufgabe;
+            ASSERT_GE(t->columnCount(), 2);
+            EXPECT_EQ(t->horizontalHeaderItem(0)->text(), "Zeichen");
+            EXPECT_EQ(t->horizontalHeaderItem(1)->text(), "Häufigkeit");
+            std::map<std::string, std::uint32_t> gelesen, gezaehlt;
+            for (int z = 0; z < t->rowCount(); ++z)
+                gelesen[t->item(z, 0)->text().toStdString()] = t->item(z, 1)->text().toUInt();
+            const std::vector<unsigned char>& zeichenListe =
+                art == TAufgabenArt::Praefixfrei ? std::vector<unsigned char>{} : erwartet.zeichen;
+            for (const unsigned char c : zeichenListe)
+                gezaehlt[zeichen::sichtbar(c)] = erwartet.haeufigkeit[c];
+            if (art != TAufgabenArt::Praefixfrei)
+                EXPECT_EQ(gelesen, gezaehlt);
+            else
+                EXPECT_EQ(t->rowCount(), static_cast<int>(erwartet.praefixCode.size()));
+        }
+    }
+}
+
+TEST_F(UebenTest, nonexistentCodeGetsTheGermanMessageAndKeepsTheTask) {
+    oeffne();
+    const std::string code = codeFuer(TAufgabenArt::Codieren);
+    ladeCode(code);
+    for (const char* falsch : {"ABC", "AAAAA1", "ZZZZZZ"}) {
+        SCOPED_TRACE(falsch);
+        desktop->fehler.clear();
+        std::string meldung;
+        try {
+            aufgabeAusCode(falsch);
+        } catch (const EUebung& e) {
+            meldung = e.what();
+        }
+        ASSERT_FALSE(meldung.empty());
+        ladeCode(falsch);
+        EXPECT_EQ(desktop->fehler, std::vector<std::string>{meldung});
+        EXPECT_EQ(u->aufgabe().code, code);
+    }
+}
+
+// Every kind: the right answer typed into the window is "Richtig", and a
+// typical wrong one is named with the grader's sentence.
+TEST_F(UebenTest, rightAnswerIsRichtigAndTypicalMistakeIsNamed) {
+    oeffne();
+    struct Fall {
+        TAufgabenArt art;
+        // A typical mistake made from the right answer.
+        std::function<TAntwort(const TAufgabe&, TAntwort)> falsch;
+        const char* wort; // a word of the sentence naming the failure
+    };
+    const auto tausche = [](std::string bits) {
+        for (char& b : bits)
+            b = b == '0' ? '1' : b == '1' ? '0' : b;
+        return bits;
+    };
+    const Fall faelle[] = {
+        {TAufgabenArt::CodewoerterAblesen,
+         [&](const TAufgabe&, TAntwort a) {
+             auto& c = std::get<TAntwortCodes>(a);
+             c.woerter.front().second = tausche(c.woerter.front().second);
+             return a;
+         },
+         ""},
+        {TAufgabenArt::CodetabelleAngeben,
+         [](const TAufgabe&, TAntwort a) {
+             auto& c = std::get<TAntwortCodes>(a);
+             c.woerter[0].second = "0";
+             c.woerter[1].second = "01";
+             return a;
+         },
+         "Anfang von"},
+        {TAufgabenArt::Codieren,
+         [](const TAufgabe&, TAntwort a) {
+             std::get<TAntwortBits>(a).eingabe.pop_back();
+             return a;
+         },
+         ""},
+        {TAufgabenArt::Decodieren,
+         [](const TAufgabe&, TAntwort a) {
+             std::string& t = std::get<TAntwortText>(a).eingabe;
+             t = t.substr(0, t.size() - 1);
+             return a;
+         },
+         ""},
+        {TAufgabenArt::Kennzahlen,
+         [](const TAufgabe& aufgabe, TAntwort a) {
+             // The entropy computed with ln instead of log₂.
+             std::get<TAntwortKennzahlen>(a).felder[1] =
+                 dezimal(aufgabe.kennwerte.entropie * std::log(2.0), aufgabe.stellen);
+             return a;
+         },
+         "ln"},
+        {TAufgabenArt::Praefixfrei,
+         [](const TAufgabe&, TAntwort a) {
+             auto& p = std::get<TAntwortPraefix>(a);
+             p.praefixfrei = !*p.praefixfrei;
+             p.zeuge.clear();
+             return a;
+         },
+         ""},
+        {TAufgabenArt::FehlerFinden,
+         [](const TAufgabe& aufgabe, TAntwort a) {
+             const std::vector<TElement> e = aufgabe.ausarbeitung.elemente();
+             auto& f = std::get<TAntwortFehler>(a);
+             f.auswahl = *f.auswahl == e.front() ? e.back() : e.front();
+             return a;
+         },
+         ""},
+        {TAufgabenArt::Packen,
+         [](const TAufgabe&, TAntwort a) {
+             auto& p = std::get<TAntwortPacken>(a);
+             p.fuellziffer = p.fuellziffer == "1" ? "2" : "1";
+             return a;
+         },
+         ""},
+    };
+    for (const Fall& fall : faelle) {
+        for (const TStufe stufe : {TStufe::Leicht, TStufe::Mittel}) {
+            const std::string code = codeFuer(fall.art, stufe);
+            SCOPED_TRACE(code);
+            ladeCode(code);
+            const TAufgabe aufgabe = u->aufgabe();
+            const TAntwort muster = musterAntwort(aufgabe);
+            beantworte(muster);
+            ASSERT_TRUE(druecke(u, "BtnPruefen"));
+            EXPECT_TRUE(richtig()) << rueckmeldung().toStdString();
+
+            ladeCode(code);
+            const TAntwort falsch = fall.falsch(aufgabe, muster);
+            beantworte(falsch);
+            ASSERT_TRUE(druecke(u, "BtnPruefen"));
+            EXPECT_FALSE(richtig()) << rueckmeldung().toStdString();
+            EXPECT_EQ(rueckmeldung(), qs(text(bewerte(aufgabe, falsch))));
+            EXPECT_TRUE(rueckmeldung().contains(QString::fromUtf8(fall.wort)))
+                << rueckmeldung().toStdString();
+        }
+    }
+}
+
+TEST_F(UebenTest, treeIsBuiltByKeyboardAndByMouseAndAWrongMergeIsRefused) {
+    oeffne();
+    for (const TGleichstand g : {TGleichstand::Eindeutig, TGleichstand::MitGleichstaenden}) {
+        const std::string code = codeFuer(TAufgabenArt::BaumBauen, TStufe::Mittel, g);
+        SCOPED_TRACE(code);
+        ladeCode(code);
+        const TAufgabe aufgabe = u->aufgabe();
+        const auto merges = std::get<TAntwortBaum>(musterAntwort(aufgabe)).verbindungen;
+        EXPECT_FALSE(u->BtnRueckgaengig->isEnabled());
+        const unsigned versuche = u->bilanz().versuche(TAufgabenArt::BaumBauen);
+
+        // The largest weight stands last; with the first it is no minimal pair.
+        const int n = static_cast<int>(aufgabe.zeichen.size());
+        klickeIn(u->EditVerbinden);
+        ersetze(u->EditVerbinden, QStringLiteral("1,%1\n").arg(n));
+        EXPECT_TRUE(rueckmeldung().contains("nicht minimal")) << rueckmeldung().toStdString();
+        // A refused merge is a step, not a check: the tally stays.
+        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::BaumBauen), versuche);
+
+        // "Prüfen" before the end says it is not done, and does not count.
+        ASSERT_TRUE(druecke(u, "BtnPruefen"));
+        EXPECT_FALSE(richtig());
+        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::BaumBauen), versuche);
+
+        // By mouse: one root, then the other.
+        for (std::size_t i = 0; i + 1 < merges.size(); ++i) {
+            klickeWurzel(merges[i].first);
+            klickeWurzel(merges[i].second);
+            EXPECT_TRUE(u->BtnRueckgaengig->isEnabled());
+        }
+        // The undo takes the last merge back; it is made again by keyboard.
+        ASSERT_TRUE(druecke(u, "BtnRueckgaengig"));
+        const auto [a, b] = merges[merges.size() - 2];
+        klickeIn(u->EditVerbinden);
+        ersetze(u->EditVerbinden, QStringLiteral("%1 %2\n").arg(a).arg(b));
+        ersetze(u->EditVerbinden,
+                QStringLiteral("%1 %2").arg(merges.back().first).arg(merges.back().second));
+        ASSERT_TRUE(druecke(u, "BtnVerbinden"));
+        // The last merge itself says "Richtig", with the bits.
+        EXPECT_TRUE(richtig()) << rueckmeldung().toStdString();
+        ASSERT_TRUE(druecke(u, "BtnPruefen"));
+        EXPECT_TRUE(richtig());
+        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::BaumBauen), versuche + 1);
+        EXPECT_EQ(u->bilanz().richtig(TAufgabenArt::BaumBauen), versuche + 1);
+    }
+}
+
+// Another choice at a tie is right too; the program's own tree is drawn
+// beside the student's, with its bits.
+TEST_F(UebenTest, anotherTreeAtATieIsRightAndTheProgramsTreeStandsBeside) {
+    oeffne();
+    std::optional<std::pair<std::string, std::vector<std::pair<int, int>>>> fall;
+    for (std::uint64_t saat = 1; saat < 200 && !fall; ++saat) {
+        const std::string code = codeFuer(TAufgabenArt::BaumBauen, TStufe::Mittel,
+                                          TGleichstand::MitGleichstaenden, saat);
+        const TAufgabe aufgabe = aufgabeAusCode(code);
+        // Always the accepted pair furthest right: at a tie, other nodes
+        // than the program's.
+        TBaumBau bau(aufgabe.haeufigkeit);
+        std::vector<std::pair<int, int>> zuege;
+        while (!bau.fertig()) {
+            const int n = static_cast<int>(bau.liste().size());
+            bool verbunden = false;
+            for (int a = n; a >= 1 && !verbunden; --a)
+                for (int b = a - 1; b >= 1 && !verbunden; --b)
+                    if (bau.verbinde(a, b).richtig()) {
+                        zuege.emplace_back(a, b);
+                        verbunden = true;
+                    }
+            ASSERT_TRUE(verbunden);
+        }
+        if (!std::get<TBefundVerbinden>(bau.stand(aufgabe.baum).fakten).wieProgramm)
+            fall = std::pair(code, zuege);
+    }
+    ASSERT_TRUE(fall);
+    SCOPED_TRACE(fall->first);
+    ladeCode(fall->first);
+    for (const auto& [a, b] : fall->second) {
+        klickeWurzel(a);
+        klickeWurzel(b);
+    }
+    EXPECT_TRUE(richtig()) << rueckmeldung().toStdString();
+    QStringList titel;
+    for (QGraphicsItem* item : u->AnsichtBild->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            if (t->text().contains("Bit"))
+                titel << t->text();
+    titel.sort();
+    const std::uint64_t bits = gesamtBits(u->aufgabe().baum);
+    EXPECT_EQ(titel, QStringList({QStringLiteral("Baum des Programms: %1 Bit").arg(bits),
+                                  QStringLiteral("Ihr Baum: %1 Bit").arg(bits)}));
+}
+
+// The place of a mistake is marked where the task shows it.
+TEST_F(UebenTest, mistakesAreMarkedInTheGivenLineAndTheTypedBits) {
+    oeffne();
+    ladeCode(codeFuer(TAufgabenArt::Codieren));
+    std::string bits = std::get<TAntwortBits>(musterAntwort(u->aufgabe())).eingabe;
+    bits[0] = bits[0] == '0' ? '1' : '0';
+    ersetze(u->EditBits, qs(bits));
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_FALSE(richtig());
+    // The first character of the text, and the bits typed in its place.
+    EXPECT_TRUE(u->LabelGegeben->text().contains("<span")) << u->LabelGegeben->text().toStdString();
+    EXPECT_TRUE(u->EditBits->hasSelectedText());
+    EXPECT_EQ(u->EditBits->selectionStart(), 0);
+
+    ladeCode(codeFuer(TAufgabenArt::Packen));
+    EXPECT_FALSE(u->LabelGegeben->text().contains("<span"));
+    const auto packen = std::get<TAntwortPacken>(musterAntwort(u->aufgabe()));
+    ersetze(u->EditGruppen, qs(packen.gruppen) + " 7");
+    ersetze(u->EditFuellziffer, qs(packen.fuellziffer));
+    ersetze(u->EditPositionen, qs(packen.positionen));
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_FALSE(richtig());
+}
+
+TEST_F(UebenTest, undoRestoresTheWorkList) {
+    oeffne();
+    ladeCode(codeFuer(TAufgabenArt::BaumBauen));
+    const auto merges = std::get<TAntwortBaum>(musterAntwort(u->aufgabe())).verbindungen;
+    const std::size_t wurzeln = u->aufgabe().zeichen.size();
+    const auto zahlDerWurzeln = [this] {
+        for (int p = 1;; ++p) {
+            try {
+                u->wurzelPosition(p);
+            } catch (const std::out_of_range&) {
+                return p - 1;
+            }
+        }
+    };
+    EXPECT_EQ(zahlDerWurzeln(), static_cast<int>(wurzeln));
+    klickeIn(u->EditVerbinden);
+    ersetze(u->EditVerbinden, QStringLiteral("%1 %2\n").arg(merges[0].first).arg(merges[0].second));
+    EXPECT_EQ(zahlDerWurzeln(), static_cast<int>(wurzeln) - 1);
+    ASSERT_TRUE(druecke(u, "BtnRueckgaengig"));
+    EXPECT_EQ(zahlDerWurzeln(), static_cast<int>(wurzeln));
+    EXPECT_FALSE(u->BtnRueckgaengig->isEnabled());
+}
+
+TEST_F(UebenTest, tallyCountsEachTaskOnceWithItsFirstCheck) {
+    oeffne();
+    const std::string code = codeFuer(TAufgabenArt::Codieren);
+    ladeCode(code);
+    EXPECT_EQ(u->LabelBilanz->text(), "Richtig: 0 von 0");
+    beantworte(musterAntwort(u->aufgabe()));
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_EQ(u->LabelBilanz->text(), "Richtig: 1 von 1");
+    ladeCode(codeFuer(TAufgabenArt::Codieren, TStufe::Mittel));
+    ersetze(u->EditBits, "0");
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_EQ(u->LabelBilanz->text(), "Richtig: 1 von 2");
+    // A solution looked at before checking counts as not solved.
+    ladeCode(codeFuer(TAufgabenArt::Codieren, TStufe::Schwer));
+    ASSERT_TRUE(druecke(u, "BtnLoesung"));
+    EXPECT_EQ(u->LabelBilanz->text(), "Richtig: 1 von 3");
+    // Each kind has its own tally.
+    ladeCode(codeFuer(TAufgabenArt::Decodieren));
+    EXPECT_EQ(u->LabelBilanz->text(), "Richtig: 0 von 0");
+}
+
+TEST_F(UebenTest, solutionShowsTheEnginesWorkedSolution) {
+    oeffne();
+    for (const TAufgabenArt art : kArten) {
+        ladeCode(codeFuer(art));
+        EXPECT_FALSE(u->TextLoesung->isVisible());
+        ASSERT_TRUE(druecke(u, "BtnLoesung"));
+        EXPECT_TRUE(u->TextLoesung->isVisible());
+        const TLoesung l = loesung(u->aufgabe());
+        const QString text = u->TextLoesung->toPlainText();
+        if (art == TAufgabenArt::Praefixfrei) {
+            EXPECT_TRUE(text.contains(l.praefixfrei ? "ist präfixfrei" : "nicht präfixfrei"));
+        } else if (art == TAufgabenArt::Packen) {
+            for (const TPackGruppe& g : l.gruppen)
+                EXPECT_TRUE(text.contains(QStringLiteral("= %1").arg(g.wert)));
+        } else {
+            for (const TCodewort& w : l.ausarbeitung.codes)
+                EXPECT_TRUE(text.contains(qs(w.bits))) << text.toStdString();
+        }
+    }
+}
+
+TEST_F(UebenTest, enterChecksAndEscapeCloses) {
+    oeffne();
+    ladeCode(codeFuer(TAufgabenArt::Codieren));
+    klickeIn(u->EditBits);
+    tippe(u->EditBits, qs(std::get<TAntwortBits>(musterAntwort(u->aufgabe())).eingabe) + "\n");
+    EXPECT_TRUE(richtig());
+    // Enter in the code field loads, and does not check.
+    ladeCode(codeFuer(TAufgabenArt::Decodieren));
+    EXPECT_TRUE(rueckmeldung().isEmpty());
+    QTest::keyClick(u->EditText, Qt::Key_Escape);
+    EXPECT_FALSE(u->isVisible());
+}
+
+TEST_F(UebenTest, tabReachesEveryControlOfEachKind) {
+    oeffne();
+    const std::vector<const char*> kopf{"AuswahlAufgabe", "AuswahlStufe",   "AuswahlGleichstand",
+                                        "AuswahlQuelle",  "BtnNeueAufgabe", "EditAufgabencode",
+                                        "TabelleAufgabe"};
+    const std::vector<std::pair<TAufgabenArt, std::vector<const char*>>> seiten{
+        {TAufgabenArt::BaumBauen, {"EditVerbinden", "BtnVerbinden"}},
+        {TAufgabenArt::CodetabelleAngeben, {"TabelleAntwort"}},
+        {TAufgabenArt::Codieren, {"EditBits"}},
+        {TAufgabenArt::Decodieren, {"EditText"}},
+        {TAufgabenArt::Kennzahlen,
+         {"EditMittlereLaenge", "EditEntropie", "EditEffizienz", "EditRedundanz", "EditGesamtBits",
+          "EditBitsFest"}},
+        {TAufgabenArt::Praefixfrei, {"RadioPraefixfrei", "EditZeuge"}},
+        {TAufgabenArt::FehlerFinden, {"ListeElemente"}},
+        {TAufgabenArt::Packen, {"EditGruppen", "EditFuellziffer", "EditPositionen"}}};
+    for (const auto& [art, felder] : seiten) {
+        ladeCode(codeFuer(art));
+        std::vector<const char*> erwartet = kopf;
+        erwartet.insert(erwartet.end(), felder.begin(), felder.end());
+        erwartet.insert(erwartet.end(), {"BtnPruefen", "BtnLoesung"});
+        u->AuswahlAufgabe->setFocus();
+        QStringList reihe{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == u->AuswahlAufgabe)
+                break;
+            reihe << QApplication::focusWidget()->objectName();
+        }
+        QStringList soll;
+        for (const char* name : erwartet)
+            soll << QString::fromLatin1(name);
+        EXPECT_EQ(reihe, soll) << name(art);
+    }
+}
+
+// After "Codieren", a task from the input memo: its code brings it back
+// only with the same text, and says so.
+TEST_F(UebenTest, ownTextTaskAfterCodieren) {
+    codieren("abracadabra");
+    oeffne();
+    u->AuswahlAufgabe->setCurrentIndex(static_cast<int>(TAufgabenArt::CodetabelleAngeben));
+    u->AuswahlQuelle->setFocus();
+    QTest::keyClick(u->AuswahlQuelle, Qt::Key_End);
+    ASSERT_EQ(u->AuswahlQuelle->currentText(), "aus meinem Text");
+    ASSERT_TRUE(druecke(u, "BtnNeueAufgabe"));
+    ASSERT_TRUE(desktop->fehler.empty());
+    const TAufgabe aufgabe = u->aufgabe();
+    EXPECT_EQ(aufgabe.kopf.quelle, TQuelle::EigenerText);
+    EXPECT_EQ(aufgabe.haeufigkeit['a'], 5u);
+    EXPECT_EQ(u->TabelleAufgabe->rowCount(), 5);
+    EXPECT_TRUE(u->LabelCodeHinweis->text().contains("Code allein"))
+        << u->LabelCodeHinweis->text().toStdString();
+    beantworte(musterAntwort(aufgabe));
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_TRUE(richtig());
+
+    // The same text brings the task back; another text is refused.
+    ladeCode(aufgabe.code);
+    EXPECT_TRUE(desktop->fehler.empty());
+    EXPECT_EQ(u->aufgabe().haeufigkeit, aufgabe.haeufigkeit);
+    eingeben("Hallo Welt");
+    ladeCode(aufgabe.code);
+    ASSERT_EQ(desktop->fehler.size(), 1u);
+    EXPECT_EQ(desktop->fehler.front(), text(TUebungsFehler::AndererText, aufgabe.code));
+}
+
+// A character that code page 1252 lacks would cut the text short: the
+// task is refused with the character named.
+TEST_F(UebenTest, ownTextWithACharacterOutsideTheCodePageIsRefused) {
+    oeffne();
+    const std::string vorher = u->aufgabe().code;
+    eingeben(QStringLiteral("abc\u03A9"));
+    u->AuswahlQuelle->setCurrentIndex(static_cast<int>(TQuelle::EigenerText));
+    ASSERT_TRUE(druecke(u, "BtnNeueAufgabe"));
+    ASSERT_EQ(desktop->fehler.size(), 1u);
+    EXPECT_NE(desktop->fehler.front().find("„Ω“"), std::string::npos) << desktop->fehler.front();
+    EXPECT_EQ(u->aufgabe().code, vorher);
+}
+
+// "Fehler finden" by mouse: a click on the wrong element in the list.
+TEST_F(UebenTest, errorIsFoundByClickingItsElement) {
+    oeffne();
+    for (const TStufe stufe : {TStufe::Leicht, TStufe::Schwer}) {
+        ladeCode(codeFuer(TAufgabenArt::FehlerFinden, stufe));
+        const TAufgabe& aufgabe = u->aufgabe();
+        const std::vector<TElement> e = aufgabe.ausarbeitung.elemente();
+        const auto zeile =
+            static_cast<int>(std::find(e.begin(), e.end(), aufgabe.fehler.element) - e.begin());
+        ASSERT_LT(zeile, u->ListeElemente->count());
+        // Nothing chosen yet is no answer, and no attempt.
+        const unsigned versuche = u->bilanz().versuche(TAufgabenArt::FehlerFinden);
+        ASSERT_TRUE(druecke(u, "BtnPruefen"));
+        EXPECT_FALSE(richtig());
+        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::FehlerFinden), versuche);
+        QListWidgetItem* item = u->ListeElemente->item(zeile);
+        u->ListeElemente->scrollToItem(item);
+        QTest::mouseClick(u->ListeElemente->viewport(), Qt::LeftButton, {},
+                          u->ListeElemente->visualItemRect(item).center());
+        ASSERT_TRUE(druecke(u, "BtnPruefen"));
+        EXPECT_TRUE(richtig()) << rueckmeldung().toStdString();
+        EXPECT_EQ(rueckmeldung(), qs(text(*loesung(aufgabe).erklaerung)));
+        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::FehlerFinden), versuche + 1);
+    }
+}

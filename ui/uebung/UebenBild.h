@@ -1,0 +1,48 @@
+// The pictures of the practice window, drawn with the code tree's drawing:
+// the work list of "Baum bauen" as a row of subtrees numbered 1, 2, 3 …
+// from the left, whose nodes report clicks by their place; or one or two
+// finished trees with a caption each. The marks of a verdict go onto them.
+#pragma once
+
+#include "practice/Baumbau.h"
+#include "teaching/Baumlage.h"
+#include "ui/gemeinsam/Baumbild.h"
+#include "ui/gemeinsam/EingepassteAnsicht.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QGraphicsScene;
+
+// The view: a click on a node of a subtree of the work list reports that
+// subtree's place, from 1.
+class TUebenAnsicht : public TEingepassteAnsicht {
+    Q_OBJECT
+  public:
+    TUebenAnsicht(QGraphicsScene* szene, QWidget* eltern);
+    std::function<void(int)> platzGeklickt;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// What is drawn: one entry per subtree of the list or per tree.
+struct TUebenBild {
+    std::vector<TCodebaum> baeume;
+    std::vector<TBaumLage> lagen;
+    std::vector<baumbild::TBaumBild> bilder;
+
+    void leeren(QGraphicsScene* szene);
+    // The subtrees of the work list, numbered above their roots.
+    void zeichneListe(QGraphicsScene* szene, const TBaumBau& bau);
+    // Trees side by side, each with its caption above it.
+    void zeichneBaeume(QGraphicsScene* szene, const std::vector<TCodebaum>& baeume,
+                       const std::vector<QString>& beschriftungen);
+    // Marks the root of the subtree at this place (from 1).
+    void markierePlatz(int platz, const QColor& farbe);
+    // Marks the path of these bits from the root of the first tree.
+    void markierePfad(const std::string& pfad, const QColor& farbe);
+};
