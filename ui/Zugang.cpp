@@ -152,6 +152,10 @@ void benenneSchritte(FormSchritte& f) {
         benenneSchrittSeite(*seite);
 }
 
+void benenneUeben(QWidget& f) {
+    benenne(f.findChild<QTableWidget*>(QStringLiteral("TabelleAufgabe")), Zugang::tr("Aufgabe"));
+}
+
 void benenneHilfe(THilfefenster& f) {
     benenne(f.ListInhalt, Zugang::tr("Inhalt"));
     benenne(f.BrowserSeite, Zugang::tr("Hilfeseite"));
@@ -333,6 +337,7 @@ void richteZugangEin(TProgramm& programm) {
     benenneCodetabelle(*programm.Codetabelle);
     benenneSchritte(*programm.Schritte);
     benenneHilfe(*programm.Hilfefenster);
+    benenneUeben(*programm.Ueben);
 
     richteCodebaumEin(*programm.Codebaum);
     gibAltBuchstabe(programm.Codetabelle->ButtonCsvSpeichern, QLatin1Char('C'));

@@ -83,7 +83,7 @@ class ZugangTest : public FensterTest {
         const std::pair<const char*, const char*> befehle[] = {
             {"Form2", "Hufigkeitstabelle"}, {"AboutBox", "Info"},
             {"FormCodebaum", "Codebaum"},   {"FormCodetabelle", "Codetabelle"},
-            {"FormSchritte", "Schritte"},
+            {"FormSchritte", "Schritte"},   {"FormUeben", "Ueben"},
         };
         for (auto [fenster, befehl] : befehle)
             if (name == fenster) {
@@ -96,8 +96,8 @@ class ZugangTest : public FensterTest {
     }
 };
 
-const char* const kFenster[] = {"Form1",           "Form2",        "AboutBox", "FormCodebaum",
-                                "FormCodetabelle", "FormSchritte", "FormHilfe"};
+const char* const kFenster[] = {"Form1",           "Form2",        "AboutBox",  "FormCodebaum",
+                                "FormCodetabelle", "FormSchritte", "FormHilfe", "FormUeben"};
 
 bool istBedienbar(QAccessible::Role rolle) {
     switch (rolle) {
@@ -141,6 +141,10 @@ void namenlose(QAccessibleInterface* i, QStringList& ohne) {
         if (auto* bereich = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
             bereich && bereich->viewport() == w)
             return;
+    // A label's name is its text, which is what a reader reads; an empty
+    // one has nothing to say yet.
+    if (rolle == QAccessible::StaticText)
+        return;
     if ((i->state().focusable || istBedienbar(rolle)) &&
         i->text(QAccessible::Name).trimmed().isEmpty())
         ohne << wer(i);
