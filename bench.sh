@@ -3,7 +3,8 @@
 # preset of CMakePresets.json) in build-bench/ and runs them: Google
 # Benchmark at 1 MB and 10 MB, the peak memory of encoding 10 MB under
 # /usr/bin/time -v and of loading a code file of empty records, time and peak
-# memory of the Codebaum and Codetabelle models for damaged code files, the
+# memory of the Codebaum and Codetabelle models for damaged code files and of
+# their windows (offscreen, pressed through the real commands), the
 # side-by-side comparison with zlib on four texts, and pasting, "Codieren" and
 # "Decodieren" of 10 MB in the window (offscreen).
 set -euo pipefail
@@ -13,7 +14,8 @@ scripts/deps.sh "${BUILD_PACKAGES[@]}" time
 
 cmake --preset bench
 cmake --build --preset bench -j "$(nproc)" \
-      --target coder_bench zlib_vergleich speicher_codieren speicher_laden modelle_bench ui_bench
+      --target coder_bench zlib_vergleich speicher_codieren speicher_laden modelle_bench ui_bench \
+      fenster_bench
 
 echo "== codieren und decodieren, 1 MB gegen 10 MB =="
 build-bench/bench/coder_bench --benchmark_min_time=0.5
@@ -30,6 +32,10 @@ build-bench/bench/speicher_laden
 echo
 echo "== Codebaum und Codetabelle für beschädigte Codedateien: Zeit und Spitzenspeicher =="
 build-bench/bench/modelle_bench
+
+echo
+echo "== Die Fenster mit beschädigten Codedateien (offscreen): Zeit und Spitzenspeicher =="
+QT_QPA_PLATFORM=offscreen build-bench/bench/ui/fenster_bench
 
 # "warm": the output lists are kept and cleared between rounds, as the
 # window keeps its memos' lists. "kalt": every step also pays for the fresh

@@ -11,7 +11,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ clang llvm libclang-rt-14-dev libgtest-dev
                 # The installation check: desktop entry, AppStream data, the
                 # Debian package with its library dependencies, its lintian
                 # check and the manual pages (lexgrog, man --warnings).
-                desktop-file-utils appstream dpkg-dev lintian man-db)
+                desktop-file-utils appstream dpkg-dev lintian man-db
+                # The worksheet tests read the PDF's text and pages.
+                poppler-utils)
 # Only for starting the program and looking at it: the desktop opener and a
 # viewer for the help file.
 RUN_PACKAGES=(xdg-utils xchm)

@@ -1,12 +1,14 @@
 #include "ui/Main.h"
 
 #include "coder/Packer.h"
+#include "platform/Fehler.h"
 #include "ui/Bauteile.h"
 #include "ui/Fehlerbericht.h"
 #include "ui/Schrift.h"
 #include "ui/UnitAbout.h"
 #include "ui/Zustandsmeldungen.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/Dateiausgabe.h"
 #include "ui/gemeinsam/EingabeMemo.h"
 #include "ui/lehre/Codebaum.h"
 #include "ui/lehre/Codetabelle.h"
@@ -15,7 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -25,6 +29,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -74,6 +79,12 @@ int zeilenAnfang(const QTextDocument& dokument, std::size_t zeile) {
             return static_cast<int>(i + 1);
     }
     return 0;
+}
+
+// The error's own text stays; a second line says which file or line it
+// was, what happened and what the user now sees.
+[[noreturn]] void mitZweiterZeile(const std::exception& fehler, const QString& zeile) {
+    throw std::runtime_error(std::string(fehler.what()) + '\n' + zeile.toStdString());
 }
 
 } // namespace
@@ -334,7 +345,25 @@ void TForm1::BitBtnMemoCodeLoeschenClick() {
 
 void TForm1::BitBtnDecodierenClick() {
     mitFehlerbericht(*desktop_, this, [&] {
-        komprimierung->decodieren(MemoASCIICode->Lines(), *MemoDecodierung->bearbeiten());
+        try {
+            komprimierung->decodieren(MemoASCIICode->Lines(), *MemoDecodierung->bearbeiten());
+        } catch (const platform::EConvertError& fehler) {
+            // Each pair of code lines gave one line until the pair whose
+            // packed line ends in something other than its pad digit.
+            const auto davor = static_cast<int>(MemoDecodierung->Lines().size());
+            const QString zeile = QString::number(2 * davor + 1);
+            mitZweiterZeile(
+                fehler, davor == 0 ? QCoreApplication::translate(
+                                         "TForm1", "Zeile %1 des ASCII-Codes endet nicht mit einer "
+                                                   "Füllziffer 0 bis 9; die Decodierung ist leer.")
+                                         .arg(zeile)
+                                   : QCoreApplication::translate(
+                                         "TForm1", "Zeile %1 des ASCII-Codes endet nicht mit einer "
+                                                   "Füllziffer 0 bis 9; die Decodierung zeigt die "
+                                                   "Textzeilen davor (%2).")
+                                         .arg(zeile)
+                                         .arg(davor));
+        }
         MemoEingabe->setFocus();
     });
 }
@@ -348,8 +377,13 @@ void TForm1::BitBtnMemoDecodierungLoeschenClick() {
 
 void TForm1::BitBtnSpeichernClick() {
     mitFehlerbericht(*desktop_, this, [&] {
-        if (const auto name = desktop_->speichernUnter(this, SaveDialog))
-            komprimierung->speichern(MemoASCIICode->Lines(), dateiName(*name));
+        if (const auto name = desktop_->speichernUnter(this, SaveDialog)) {
+            try {
+                komprimierung->speichern(MemoASCIICode->Lines(), dateiName(*name));
+            } catch (const std::exception& fehler) {
+                mitZweiterZeile(fehler, nichtGespeichert(*name));
+            }
+        }
         MemoEingabe->setFocus();
     });
 }
@@ -373,6 +407,8 @@ void TForm1::ladeDatei(const QString& name) {
 // the lines read so far stay shown. "Decodieren" and "Speichern" keep their
 // state then.
 void TForm1::laden(const QString& name) {
+    // The coder replaces its tree once the file's tree is read.
+    const TBinTree* alterBaum = komprimierung->baum.get();
     try {
         const auto binaer = MemoBinaerCode->bearbeiten();
         const auto ascii = MemoASCIICode->bearbeiten();
@@ -382,6 +418,10 @@ void TForm1::laden(const QString& name) {
         // From here on the tree may be the file's, which holds no counts.
         baumVon_ = THerkunft::Laden;
         komprimierung->laden(*ascii, dateiName(name));
+    } catch (const std::exception& fehler) {
+        aktualisiereBefehle();
+        emit geladen();
+        mitZweiterZeile(fehler, ladefehlerZeile(name, fehler, alterBaum));
     } catch (...) {
         aktualisiereBefehle();
         emit geladen();
@@ -390,6 +430,36 @@ void TForm1::laden(const QString& name) {
     codeVollstaendig_ = true;
     aktualisiereBefehle();
     emit geladen();
+}
+
+QString TForm1::ladefehlerZeile(const QString& name, const std::exception& fehler,
+                                const TBinTree* alterBaum) const {
+    const QString datei = QFileInfo(name).fileName();
+    if (dynamic_cast<const platform::EFOpenError*>(&fehler) != nullptr)
+        return QCoreApplication::translate("TForm1", "„%1“ wurde nicht geladen; der bisherige "
+                                                     "Codebaum bleibt, die Codefelder sind leer.")
+            .arg(datei);
+    if (komprimierung->baum.get() == alterBaum)
+        return QCoreApplication::translate("TForm1",
+                                           "„%1“ ist unvollständig oder beschädigt; der "
+                                           "bisherige Codebaum bleibt, die Codefelder sind leer.")
+            .arg(datei);
+    if (komprimierung->baum->root == nullptr)
+        return QCoreApplication::translate("TForm1", "„%1“ ist beschädigt; es wurde weder ein "
+                                                     "Codebaum noch eine Zeile gelesen.")
+            .arg(datei);
+    const auto zeilen = static_cast<int>(MemoASCIICode->Lines().size());
+    if (zeilen == 0)
+        return QCoreApplication::translate("TForm1",
+                                           "„%1“ ist unvollständig oder beschädigt; der Codebaum "
+                                           "der Datei wird angezeigt, aber keine ihrer Zeilen.")
+            .arg(datei);
+    return QCoreApplication::translate("TForm1",
+                                       "„%1“ ist unvollständig oder beschädigt; der Codebaum der "
+                                       "Datei und die bis dahin gelesenen Zeilen (%2) werden "
+                                       "angezeigt.")
+        .arg(datei)
+        .arg(zeilen);
 }
 
 void TForm1::HilfeClick() {

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -131,6 +132,9 @@ class TForm1 : public QMainWindow {
     // The outcome of "Codieren": the ratio, or the message of the state.
     void zeigeErgebnis();
     void laden(const QString& name);
+    // What a failed "Laden" left: the second line of its message.
+    QString ladefehlerZeile(const QString& name, const std::exception& fehler,
+                            const TBinTree* alterBaum) const;
     bool normalisiereEingabe();
     void zeigeEingabezeile(std::size_t zeile);
 

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <csignal>
+
 TProgramm::TProgramm() : TProgramm(echterDesktop()) {}
 
 TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
@@ -39,6 +41,10 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
               zeilen.emplace_back(zeile);
           return zeilen;
       })) {
+    // A file that passes the system's size limit fails its write with EFBIG,
+    // which the save reports and survives; the signal's default would end
+    // the program and lose the open work.
+    std::signal(SIGXFSZ, SIG_IGN);
     Form1->setFenster(Form2.get(), AboutBox.get());
     Form1->setLehrFenster(Codebaum.get(), Codetabelle.get());
     Form1->setHilfefenster(Hilfefenster.get());

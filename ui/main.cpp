@@ -1,11 +1,14 @@
 // Bitwerk: a teaching tool for Huffman coding.
 #include "ui/Programm.h"
+#include "ui/arbeitsblatt/BlattBefehl.h"
 #include "ui/desktop/Uebersetzung.h"
 #include "ui/gemeinsam/Bilder.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (arbeitsblatt::verlangt(argc, argv))
+        return arbeitsblatt::ohneFenster(argc, argv);
     QApplication app(argc, argv);
     ladeDeutscheTexte(app);
     QApplication::setApplicationName(QStringLiteral("Bitwerk"));

@@ -218,9 +218,67 @@ TEST_F(CodebaumTest, writeErrorAndCancelReachTheUser) {
     ASSERT_TRUE(druecke(fenster.get(), "ButtonBildSpeichern"));
     ASSERT_EQ(desktop.fehler.size(), 1u);
     EXPECT_EQ(desktop.fehler[0],
-              "Das Bild konnte nicht in die Datei „/nonexistent-folder/baum.png“ geschrieben "
-              "werden.");
+              "Datei \"/nonexistent-folder/baum.png\" kann nicht erstellt werden. Die Datei oder "
+              "der Ordner ist nicht vorhanden.\n„baum.png“ wurde nicht gespeichert; eine schon "
+              "vorhandene Datei dieses Namens ist unverändert geblieben.");
     desktop.speicherAntwort.reset();
     ASSERT_TRUE(druecke(fenster.get(), "ButtonBildSpeichern"));
     EXPECT_EQ(desktop.fehler.size(), 1u);
+}
+
+// A damaged tree of 1,500 levels, a leaf "A" left of every inner node: one
+// item draws it, what is in sight only, and its leaves still answer clicks.
+TEST_F(CodebaumTest, aLargeDamagedTreeIsOneItemWhoseLeavesAnswerClicks) {
+    std::string baum;
+    for (int i = 0; i < 1500; ++i)
+        baum += "\x01"
+                "A";
+    baum += 'A';
+    std::string bytes;
+    bytes += static_cast<char>(baum.size() & 0xFF);
+    bytes += static_cast<char>(baum.size() >> 8);
+    bytes += baum + std::string(4, '\0');
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("tief.hfm");
+    {
+        QFile aus(datei);
+        ASSERT_TRUE(aus.open(QIODevice::WriteOnly));
+        aus.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    coder = std::make_unique<Tkomprimierung>();
+    TZeilen ascii;
+    coder->laden(ascii, QFile::encodeName(datei).toStdString());
+    zeige();
+    ASSERT_EQ(fenster->lage().knoten.size(), 3001u);
+    EXPECT_EQ(fenster->AnsichtBaum->scene()->items().size(), 1);
+
+    // The leaf on level 3 has the word 110.
+    std::size_t blatt = 0;
+    for (std::size_t i = 0; i < fenster->lage().knoten.size(); ++i) {
+        if (fenster->lage().knoten[i].blatt && fenster->lage().knoten[i].tiefe == 3)
+            blatt = i;
+    }
+    ASSERT_NE(blatt, 0u);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(druecke(fenster.get(), "ButtonVergroessern"));
+    klickeKnoten(blatt);
+    EXPECT_EQ(finde<QLabel>("LabelCode")->text(), "Zeichen „A“ (Code 65): Codewort 110 (3 Bit)");
+
+    // The deepest leaf's word shows shortened, so that the window keeps its width.
+    const int breite = fenster->width();
+    klickeKnoten(fenster->lage().knoten.size() - 1);
+    EXPECT_EQ(finde<QLabel>("LabelCode")->text(),
+              QStringLiteral("Zeichen „A“ (Code 65): Codewort %1…%2 (1500 Bit)")
+                  .arg(QString(24, '1'), QString(8, '1')));
+    EXPECT_EQ(fenster->width(), breite);
+    klickeKnoten(blatt);
+
+    // What is in sight is drawn: the path in its colour among the tree's.
+    const QImage bild = fenster->AnsichtBaum->viewport()->grab().toImage();
+    int farbig = 0;
+    for (int y = 0; y < bild.height(); y += 2) {
+        for (int x = 0; x < bild.width(); x += 2)
+            farbig += bild.pixelColor(x, y) != QColor(Qt::white);
+    }
+    EXPECT_GT(farbig, 100);
 }

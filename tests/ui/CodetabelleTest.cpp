@@ -126,8 +126,10 @@ TEST_F(CodetabelleTest, csvSaveWritesTheModelsBytes) {
     desktop.speicherAntwort = QStringLiteral("/nonexistent-folder/tabelle.csv");
     ASSERT_TRUE(druecke(fenster.get(), "ButtonCsvSpeichern"));
     ASSERT_EQ(desktop.fehler.size(), 1u);
-    EXPECT_EQ(desktop.fehler[0], "Die Tabelle konnte nicht in die Datei "
-                                 "„/nonexistent-folder/tabelle.csv“ geschrieben werden.");
+    EXPECT_EQ(desktop.fehler[0],
+              "Datei \"/nonexistent-folder/tabelle.csv\" kann nicht erstellt werden. Die Datei "
+              "oder der Ordner ist nicht vorhanden.\n„tabelle.csv“ wurde nicht gespeichert; eine "
+              "schon vorhandene Datei dieses Namens ist unverändert geblieben.");
 }
 
 TEST_F(CodetabelleTest, afterLoadingShowsCodesAndSaysCountsAreNotStored) {
@@ -155,4 +157,72 @@ TEST_F(CodetabelleTest, refilledAtEveryShow) {
     EXPECT_EQ(tabelle->rowCount(), 4);
     EXPECT_EQ(feld("EditRedundanz"), "0,000");
     EXPECT_EQ(feld("EditEffizienz"), "100,0 %");
+}
+
+// A damaged code file: 10,050 levels with a leaf left of every inner node,
+// the leaves "A", "B", "C" in turn. Its words run to 10,050 bits.
+TEST_F(CodetabelleTest, aDamagedTreeSortsLongWordsSaysItIsDamagedAndTipsTheWholeWord) {
+    constexpr int kEbenen = 10050;
+    std::string baum;
+    for (int i = 0; i < kEbenen; ++i) {
+        baum += '\x01';
+        baum += static_cast<char>('A' + i % 3);
+    }
+    baum += 'A';
+    std::string bytes;
+    bytes += static_cast<char>(baum.size() & 0xFF);
+    bytes += static_cast<char>(baum.size() >> 8);
+    bytes += baum + std::string(4, '\0');
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("tief.hfm");
+    {
+        QFile aus(datei);
+        ASSERT_TRUE(aus.open(QIODevice::WriteOnly));
+        aus.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    coder = std::make_unique<Tkomprimierung>();
+    TZeilen ascii;
+    coder->laden(ascii, QFile::encodeName(datei).toStdString());
+    zeige();
+    ASSERT_EQ(tabelle->rowCount(), kEbenen + 1);
+
+    // The figures count each character once, and a note says why.
+    EXPECT_EQ(feld("EditVerschiedeneZeichen"), "3");
+    auto* hinweis = fenster->findChild<QLabel*>("LabelHinweis");
+    EXPECT_TRUE(hinweis->isVisible());
+    EXPECT_TRUE(hinweis->text().contains("Der Codebaum ist beschädigt"))
+        << hinweis->text().toStdString();
+    EXPECT_EQ(hinweis->textFormat(), Qt::PlainText);
+
+    // By code word: by length, then as bits; past 9,999 bits too.
+    klickeKopf(4);
+    const bool auf = tabelle->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+    // Lengths show in groups of three digits.
+    const auto zahl = [](QString text) {
+        return text.remove(QChar(0x202F)).remove(QChar(0xA0)).remove(' ').toInt();
+    };
+    const QStringList laengen = spalte(5);
+    for (int z = 1; z < laengen.size(); ++z) {
+        const int vorher = zahl(laengen[z - 1]);
+        const int jetzt = zahl(laengen[z]);
+        ASSERT_TRUE(auf ? vorher <= jetzt : vorher >= jetzt)
+            << z << ": " << vorher << ", " << jetzt;
+    }
+    // The two longest words: 1…10 before 1…11 going up.
+    const int letzte = auf ? tabelle->rowCount() - 1 : 0;
+    const int vorletzte = auf ? letzte - 1 : 1;
+    EXPECT_EQ(zahl(tabelle->item(letzte, 5)->text()), kEbenen);
+    EXPECT_EQ(zahl(tabelle->item(vorletzte, 5)->text()), kEbenen);
+    const QString kurz0 = tabelle->item(vorletzte, 4)->text();
+    const QString kurz1 = tabelle->item(letzte, 4)->text();
+    EXPECT_TRUE(kurz0.contains(QStringLiteral("…")) && kurz0.contains("Bit"))
+        << kurz0.toStdString();
+    EXPECT_LT(kurz0, kurz1);
+
+    // The tip holds the whole word; a short word needs none.
+    const std::string ganz = std::string(kEbenen - 1, '1') + '0';
+    EXPECT_EQ(tabelle->item(vorletzte, 4)->toolTip().remove('\n').toStdString(), ganz);
+    const int ersteZeile = auf ? 0 : tabelle->rowCount() - 1;
+    EXPECT_EQ(tabelle->item(ersteZeile, 4)->text(), "0");
+    EXPECT_TRUE(tabelle->item(ersteZeile, 4)->toolTip().isEmpty());
 }

@@ -1,6 +1,7 @@
 // Encodes a German paragraph and saves pictures of the code tree and the
-// code table windows for the documentation.
-// Usage: ui_lehr_bildschirmfotos ZIELORDNER
+// code table windows for the documentation; with a code file, the windows
+// show its tree instead (to look at a damaged one).
+// Usage: ui_lehr_bildschirmfotos ZIELORDNER [CODEDATEI]
 #include "coder/Huffman.h"
 #include "platform/cp1252.h"
 #include "tests/ui/TestDesktop.h"
@@ -23,7 +24,10 @@ int main(int argc, char* argv[]) {
          {"Übermäßig große Bäume?\tNein: Häufige Zeichen", "erhalten kurze Codes, seltene lange."})
         eingabe.push_back(platform::utf8ToCp1252(zeile));
     TZeilen binaer, ascii;
-    coder.codieren(eingabe, binaer, ascii);
+    if (argc > 2)
+        coder.laden(ascii, argv[2]);
+    else
+        coder.codieren(eingabe, binaer, ascii);
     TTestDesktop desktop;
     auto liefere = [&coder] { return &coder; };
 

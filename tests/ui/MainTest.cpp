@@ -14,11 +14,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -684,7 +686,10 @@ TEST_F(FensterTest, speichernRefusesALeafForCodeOneAndWritesNothing) {
         desktop->speicherAntwort = ziel;
         ASSERT_TRUE(druecke("BitBtnSpeichern"));
         ASSERT_EQ(desktop->fehler.size(), 1u);
-        EXPECT_EQ(desktop->fehler[0], ECodeEinsNichtSpeicherbar().what());
+        EXPECT_EQ(desktop->fehler[0], std::string(ECodeEinsNichtSpeicherbar().what()) + "\n„" +
+                                          QFileInfo(ziel).fileName().toStdString() +
+                                          "“ wurde nicht gespeichert; eine schon vorhandene "
+                                          "Datei dieses Namens ist unverändert geblieben.");
         EXPECT_EQ(zustand(*f1), vorher);
     }
     EXPECT_EQ(dateiInhalt(alt), "gute alte Datei");
@@ -783,6 +788,10 @@ TEST_F(FensterTest, aCodeFileNamedAtTheStartIsLoaded) {
     ASSERT_EQ(desktop->fehler.size(), 1u);
     EXPECT_EQ(desktop->fehler[0].rfind("Datei " + fehlt.toStdString() + " kann nicht geöffnet", 0),
               0u)
+        << desktop->fehler[0];
+    EXPECT_NE(desktop->fehler[0].find("\n„fehlt.hfm“ wurde nicht geladen; der bisherige "
+                                      "Codebaum bleibt, die Codefelder sind leer."),
+              std::string::npos)
         << desktop->fehler[0];
     EXPECT_EQ(zustand(*f1), (Zustand{false, false, "", {}, {}, {}, {}}));
     EXPECT_FALSE(f1->Codebaum->isEnabled());
@@ -899,7 +908,14 @@ TEST_F(FensterTest, ladenOfTruncatedFileReportsErrorAndKeepsState) {
             desktop->ladeAntwort = datei;
             klickeIn(f1->EditGrad);
             ASSERT_TRUE(druecke("BitBtnLaden"));
-            EXPECT_EQ(desktop->fehler, std::vector<std::string>{"Stream-Lesefehler"});
+            // The second line says what the user now sees.
+            const std::string zweite =
+                datei == inZeile
+                    ? "„zeile.hfm“ ist unvollständig oder beschädigt; der Codebaum der Datei und "
+                      "die bis dahin gelesenen Zeilen (1) werden angezeigt."
+                    : "„baum.hfm“ ist unvollständig oder beschädigt; der bisherige Codebaum "
+                      "bleibt, die Codefelder sind leer.";
+            EXPECT_EQ(desktop->fehler, std::vector<std::string>{"Stream-Lesefehler\n" + zweite});
             Zustand erwartet = vorher;
             // The tree may be the file's now, which holds no counts.
             erwartet.tabelle = false;
@@ -921,6 +937,8 @@ TEST_F(FensterTest, failingSpeichernAndDecodierenAreReported) {
     ASSERT_TRUE(druecke("BitBtnSpeichern"));
     ASSERT_EQ(desktop->fehler.size(), 1u);
     EXPECT_EQ(desktop->fehler[0].rfind("Datei \"", 0), 0u) << desktop->fehler[0];
+    EXPECT_NE(desktop->fehler[0].find("\n„abc.hfm“ wurde nicht gespeichert"), std::string::npos)
+        << desktop->fehler[0];
 
     // A pad character that is no digit stops decoding after the good pairs.
     const QString datei = ordner.filePath("kaputt.hfm");
@@ -932,9 +950,39 @@ TEST_F(FensterTest, failingSpeichernAndDecodierenAreReported) {
     ASSERT_TRUE(druecke("BitBtnLaden"));
     desktop->fehler.clear();
     ASSERT_TRUE(druecke("BitBtnDecodieren"));
-    EXPECT_EQ(desktop->fehler, std::vector<std::string>{"'x' ist kein gültiger Integerwert"});
+    EXPECT_EQ(desktop->fehler,
+              std::vector<std::string>{"'x' ist kein gültiger Integerwert\nZeile 3 des "
+                                       "ASCII-Codes endet nicht mit einer Füllziffer 0 bis 9; die "
+                                       "Decodierung zeigt die Textzeilen davor (1)."});
     EXPECT_EQ(f1->MemoDecodierung->Lines(), zeilen({"abc"}));
     EXPECT_EQ(f1->MemoDecodierung->toPlainText(), "abc");
+}
+
+// The desktop's message boxes show their text as it is: a file named
+// "<b>x</b>.hfm" is not read as markup, and the second line stays a line.
+TEST(EchterDesktopMeldung, showsItsTextAsPlainText) {
+    testAnwendung();
+    const std::unique_ptr<TDesktop> echt = echterDesktop();
+    const QString text = QStringLiteral("Datei <b>x</b>.hfm fehlt.\nZweite Zeile");
+    for (const bool fehler : {false, true}) {
+        SCOPED_TRACE(fehler ? "Fehler" : "Info");
+        std::optional<Qt::TextFormat> format;
+        QString gezeigt;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            format = box->textFormat();
+            gezeigt = box->text();
+            box->accept();
+        });
+        if (fehler)
+            echt->zeigeFehler(nullptr, text);
+        else
+            echt->zeigeInfo(nullptr, text);
+        ASSERT_TRUE(format.has_value());
+        EXPECT_EQ(*format, Qt::PlainText);
+        EXPECT_EQ(gezeigt, text);
+    }
 }
 
 TEST_F(FensterTest, packedControlBytesShowAsSymbolsAndKeepTheirLines) {

@@ -528,7 +528,7 @@ TEST_F(UebenTest, tabReachesEveryControlOfEachKind) {
         ladeCode(codeFuer(art));
         std::vector<const char*> erwartet = kopf;
         erwartet.insert(erwartet.end(), felder.begin(), felder.end());
-        erwartet.insert(erwartet.end(), {"BtnPruefen", "BtnLoesung"});
+        erwartet.insert(erwartet.end(), {"BtnPruefen", "BtnLoesung", "BtnArbeitsblatt"});
         u->AuswahlAufgabe->setFocus();
         QStringList reihe{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 40; ++i) {

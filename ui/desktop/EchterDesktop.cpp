@@ -37,12 +37,15 @@ class TEchterDesktop : public TDesktop {
     void zeigeInfo(QWidget* fenster, const QString& text) override {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"), text,
                         QMessageBox::Ok, besitzer(fenster));
+        // File names and input characters stay literal, "<b>" too.
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 
     void zeigeFehler(QWidget* fenster, const QString& text) override {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok,
                         fenster);
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 

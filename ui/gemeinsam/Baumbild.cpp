@@ -7,10 +7,13 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <cmath>
 
 namespace baumbild {
 namespace {
@@ -145,6 +148,145 @@ void markiere(TBaumBild& bild, std::size_t index, const QColor& farbe) {
 void markierePfad(TBaumBild& bild, const TBaumLage& lage, int index, const QColor& farbe) {
     for (int i = index; i >= 0; i = lage.knoten[static_cast<std::size_t>(i)].eltern)
         markiere(bild, static_cast<std::size_t>(i), farbe);
+}
+
+TGrosserBaum::TGrosserBaum(const TCodebaum& baum, const TBaumLage& lage, bool haeufigkeiten)
+    : baum_(baum), lage_(lage), haeufigkeiten_(haeufigkeiten), markiert_(lage.knoten.size(), 0) {
+    // The part in sight comes in exposedRect.
+    setFlag(ItemUsesExtendedStyleOption);
+    ebenen_.resize(static_cast<std::size_t>(lage.maxTiefe) + 1);
+    // Preorder visits each level from left to right.
+    for (std::size_t i = 0; i < lage.knoten.size(); ++i)
+        ebenen_[static_cast<std::size_t>(lage.knoten[i].tiefe)].push_back(static_cast<int>(i));
+}
+
+QRectF TGrosserBaum::boundingRect() const {
+    return rahmen(lage_);
+}
+
+QPointF TGrosserBaum::position(std::size_t index) const {
+    return mitte(lage_.knoten[index], {});
+}
+
+void TGrosserBaum::paint(QPainter* maler, const QStyleOptionGraphicsItem* option, QWidget*) {
+    const QRectF sicht = option->exposedRect;
+    const double lod = option->levelOfDetailFromTransform(maler->worldTransform());
+    // The levels in sight, one more above for the edges that come down.
+    const auto ebeneBei = [](double y) {
+        return static_cast<int>(std::floor((y - kRand - kBlattHoehe / 2) / kEbene));
+    };
+    const int von = std::max(0, ebeneBei(sicht.top() - kBlattHoehe));
+    const int bis =
+        std::min(static_cast<int>(ebenen_.size()) - 1, ebeneBei(sicht.bottom() + kBlattHoehe) + 1);
+    const double links = sicht.left() - kSpalte;
+    const double rechts = sicht.right() + kSpalte;
+    const QFont zeichenSchrift = baumSchrift(17, true);
+    const QFont zahlSchrift = baumSchrift(11, false);
+    const bool mitText = lod >= 0.3;
+    const bool mitFormen = lod >= 0.05;
+    for (int t = von; t <= bis; ++t) {
+        const std::vector<int>& ebene = ebenen_[static_cast<std::size_t>(t)];
+        // Edges keep their order within a level, so the ones that cross the
+        // sight are the run between these two: the first whose right end is
+        // past its left side, and the last whose left end is before its right.
+        const auto xVon = [this](int i) {
+            const TKnotenLage& k = lage_.knoten[static_cast<std::size_t>(i)];
+            const double px =
+                k.eltern < 0 ? k.x : lage_.knoten[static_cast<std::size_t>(k.eltern)].x;
+            return std::pair{std::min(k.x, px), std::max(k.x, px)};
+        };
+        const auto xInSzene = [](double slot) { return kRand + kSpalte / 2 + slot * kSpalte; };
+        const auto anfang = std::partition_point(
+            ebene.begin(), ebene.end(), [&](int i) { return xInSzene(xVon(i).second) < links; });
+        const auto ende = std::partition_point(
+            anfang, ebene.end(), [&](int i) { return xInSzene(xVon(i).first) <= rechts; });
+        for (auto it = anfang; it != ende; ++it) {
+            const auto i = static_cast<std::size_t>(*it);
+            const TKnotenLage& k = lage_.knoten[i];
+            const QColor farbe = markiert_[i] ? kHervor : kKante;
+            const QPointF p = mitte(k, {});
+            if (k.eltern >= 0) {
+                const TKnotenLage& e = lage_.knoten[static_cast<std::size_t>(k.eltern)];
+                QPen stift(farbe, markiert_[i] ? 5 : 2);
+                // Shown very small, an edge keeps a visible width on screen.
+                if (!mitFormen) {
+                    stift.setCosmetic(true);
+                    stift.setWidthF(markiert_[i] ? 3 : 1.5);
+                }
+                maler->setPen(stift);
+                maler->drawLine(mitte(e, {}) + QPointF(0, halbeHoehe(e)),
+                                p - QPointF(0, halbeHoehe(k)));
+            }
+            if (xInSzene(k.x) < links || xInSzene(k.x) > rechts)
+                continue;
+            if (!mitFormen) {
+                // A leaf too small to draw is a dot.
+                if (k.blatt) {
+                    QPen punkt(markiert_[i] ? kHervor : kBlattRand, 4);
+                    punkt.setCosmetic(true);
+                    maler->setPen(punkt);
+                    maler->drawPoint(p);
+                }
+                continue;
+            }
+            const QColor rand = markiert_[i] ? kHervor : k.blatt ? kBlattRand : kInnenRand;
+            maler->setPen(QPen(rand, markiert_[i] ? 4 : 2));
+            const TKnoten& knoten = baum_.knoten[static_cast<std::size_t>(k.index)];
+            if (k.blatt) {
+                maler->setBrush(kBlattFlaeche);
+                const QRectF karte(p.x() - kBlattBreite / 2, p.y() - kBlattHoehe / 2, kBlattBreite,
+                                   kBlattHoehe);
+                maler->drawRoundedRect(karte, 8, 8);
+                if (mitText) {
+                    maler->setPen(kTinte);
+                    maler->setFont(zeichenSchrift);
+                    const QRectF oben =
+                        haeufigkeiten_ ? karte.adjusted(0, 0, 0, -kBlattHoehe / 2.5) : karte;
+                    maler->drawText(oben, Qt::AlignCenter, zeichenText(knoten));
+                    if (haeufigkeiten_) {
+                        maler->setFont(zahlSchrift);
+                        maler->drawText(karte.adjusted(0, kBlattHoehe / 2, 0, 0), Qt::AlignCenter,
+                                        QString::number(knoten.h));
+                    }
+                }
+            } else {
+                maler->setBrush(kInnenFlaeche);
+                maler->drawEllipse(p, kInnenBreite / 2, kInnenHoehe / 2);
+                if (mitText && haeufigkeiten_) {
+                    maler->setPen(kTinte);
+                    maler->setFont(zahlSchrift);
+                    maler->drawText(QRectF(p.x() - kInnenBreite / 2, p.y() - kInnenHoehe / 2,
+                                           kInnenBreite, kInnenHoehe),
+                                    Qt::AlignCenter, QString::number(knoten.h));
+                }
+            }
+        }
+    }
+}
+
+int TGrosserBaum::blattBei(QPointF punkt) const {
+    const int t = static_cast<int>(std::floor((punkt.y() - kRand) / kEbene));
+    if (t < 0 || t >= static_cast<int>(ebenen_.size()))
+        return -1;
+    const std::vector<int>& ebene = ebenen_[static_cast<std::size_t>(t)];
+    const double slot = (punkt.x() - kRand - kSpalte / 2) / kSpalte;
+    const auto it = std::partition_point(ebene.begin(), ebene.end(), [&](int i) {
+        return lage_.knoten[static_cast<std::size_t>(i)].x < slot - 0.5;
+    });
+    if (it == ebene.end())
+        return -1;
+    const TKnotenLage& k = lage_.knoten[static_cast<std::size_t>(*it)];
+    const QPointF p = mitte(k, {});
+    const bool drin = std::abs(punkt.x() - p.x()) <= kBlattBreite / 2 &&
+                      std::abs(punkt.y() - p.y()) <= kBlattHoehe / 2;
+    return k.blatt && drin ? *it : -1;
+}
+
+void TGrosserBaum::markierePfad(int index) {
+    std::fill(markiert_.begin(), markiert_.end(), 0);
+    for (int i = index; i >= 0; i = lage_.knoten[static_cast<std::size_t>(i)].eltern)
+        markiert_[static_cast<std::size_t>(i)] = 1;
+    update();
 }
 
 } // namespace baumbild

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGraphicsItem>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -49,6 +50,35 @@ TBaumBild zeichne(QGraphicsScene* szene, const TCodebaum& baum, const TBaumLage&
 
 // The size the drawing of this layout takes, margins included.
 QRectF rahmen(const TBaumLage& lage, QPointF ursprung = {});
+
+// A tree of this many nodes or more is drawn by one TGrosserBaum: an item
+// per node would take hundreds of megabytes for a damaged tree of 65,535
+// nodes. A tree built from counts has at most 511.
+inline constexpr std::size_t kGrosserBaumAb = 2048;
+
+// The whole tree as one item that draws only what the view shows, and in
+// less detail the smaller it is shown. Nodes are found by level and place.
+// It refers to the tree and the layout, which must outlive it.
+class TGrosserBaum final : public QGraphicsItem {
+  public:
+    TGrosserBaum(const TCodebaum& baum, const TBaumLage& lage, bool haeufigkeiten);
+    QRectF boundingRect() const override;
+    void paint(QPainter* maler, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // The layout index of the leaf at this scene point, -1 when none.
+    int blattBei(QPointF punkt) const;
+    // Marks the path from the root to the node with this index; -1: none.
+    void markierePfad(int index);
+    // Scene position of a node's centre.
+    QPointF position(std::size_t index) const;
+
+  private:
+    const TCodebaum& baum_;
+    const TBaumLage& lage_;
+    bool haeufigkeiten_;
+    // Per level, the layout indices from left to right.
+    std::vector<std::vector<int>> ebenen_;
+    std::vector<char> markiert_;
+};
 
 // Draws every node and edge plainly again.
 void normal(TBaumBild& bild, const TBaumLage& lage);

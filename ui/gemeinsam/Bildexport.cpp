@@ -1,6 +1,7 @@
 #include "ui/gemeinsam/Bildexport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
@@ -11,6 +12,18 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+[[noreturn]] void nichtErzeugt(const QString& grund) {
+    throw EBildNichtErzeugt(
+        (grund + QLatin1Char('\n') +
+         QCoreApplication::translate("Bildexport", "Es wurde keine Datei geschrieben."))
+            .toStdString());
+}
+
+} // namespace
 
 TBildformat bildformatFuer(QString& name) {
     const QString endung = QFileInfo(name).suffix().toLower();
@@ -23,22 +36,40 @@ TBildformat bildformatFuer(QString& name) {
     return TBildformat::Png;
 }
 
-std::optional<QByteArray> bildDaten(QGraphicsScene& szene, const QRectF& quelle, TBildformat format,
-                                    const QString& titel) {
+double pngMassstab(const QSizeF& groesse) {
+    // Twice the scene size gives crisp print, within a size any viewer opens.
+    const double seite = kLaengsteSeite / std::max(groesse.width(), groesse.height());
+    const double flaeche = std::sqrt(kHoechstePixel / (groesse.width() * groesse.height()));
+    return std::min({2.0, seite, flaeche});
+}
+
+QByteArray bildDaten(QGraphicsScene& szene, const QRectF& quelle, TBildformat format,
+                     const QString& titel) {
+    if (quelle.isEmpty())
+        nichtErzeugt(QCoreApplication::translate("Bildexport", "Das Bild wäre leer."));
+    if (pngMassstab(quelle.size()) < kKleinsterMassstab)
+        nichtErzeugt(QCoreApplication::translate(
+                         "Bildexport",
+                         "Der Baum ist zu groß für ein lesbares Bild: %1 × %2 Bildpunkte "
+                         "müssten auf weniger als ein Viertel verkleinert werden.")
+                         .arg(std::ceil(quelle.width()), 0, 'f', 0)
+                         .arg(std::ceil(quelle.height()), 0, 'f', 0));
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
     bool gerendert = true;
     if (format == TBildformat::Png) {
-        // Twice the scene size gives crisp print, within a size any viewer opens.
-        const double massstab = std::min(2.0, 16000.0 / std::max(quelle.width(), quelle.height()));
+        const double massstab = pngMassstab(quelle.size());
         QImage bild((quelle.size() * massstab).toSize(), QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        QPainter maler(&bild);
-        maler.setRenderHint(QPainter::Antialiasing);
-        szene.render(&maler, QRectF(QPointF(0, 0), bild.size()), quelle);
-        maler.end();
-        gerendert = bild.save(&puffer, "PNG");
+        gerendert = !bild.isNull();
+        if (gerendert) {
+            bild.fill(Qt::white);
+            QPainter maler(&bild);
+            maler.setRenderHint(QPainter::Antialiasing);
+            szene.render(&maler, QRectF(QPointF(0, 0), bild.size()), quelle);
+            maler.end();
+            gerendert = bild.save(&puffer, "PNG");
+        }
     } else if (format == TBildformat::Svg) {
         QSvgGenerator svg;
         svg.setOutputDevice(&puffer);
@@ -70,6 +101,7 @@ std::optional<QByteArray> bildDaten(QGraphicsScene& szene, const QRectF& quelle,
     }
     puffer.close();
     if (!gerendert)
-        return std::nullopt;
+        nichtErzeugt(
+            QCoreApplication::translate("Bildexport", "Das Bild konnte nicht gezeichnet werden."));
     return daten;
 }

@@ -1,12 +1,15 @@
 #include "ui/lehre/Codebaum.h"
 
 #include "coder/Huffman.h"
+#include "teaching/Codetabelle.h"
 #include "teaching/Zahlen.h"
 #include "ui/Bauteile.h"
+#include "ui/Fehlerbericht.h"
 #include "ui/Zugang.h"
 #include "ui/desktop/Desktop.h"
 #include "ui/gemeinsam/Baumbild.h"
 #include "ui/gemeinsam/Bildexport.h"
+#include "ui/gemeinsam/Dateiausgabe.h"
 #include "ui/gemeinsam/EingepassteAnsicht.h"
 #include "ui/gemeinsam/Farben.h"
 
@@ -18,7 +21,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -74,6 +76,12 @@ class TBaumAnsicht : public TEingepassteAnsicht {
                 const QVariant index = item->data(kIndexSchluessel);
                 if (index.isValid()) {
                     blattGeklickt(index.toInt());
+                    break;
+                }
+                if (const auto* gross = dynamic_cast<TGrosserBaum*>(item)) {
+                    const int blatt = gross->blattBei(mapToScene(event->position().toPoint()));
+                    if (blatt >= 0)
+                        blattGeklickt(blatt);
                     break;
                 }
             }
@@ -153,6 +161,7 @@ void FormCodebaum::showEvent(QShowEvent* event) {
 
 void FormCodebaum::aktualisieren() {
     gewaehlt_ = -1;
+    grosserBaum_ = nullptr;
     szene_->clear();
     formen_.clear();
     kanten_.clear();
@@ -177,13 +186,18 @@ void FormCodebaum::aktualisieren() {
     // A tree read from a code file holds no frequencies: its root has 0.
     haeufigkeiten_ = baum_.knoten.front().h != 0;
 
-    TBaumBild bild = zeichne(szene_, baum_, lage_, haeufigkeiten_);
-    formen_ = std::move(bild.formen);
-    kanten_ = std::move(bild.kanten);
-    for (std::size_t i = 0; i < lage_.knoten.size(); ++i) {
-        if (lage_.knoten[i].blatt) {
-            formen_[i]->setCursor(Qt::PointingHandCursor);
-            formen_[i]->setToolTip(QStringLiteral("Klicken zeigt das Codewort"));
+    if (lage_.knoten.size() >= kGrosserBaumAb) {
+        grosserBaum_ = new TGrosserBaum(baum_, lage_, haeufigkeiten_);
+        szene_->addItem(grosserBaum_);
+    } else {
+        TBaumBild bild = zeichne(szene_, baum_, lage_, haeufigkeiten_);
+        formen_ = std::move(bild.formen);
+        kanten_ = std::move(bild.kanten);
+        for (std::size_t i = 0; i < lage_.knoten.size(); ++i) {
+            if (lage_.knoten[i].blatt) {
+                formen_[i]->setCursor(Qt::PointingHandCursor);
+                formen_[i]->setToolTip(QStringLiteral("Klicken zeigt das Codewort"));
+            }
         }
     }
     szene_->setSceneRect(rahmen(lage_));
@@ -209,6 +223,8 @@ void FormCodebaum::einpassen() {
 }
 
 QPointF FormCodebaum::knotenPosition(std::size_t index) const {
+    if (grosserBaum_ != nullptr)
+        return grosserBaum_->position(index);
     return formen_.at(index)->pos();
 }
 
@@ -221,12 +237,18 @@ void FormCodebaum::blattGewaehlt(int index) {
     const TKnoten& knoten = baum_.knoten[static_cast<std::size_t>(lage_.knoten[i].index)];
     const int code = std::max(knoten.zeichen, 0);
     const std::string codewort = pfadCode(lage_, i);
-    LabelCode->setText(
-        QStringLiteral("Zeichen „%1“ (Code %2): Codewort %3 (%4 Bit)")
-            .arg(zeichenText(knoten))
-            .arg(code)
-            .arg(codewort.empty() ? QStringLiteral("(leer)") : QString::fromStdString(codewort))
-            .arg(codewort.size()));
+    // A damaged tree's word may be 65,534 bits: one line of that would
+    // widen the window beyond any screen, so it shows shortened.
+    QString gezeigt = QString::fromStdString(codewort);
+    if (codewort.size() > TCodewortAngabe::kGanzBis)
+        gezeigt = QString::fromStdString(codewort.substr(0, TCodewortAngabe::kAnfang)) +
+                  QStringLiteral("…") +
+                  QString::fromStdString(codewort.substr(codewort.size() - TCodewortAngabe::kEnde));
+    LabelCode->setText(QStringLiteral("Zeichen „%1“ (Code %2): Codewort %3 (%4 Bit)")
+                           .arg(zeichenText(knoten))
+                           .arg(code)
+                           .arg(codewort.empty() ? QStringLiteral("(leer)") : gezeigt)
+                           .arg(codewort.size()));
 }
 
 // In preorder the leaves come from left to right.
@@ -239,7 +261,9 @@ bool FormCodebaum::waehleNachbarblatt(int richtung) {
     for (; i >= 0 && i < n; i += richtung) {
         if (lage_.knoten[static_cast<std::size_t>(i)].blatt) {
             blattGewaehlt(i);
-            AnsichtBaum->ensureVisible(formen_[static_cast<std::size_t>(i)]);
+            // A large tree is one item: its leaf is shown by its place.
+            AnsichtBaum->ensureVisible(
+                QRectF(knotenPosition(static_cast<std::size_t>(i)), QSizeF()));
             break;
         }
     }
@@ -248,25 +272,29 @@ bool FormCodebaum::waehleNachbarblatt(int richtung) {
 }
 
 void FormCodebaum::hebePfadHervor(int index) {
+    if (grosserBaum_ != nullptr) {
+        grosserBaum_->markierePfad(index);
+        return;
+    }
     TBaumBild bild{formen_, kanten_};
     normal(bild, lage_);
     markierePfad(bild, lage_, index);
 }
 
 void FormCodebaum::bildSpeichern() {
-    const std::optional<QString> antwort = desktop_->speichernUnter(
-        this, TDateiArt{QStringLiteral("Bilder (*.png *.svg *.pdf)"), QStringLiteral("png")});
-    if (!antwort)
-        return;
-    QString name = *antwort;
-    const TBildformat format = bildformatFuer(name);
-    const std::optional<QByteArray> daten =
-        bildDaten(*szene_, szene_->sceneRect(), format, QStringLiteral("Codebaum"));
-    QSaveFile datei(name);
-    const bool geschrieben = daten && datei.open(QIODevice::WriteOnly) &&
-                             datei.write(*daten) == daten->size() && datei.commit();
-    if (!geschrieben)
-        desktop_->zeigeFehler(
-            this, QStringLiteral("Das Bild konnte nicht in die Datei „%1“ geschrieben werden.")
-                      .arg(name));
+    mitFehlerbericht(*desktop_, this, [&] {
+        const std::optional<QString> antwort = desktop_->speichernUnter(
+            this, TDateiArt{QStringLiteral("Bilder (*.png *.svg *.pdf)"), QStringLiteral("png")});
+        if (!antwort)
+            return;
+        QString name = *antwort;
+        const TBildformat format = bildformatFuer(name);
+        // Drawn in full before the file is touched: a picture that cannot be
+        // made leaves the disk alone.
+        const QByteArray daten =
+            bildDaten(*szene_, szene_->sceneRect(), format, QStringLiteral("Codebaum"));
+        speichereDatei(name, [&daten](platform::TByteSenke& senke) {
+            senke.writeBuffer(daten.constData(), static_cast<std::size_t>(daten.size()));
+        });
+    });
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "teaching/Baumlage.h"
+#include "ui/gemeinsam/Baumbild.h"
 #include "ui/gemeinsam/EingepassteAnsicht.h"
 
 #include <QWidget>
@@ -77,4 +78,6 @@ class FormCodebaum : public QWidget {
     // Per node: its shape and the edge from its parent (nullptr at the root).
     std::vector<QGraphicsPathItem*> formen_;
     std::vector<QGraphicsLineItem*> kanten_;
+    // A large damaged tree instead is one item (nullptr otherwise).
+    baumbild::TGrosserBaum* grosserBaum_ = nullptr;
 };

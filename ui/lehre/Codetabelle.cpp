@@ -2,21 +2,25 @@
 
 #include "coder/Huffman.h"
 #include "teaching/Csv.h"
+#include "teaching/Texte.h"
+#include "ui/Fehlerbericht.h"
 #include "ui/desktop/Desktop.h"
+#include "ui/gemeinsam/Dateiausgabe.h"
 #include "ui/gemeinsam/Farben.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
 #include <variant>
 
 namespace {
@@ -45,6 +49,45 @@ class TCodeZelle : public QTableWidgetItem {
     std::variant<double, QString> schluessel_;
     int zeichen_;
 };
+
+// A code word's cell: a long word shows shortened, and its tooltip, built
+// only when it is asked for, holds the whole word.
+class TCodewortZelle : public TCodeZelle {
+  public:
+    TCodewortZelle(const QString& text, double schluessel, int zeichen, const TCodeTabelle* tabelle,
+                   std::size_t zeile)
+        : TCodeZelle(text, schluessel, zeichen), tabelle_(tabelle), zeile_(zeile) {}
+    QVariant data(int rolle) const override {
+        const TCodeZeile& z = tabelle_->zeilen[zeile_];
+        if (rolle != Qt::ToolTipRole || z.codewort.laenge <= TCodewortAngabe::kGanzBis)
+            return TCodeZelle::data(rolle);
+        // 64 bits a line, so that the tip fits on the screen's width.
+        const std::string wort = codewort(*tabelle_, z);
+        QString tipp;
+        tipp.reserve(static_cast<qsizetype>(wort.size() + wort.size() / 64 + 1));
+        for (std::size_t i = 0; i < wort.size(); i += 64) {
+            if (i > 0)
+                tipp += QLatin1Char('\n');
+            tipp +=
+                QLatin1String(wort.data() + i,
+                              static_cast<qsizetype>(std::min<std::size_t>(64, wort.size() - i)));
+        }
+        return tipp;
+    }
+
+  private:
+    // The window's table, which outlives its cells.
+    const TCodeTabelle* tabelle_;
+    std::size_t zeile_;
+};
+
+// Code words sort by length first, as in the tree's levels, and then as
+// bits: among words of one length that is the order of their leaves from
+// left to right, which preorder gives. Lengths stay below 2^16 and leaves
+// below 2^17, so the key is exact.
+double codewortSchluessel(const TCodewortAngabe& wort) {
+    return static_cast<double>(wort.laenge) * 131072.0 + static_cast<double>(wort.blatt);
+}
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
@@ -84,6 +127,7 @@ void FormCodetabelle::erzeugeSteuerelemente() {
     LabelHinweis = new QLabel(this);
     LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
     LabelHinweis->setWordWrap(true);
+    LabelHinweis->setTextFormat(Qt::PlainText);
     LabelHinweis->setStyleSheet(
         QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(farben::kHinweis.name()));
     LabelHinweis->hide();
@@ -143,9 +187,15 @@ void FormCodetabelle::aktualisieren() {
     tabelle_ = coder != nullptr ? codeTabelle(*coder) : TCodeTabelle{};
     const bool bekannt = tabelle_.haeufigkeitenBekannt;
 
+    // A damaged tree has up to 32,768 rows: the header measures, the view
+    // hears of and the table sorts them once, after they are all in.
     TabelleCodes->setSortingEnabled(false);
+    TabelleCodes->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    TabelleCodes->setUpdatesEnabled(false);
     TabelleCodes->clearContents();
     TabelleCodes->setRowCount(static_cast<int>(tabelle_.zeilen.size()));
+    QAbstractItemModel* modell = TabelleCodes->model();
+    std::optional<QSignalBlocker> sperre(modell);
     QFont zeichenSchrift = TabelleCodes->font();
     zeichenSchrift.setPointSizeF(zeichenSchrift.pointSizeF() + 2);
     zeichenSchrift.setBold(true);
@@ -158,14 +208,19 @@ void FormCodetabelle::aktualisieren() {
         const TCodeZeile& z = tabelle_.zeilen[i];
         const std::vector<std::string> texte = zeilenTexte(z, bekannt);
         const std::variant<double, QString> schluessel[kSpalten] = {
-            qt(texte[kZeichen]), static_cast<double>(z.zeichen), static_cast<double>(z.haeufigkeit),
+            qt(texte[kZeichen]),
+            static_cast<double>(z.zeichen),
+            static_cast<double>(z.haeufigkeit),
             z.relativ,
-            // Code words sort by length first, as in the tree's levels.
-            QStringLiteral("%1|%2").arg(z.codewort.size(), 4, 10, QChar('0')).arg(qt(z.codewort)),
-            static_cast<double>(z.codewort.size()), z.anteil};
+            codewortSchluessel(z.codewort),
+            static_cast<double>(z.codewort.size()),
+            z.anteil};
         for (int s = 0; s < kSpalten; ++s) {
-            auto* zelle =
-                new TCodeZelle(qt(texte[static_cast<std::size_t>(s)]), schluessel[s], z.zeichen);
+            const QString text = qt(texte[static_cast<std::size_t>(s)]);
+            TCodeZelle* zelle = s == kCodewort
+                                    ? new TCodewortZelle(text, codewortSchluessel(z.codewort),
+                                                         z.zeichen, &tabelle_, i)
+                                    : new TCodeZelle(text, schluessel[s], z.zeichen);
             if (s == kZeichen) {
                 // Control pictures exist only in regular fonts.
                 QFont schrift = zeichenSchrift;
@@ -180,34 +235,42 @@ void FormCodetabelle::aktualisieren() {
             TabelleCodes->setItem(static_cast<int>(i), s, zelle);
         }
     }
+    sperre.reset();
+    if (!tabelle_.zeilen.empty())
+        emit modell->dataChanged(modell->index(0, 0),
+                                 modell->index(modell->rowCount() - 1, kSpalten - 1));
     // The rows arrive in the starting order; sorting by frequency, highest
     // first, keeps it, with ties by ascending code.
-    TabelleCodes->setSortingEnabled(true);
-    TabelleCodes->sortItems(kHaeufigkeit, Qt::DescendingOrder);
     TabelleCodes->horizontalHeader()->setSortIndicator(kHaeufigkeit, Qt::DescendingOrder);
+    TabelleCodes->setSortingEnabled(true);
+    TabelleCodes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TabelleCodes->setUpdatesEnabled(true);
 
     for (const TKennzahl& k : kennzahlen(tabelle_)) {
         felder["Edit" + k.schluessel]->setText(qt(k.anzeige));
         bezeichnungen_[k.schluessel]->setText(qt(k.bezeichnung));
     }
-    LabelHinweis->setText(qt(kHinweisKeineHaeufigkeiten));
-    LabelHinweis->setVisible(!tabelle_.zeilen.empty() && !bekannt);
+    // A damaged tree says so above the figures, which count each character
+    // once.
+    QStringList hinweise;
+    if (!tabelle_.zeilen.empty() && !bekannt)
+        hinweise << qt(kHinweisKeineHaeufigkeiten);
+    if (tabelle_.doppelteBlaetter())
+        hinweise << qt(hinweisDoppelteBlaetter(tabelle_.blaetter, tabelle_.zeichenImBaum));
+    LabelHinweis->setText(hinweise.join(QLatin1Char('\n')));
+    LabelHinweis->setVisible(!hinweise.isEmpty());
     ButtonCsvSpeichern->setEnabled(!tabelle_.zeilen.empty());
 }
 
 void FormCodetabelle::csvSpeichern() {
-    const std::optional<QString> antwort = desktop_->speichernUnter(
-        this, TDateiArt{QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv")});
-    if (!antwort)
-        return;
-    const std::string text = csvText(tabelle_);
-    QSaveFile datei(*antwort);
-    const bool geschrieben = datei.open(QIODevice::WriteOnly) &&
-                             datei.write(text.data(), static_cast<qint64>(text.size())) ==
-                                 static_cast<qint64>(text.size()) &&
-                             datei.commit();
-    if (!geschrieben)
-        desktop_->zeigeFehler(
-            this, QStringLiteral("Die Tabelle konnte nicht in die Datei „%1“ geschrieben werden.")
-                      .arg(*antwort));
+    mitFehlerbericht(*desktop_, this, [&] {
+        const std::optional<QString> antwort = desktop_->speichernUnter(
+            this, TDateiArt{QStringLiteral("CSV-Datei (*.csv)"), QStringLiteral("csv")});
+        if (!antwort)
+            return;
+        // Row by row: a damaged tree's words would make the whole text
+        // hundreds of megabytes.
+        speichereDatei(*antwort,
+                       [this](platform::TByteSenke& senke) { schreibeCsv(tabelle_, senke); });
+    });
 }

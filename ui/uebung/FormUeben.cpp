@@ -6,6 +6,7 @@
 #include "teaching/Zeichen.h"
 #include "ui/Bauteile.h"
 #include "ui/Fehlerbericht.h"
+#include "ui/arbeitsblatt/FormArbeitsblatt.h"
 #include "ui/gemeinsam/Farben.h"
 #include "ui/uebung/Ausarbeitung.h"
 
@@ -172,6 +173,9 @@ void FormUeben::erzeugeSteuerelemente() {
     BtnLoesung = neuerKnopf(this, "BtnLoesung", tr("Lösung zeigen"),
                             tr("Die ganze Lösung dieser Aufgabe zeigen (Alt+L)"));
     BtnLoesung->setShortcut(QKeySequence(tr("Alt+L")));
+    BtnArbeitsblatt =
+        neuerKnopf(this, "BtnArbeitsblatt", tr("Arbeitsblatt …"),
+                   tr("Ein Arbeitsblatt mit Lösungen als PDF erstellen oder drucken"));
     LabelBilanz = new QLabel(this);
     LabelBilanz->setObjectName(QStringLiteral("LabelBilanz"));
     LabelRueckmeldung = new QLabel(this);
@@ -190,6 +194,7 @@ void FormUeben::erzeugeSteuerelemente() {
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(BtnPruefen);
     knoepfe->addWidget(BtnLoesung);
+    knoepfe->addWidget(BtnArbeitsblatt);
     knoepfe->addStretch();
     knoepfe->addWidget(LabelBilanz);
 
@@ -220,6 +225,7 @@ void FormUeben::erzeugeSteuerelemente() {
     });
     connect(BtnPruefen, &QPushButton::clicked, this, &FormUeben::pruefen);
     connect(BtnLoesung, &QPushButton::clicked, this, &FormUeben::zeigeLoesung);
+    connect(BtnArbeitsblatt, &QPushButton::clicked, this, &FormUeben::oeffneArbeitsblatt);
     connect(BtnVerbinden, &QPushButton::clicked, this, &FormUeben::verbindenEingegeben);
     connect(BtnRueckgaengig, &QPushButton::clicked, this, &FormUeben::rueckgaengig);
 }
@@ -230,9 +236,9 @@ void FormUeben::setzeTabReihenfolge() {
                                 BtnVerbinden,   BtnRueckgaengig,  TabelleAntwort,     EditBits,
                                 EditText};
     reihe.insert(reihe.end(), EditKennzahl.begin(), EditKennzahl.end());
-    reihe.insert(reihe.end(),
-                 {RadioPraefixfrei, RadioNichtPraefixfrei, EditZeuge, ListeElemente, EditGruppen,
-                  EditFuellziffer, EditPositionen, BtnPruefen, BtnLoesung, TextLoesung});
+    reihe.insert(reihe.end(), {RadioPraefixfrei, RadioNichtPraefixfrei, EditZeuge, ListeElemente,
+                               EditGruppen, EditFuellziffer, EditPositionen, BtnPruefen, BtnLoesung,
+                               BtnArbeitsblatt, TextLoesung});
     for (std::size_t i = 1; i < reihe.size(); ++i)
         setTabOrder(reihe[i - 1], reihe[i]);
 }
@@ -535,4 +541,17 @@ void FormUeben::rueckgaengig() {
     zeichneBild();
     LabelRueckmeldung->setText(tr("Die letzte Verbindung ist zurückgenommen."));
     BtnRueckgaengig->setEnabled(bau_->schritte() > 0);
+}
+
+void FormUeben::oeffneArbeitsblatt() {
+    if (!arbeitsblatt_) {
+        arbeitsblatt_ = new FormArbeitsblatt(desktop_, this);
+        TBlattWahl wahl = arbeitsblatt_->wahl();
+        wahl.stufe = gewaehlt<TStufe>(AuswahlStufe);
+        wahl.gleichstand = gewaehlt<TGleichstand>(AuswahlGleichstand);
+        arbeitsblatt_->setzeWahl(wahl);
+    }
+    arbeitsblatt_->show();
+    arbeitsblatt_->raise();
+    arbeitsblatt_->activateWindow();
 }

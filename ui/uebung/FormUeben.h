@@ -29,6 +29,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTableWidget;
+class FormArbeitsblatt;
 class TDesktop;
 
 class FormUeben : public QWidget {
@@ -81,6 +82,8 @@ class FormUeben : public QWidget {
     // Checking and what it says.
     QPushButton* BtnPruefen = nullptr;
     QPushButton* BtnLoesung = nullptr;
+    // Opens "Arbeitsblatt erstellen" with this window's level and tie mode.
+    QPushButton* BtnArbeitsblatt = nullptr;
     QLabel* LabelRueckmeldung = nullptr;
     QLabel* LabelBilanz = nullptr;
     QPlainTextEdit* TextLoesung = nullptr;
@@ -101,6 +104,7 @@ class FormUeben : public QWidget {
     void verbindenEingegeben();
     void platzGeklickt(int platz);
     void rueckgaengig();
+    void oeffneArbeitsblatt();
 
     void zeigeAufgabe(TAufgabe aufgabe);
     void fuelleTabelleAufgabe();
@@ -136,4 +140,6 @@ class FormUeben : public QWidget {
     // What the task gives beside its counts, one piece per character or bit.
     QString gegebenTitel_;
     std::vector<QString> gegebenTeile_;
+    // Made when first asked for; it keeps its choices while the program runs.
+    FormArbeitsblatt* arbeitsblatt_ = nullptr;
 };

@@ -1,0 +1,310 @@
+// Worksheets: task and solution pages carry the same codes, every solution
+// is what the grader accepts, and the command line reads its options or
+// names what is wrong in German.
+#include "practice/Arbeitsblatt.h"
+#include "practice/Loesung.h"
+#include "teaching/Texte.h"
+#include "teaching/TexteArbeitsblatt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using Art = TBlattAbschnitt::Art;
+
+std::vector<const TBlattAbschnitt*> abschnitte(const TArbeitsblatt& b, Art art) {
+    std::vector<const TBlattAbschnitt*> s;
+    for (const TBlattAbschnitt& a : b.abschnitte)
+        if (a.art == art)
+            s.push_back(&a);
+    return s;
+}
+
+// Every text of a section, tables cell by cell.
+std::vector<std::string> texte(const TBlattAbschnitt& s) {
+    std::vector<std::string> t;
+    for (const TBlattBaustein& b : s.bausteine) {
+        if (const auto* p = std::get_if<TBlattAbsatz>(&b))
+            t.push_back(p->text);
+        if (const auto* tab = std::get_if<TBlattTabelle>(&b))
+            for (const auto& zeile : tab->zeilen)
+                t.insert(t.end(), zeile.begin(), zeile.end());
+    }
+    return t;
+}
+
+bool zeigt(const TBlattAbschnitt& s, const std::string& gesucht) {
+    for (const std::string& t : texte(s))
+        if (t.find(gesucht) != std::string::npos)
+            return true;
+    return false;
+}
+
+const TBlattTabelle* letzteTabelle(const TBlattAbschnitt& s) {
+    const TBlattTabelle* t = nullptr;
+    for (const TBlattBaustein& b : s.bausteine)
+        if (const auto* tab = std::get_if<TBlattTabelle>(&b))
+            t = tab;
+    return t;
+}
+
+struct BlattFall {
+    const char* name;
+    TStufe stufe;
+    TGleichstand gleichstand;
+    int anzahl;
+    std::uint64_t zufall;
+};
+
+class BlattJeWahl : public ::testing::TestWithParam<BlattFall> {};
+
+// Every kind comes in turn, so 9 or more tasks hold each of them.
+TEST_P(BlattJeWahl, AufgabenUndLoesungenPassenZusammen) {
+    const BlattFall& f = GetParam();
+    TBlattWahl wahl;
+    wahl.stufe = f.stufe;
+    wahl.gleichstand = f.gleichstand;
+    wahl.anzahl = f.anzahl;
+    const TArbeitsblatt blatt = erstelleArbeitsblatt(wahl, f.zufall);
+    ASSERT_EQ(blatt.aufgaben.size(), static_cast<std::size_t>(f.anzahl));
+    ASSERT_EQ(blatt.antworten.size(), blatt.aufgaben.size());
+
+    // Head first, then the tasks, then the solution pages in the same order.
+    ASSERT_EQ(blatt.abschnitte.front().art, Art::Kopf);
+    const auto aufgaben = abschnitte(blatt, Art::Aufgabe);
+    const auto loesungen = abschnitte(blatt, Art::Loesung);
+    ASSERT_EQ(aufgaben.size(), blatt.aufgaben.size());
+    ASSERT_EQ(loesungen.size(), blatt.aufgaben.size());
+    const auto beginn =
+        std::find_if(blatt.abschnitte.begin(), blatt.abschnitte.end(),
+                     [](const TBlattAbschnitt& s) { return s.art == Art::Loesungen; });
+    ASSERT_NE(beginn, blatt.abschnitte.end());
+    EXPECT_LT(aufgaben.back(), &*beginn);
+    EXPECT_GT(loesungen.front(), &*beginn);
+
+    std::set<std::string> codes;
+    for (std::size_t i = 0; i < blatt.aufgaben.size(); ++i) {
+        const TAufgabe& a = blatt.aufgaben[i];
+        SCOPED_TRACE(a.code);
+        EXPECT_EQ(aufgaben[i]->code, a.code);
+        EXPECT_EQ(loesungen[i]->code, aufgaben[i]->code);
+        EXPECT_EQ(loesungen[i]->nummer, aufgaben[i]->nummer);
+        EXPECT_EQ(a.kopf.art, static_cast<TAufgabenArt>(i % kAufgabenArten));
+        EXPECT_EQ(a.kopf.stufe, f.stufe);
+        codes.insert(a.code);
+
+        // The solution shown is the one the grader accepts.
+        const TBefund befund = bewerte(a, blatt.antworten[i]);
+        EXPECT_TRUE(befund.richtig()) << text(befund);
+    }
+    EXPECT_EQ(codes.size(), blatt.aufgaben.size()) << "a sheet asks no task twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wahlen, BlattJeWahl,
+    ::testing::Values(
+        BlattFall{"LeichtEindeutig", TStufe::Leicht, TGleichstand::Eindeutig, 9, 1},
+        BlattFall{"MittelGleichstand", TStufe::Mittel, TGleichstand::MitGleichstaenden, 18, 2},
+        BlattFall{"SchwerEindeutig", TStufe::Schwer, TGleichstand::Eindeutig, 9, 3},
+        BlattFall{"SchwerGleichstand", TStufe::Schwer, TGleichstand::MitGleichstaenden, 27, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the solution page shows is the answer that was graded, piece by piece.
+TEST(Arbeitsblatt, LoesungZeigtDieBewerteteAntwort) {
+    TBlattWahl wahl;
+    wahl.anzahl = 18;
+    wahl.gleichstand = TGleichstand::MitGleichstaenden;
+    const TArbeitsblatt blatt = erstelleArbeitsblatt(wahl, 7);
+    const auto loesungen = abschnitte(blatt, Art::Loesung);
+    for (std::size_t i = 0; i < blatt.aufgaben.size(); ++i) {
+        const TAufgabe& a = blatt.aufgaben[i];
+        const TBlattAbschnitt& s = *loesungen[i];
+        SCOPED_TRACE(a.code);
+        const TAntwort& antwort = blatt.antworten[i];
+        if (const auto* c = std::get_if<TAntwortCodes>(&antwort)) {
+            const TBlattTabelle* t = letzteTabelle(s);
+            ASSERT_NE(t, nullptr);
+            ASSERT_EQ(t->zeilen.size(), c->woerter.size());
+            for (std::size_t z = 0; z < c->woerter.size(); ++z)
+                EXPECT_EQ(t->zeilen[z].back(), c->woerter[z].second);
+        } else if (const auto* b = std::get_if<TAntwortBits>(&antwort)) {
+            EXPECT_TRUE(zeigt(s, b->eingabe));
+        } else if (const auto* k = std::get_if<TAntwortKennzahlen>(&antwort)) {
+            for (const std::string& feld : k->felder) {
+                EXPECT_TRUE(zeigt(s, feld)) << feld;
+                EXPECT_EQ(feld.find('.'), std::string::npos) << "decimal comma: " << feld;
+            }
+        } else if (const auto* p = std::get_if<TAntwortPacken>(&antwort)) {
+            EXPECT_TRUE(zeigt(s, p->gruppen));
+            EXPECT_TRUE(zeigt(s, p->fuellziffer));
+            EXPECT_TRUE(zeigt(s, p->positionen));
+        }
+        // Merges of the tree kinds, in the order the grader replays.
+        if (a.kopf.art == TAufgabenArt::BaumBauen) {
+            const TLoesung l = loesung(a);
+            int nummer = 0;
+            for (const TVerbindung& v : l.ausarbeitung.verbindungen)
+                EXPECT_TRUE(zeigt(s, blattVerbindung(++nummer, v.gewichtA, v.gewichtB, v.summe)));
+        }
+        // A tree to build at a tie: other trees with the same bits are right too.
+        const bool baut =
+            a.kopf.art == TAufgabenArt::BaumBauen || a.kopf.art == TAufgabenArt::CodetabelleAngeben;
+        EXPECT_EQ(zeigt(s, blattGleichstandHinweis(a.kennwerte.gesamtBits)),
+                  baut && hatGleichstand(a.haeufigkeit));
+    }
+}
+
+TEST(Arbeitsblatt, GleichstandsAufgabenHabenDenHinweis) {
+    TBlattWahl wahl;
+    wahl.arten = {TAufgabenArt::BaumBauen};
+    wahl.anzahl = 5;
+    wahl.gleichstand = TGleichstand::MitGleichstaenden;
+    const TArbeitsblatt blatt = erstelleArbeitsblatt(wahl, 11);
+    int mitHinweis = 0;
+    for (const TBlattAbschnitt* s : abschnitte(blatt, Art::Loesung))
+        for (const std::string& t : texte(*s))
+            mitHinweis += t.find("Auch andere Bäume sind richtig") != std::string::npos;
+    EXPECT_GT(mitHinweis, 0);
+}
+
+// A code from the sheet, typed into "Üben", brings back the same task.
+TEST(Arbeitsblatt, CodeBringtDieselbeAufgabe) {
+    TBlattWahl wahl;
+    wahl.anzahl = 9;
+    const TArbeitsblatt blatt = erstelleArbeitsblatt(wahl, 5);
+    for (const TAufgabe& a : blatt.aufgaben) {
+        SCOPED_TRACE(a.code);
+        const TAufgabe b = aufgabeAusCode(a.code);
+        EXPECT_EQ(b.kopf, a.kopf);
+        EXPECT_EQ(b.haeufigkeit, a.haeufigkeit);
+        EXPECT_EQ(b.baum, a.baum);
+        EXPECT_EQ(b.text, a.text);
+        EXPECT_EQ(b.bits, a.bits);
+        EXPECT_EQ(b.praefixCode, a.praefixCode);
+        EXPECT_EQ(b.ausarbeitung.verbindungen, a.ausarbeitung.verbindungen);
+        EXPECT_EQ(b.ausarbeitung.codes, a.ausarbeitung.codes);
+    }
+}
+
+TEST(Arbeitsblatt, GegebeneCodesInIhrerReihenfolge) {
+    TBlattWahl wahl;
+    wahl.anzahl = 3;
+    const TArbeitsblatt zuerst = erstelleArbeitsblatt(wahl, 99);
+    TBlattWahl nachCode;
+    for (auto it = zuerst.aufgaben.rbegin(); it != zuerst.aufgaben.rend(); ++it) {
+        std::string klein = it->code;
+        for (char& c : klein)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        nachCode.codes.push_back(klein);
+    }
+    const TArbeitsblatt blatt = erstelleArbeitsblatt(nachCode, 0);
+    ASSERT_EQ(blatt.aufgaben.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(blatt.aufgaben[i].code, zuerst.aufgaben[2 - i].code);
+    // The same number draws the same sheet.
+    const TArbeitsblatt nochmal = erstelleArbeitsblatt(wahl, 99);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(nochmal.aufgaben[i].code, zuerst.aufgaben[i].code);
+}
+
+TEST(Arbeitsblatt, GewaehlteArtenReihum) {
+    TBlattWahl wahl;
+    wahl.arten = {TAufgabenArt::Packen, TAufgabenArt::Kennzahlen};
+    wahl.anzahl = 5;
+    const TArbeitsblatt blatt = erstelleArbeitsblatt(wahl, 3);
+    const std::vector<TAufgabenArt> erwartet = {TAufgabenArt::Packen, TAufgabenArt::Kennzahlen,
+                                                TAufgabenArt::Packen, TAufgabenArt::Kennzahlen,
+                                                TAufgabenArt::Packen};
+    for (std::size_t i = 0; i < erwartet.size(); ++i)
+        EXPECT_EQ(blatt.aufgaben[i].kopf.art, erwartet[i]);
+}
+
+TEST(Arbeitsblatt, KopfHatNameUndDatum) {
+    const TArbeitsblatt blatt = erstelleArbeitsblatt(TBlattWahl{}, 1);
+    const TBlattAbschnitt& kopf = blatt.abschnitte.front();
+    std::vector<std::string> zeilen;
+    for (const TBlattBaustein& b : kopf.bausteine)
+        if (const auto* r = std::get_if<TBlattSchreibraum>(&b))
+            zeilen.push_back(r->beschriftung);
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"Name:", "Datum:"}));
+}
+
+// ------------------------------------------------------------- command line
+
+std::vector<std::string> args(std::initializer_list<const char*> a) {
+    return {a.begin(), a.end()};
+}
+
+TEST(BlattAuftrag, LiestAlleOptionen) {
+    const TBlattAuftrag auftrag = leseBlattAuftrag(
+        args({"--arbeitsblatt", "blatt.pdf", "--aufgaben", "6", "--art", "baum,Codieren, packen",
+              "--stufe", "schwer", "--gleichstand", "gleichstaende"}));
+    EXPECT_EQ(auftrag.datei, "blatt.pdf");
+    EXPECT_EQ(auftrag.wahl.anzahl, 6);
+    EXPECT_EQ(auftrag.wahl.arten,
+              (std::vector<TAufgabenArt>{TAufgabenArt::BaumBauen, TAufgabenArt::Codieren,
+                                         TAufgabenArt::Packen}));
+    EXPECT_EQ(auftrag.wahl.stufe, TStufe::Schwer);
+    EXPECT_EQ(auftrag.wahl.gleichstand, TGleichstand::MitGleichstaenden);
+    EXPECT_TRUE(verlangtArbeitsblatt(args({"--stufe", "leicht", "--arbeitsblatt", "x.pdf"})));
+    EXPECT_FALSE(verlangtArbeitsblatt(args({"datei.hfm"})));
+
+    const TArbeitsblatt blatt = erstelleArbeitsblatt(TBlattWahl{}, 1);
+    const std::string code = blatt.aufgaben[0].code + "," + blatt.aufgaben[1].code;
+    const TBlattAuftrag mitCodes =
+        leseBlattAuftrag(args({"--code", code.c_str(), "--arbeitsblatt", "a.pdf"}));
+    EXPECT_EQ(mitCodes.wahl.codes,
+              (std::vector<std::string>{blatt.aufgaben[0].code, blatt.aufgaben[1].code}));
+}
+
+struct FalscherAuftrag {
+    std::vector<std::string> argumente;
+    const char* meldung; // a piece of the German message
+};
+
+TEST(BlattAuftrag, FalscheArgumenteNennenDenGrund) {
+    const std::vector<FalscherAuftrag> faelle = {
+        {{"--arbeitsblatt"}, "fehlt der Name der PDF-Datei"},
+        {{"--aufgaben", "4"}, "fehlt der Name der PDF-Datei"},
+        {{"--arbeitsblatt", "--aufgaben", "4"}, "fehlt der Name der PDF-Datei"},
+        {{"--arbeitsblatt", "a.pdf", "--aufgaben"}, "Nach --aufgaben fehlt ein Wert"},
+        {{"--arbeitsblatt", "a.pdf", "--aufgaben", "vier"}, "„vier“ ist keine Anzahl"},
+        {{"--arbeitsblatt", "a.pdf", "--aufgaben", "4x"}, "„4x“ ist keine Anzahl"},
+        {{"--arbeitsblatt", "a.pdf", "--aufgaben", "0"}, "1 bis 30 Aufgaben, nicht 0"},
+        {{"--arbeitsblatt", "a.pdf", "--aufgaben", "31"}, "1 bis 30 Aufgaben, nicht 31"},
+        {{"--arbeitsblatt", "a.pdf", "--aufgaben", "99999999999"}, "1 bis 30 Aufgaben"},
+        {{"--arbeitsblatt", "a.pdf", "--art", "baum,malen"}, "Aufgabenart „malen“ gibt es nicht"},
+        {{"--arbeitsblatt", "a.pdf", "--art", ","}, "mindestens eine Aufgabenart"},
+        {{"--arbeitsblatt", "a.pdf", "--stufe", "extrem"}, "Stufe „extrem“ gibt es nicht"},
+        {{"--arbeitsblatt", "a.pdf", "--gleichstand", "oft"}, "„oft“ ist keine Art"},
+        {{"--arbeitsblatt", "a.pdf", "--farbe", "rot"}, "Option „--farbe“ gibt es"},
+        {{"--arbeitsblatt", "a.pdf", "--code", "ABC"}, "ist kein Aufgabencode"},
+        {{"--arbeitsblatt", "a.pdf", "--code", "IIIIII"}, "ist kein Aufgabencode"},
+        {{"--arbeitsblatt", "a.pdf", "--code", ","}, "Nach --code fehlt ein Wert"},
+    };
+    for (const FalscherAuftrag& f : faelle) {
+        std::string gelesen;
+        for (const std::string& a : f.argumente)
+            gelesen += a + " ";
+        SCOPED_TRACE(gelesen);
+        try {
+            leseBlattAuftrag(f.argumente);
+            ADD_FAILURE() << "accepted";
+        } catch (const EUebung& e) {
+            EXPECT_NE(std::string(e.what()).find(f.meldung), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(BlattAuftrag, AnzahlAusserhalbWirdAuchImModellAbgelehnt) {
+    TBlattWahl wahl;
+    wahl.anzahl = 0;
+    EXPECT_THROW(erstelleArbeitsblatt(wahl, 1), EUebung);
+    wahl.anzahl = kMaxBlattAufgaben + 1;
+    EXPECT_THROW(erstelleArbeitsblatt(wahl, 1), EUebung);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// The worksheet from the "Üben" window, and back: the button opens the
+// dialog with the window's level and tie mode, and a code from a sheet,
+// typed into "Üben", is the sheet's task, which its solution answers.
+#include "practice/Arbeitsblatt.h"
+#include "tests/ui/UiTestUmgebung.h"
+#include "ui/arbeitsblatt/FormArbeitsblatt.h"
+#include "ui/uebung/FormUeben.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+class UebenArbeitsblatt : public FensterTest {
+  protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        ASSERT_TRUE(waehle("Ueben"));
+        u = programm->Ueben.get();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(u));
+    }
+
+    FormUeben* u = nullptr;
+};
+
+TEST_F(UebenArbeitsblatt, KnopfOeffnetDenDialogMitStufeUndGleichstand) {
+    u->AuswahlStufe->setCurrentIndex(static_cast<int>(TStufe::Schwer));
+    u->AuswahlGleichstand->setCurrentIndex(static_cast<int>(TGleichstand::MitGleichstaenden));
+    EXPECT_EQ(u->BtnArbeitsblatt->text(), QStringLiteral("Arbeitsblatt …"));
+    ASSERT_TRUE(druecke(u, "BtnArbeitsblatt"));
+    auto* dialog = u->findChild<FormArbeitsblatt*>(QStringLiteral("FormArbeitsblatt"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_EQ(dialog->wahl().stufe, TStufe::Schwer);
+    EXPECT_EQ(dialog->wahl().gleichstand, TGleichstand::MitGleichstaenden);
+
+    // The dialog writes its sheet from there.
+    QTemporaryDir ordner;
+    desktop->speicherAntwort = ordner.filePath(QStringLiteral("blatt.pdf"));
+    ASSERT_TRUE(druecke(dialog, "BtnErstellen"));
+    EXPECT_TRUE(desktop->fehler.empty());
+    EXPECT_TRUE(QFile::exists(*desktop->speicherAntwort));
+
+    // Pressed again, the same dialog comes back with its choices.
+    dialog->close();
+    ASSERT_TRUE(druecke(u, "BtnArbeitsblatt"));
+    EXPECT_EQ(u->findChildren<FormArbeitsblatt*>().size(), 1);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+// Kinds whose answer is typed into fields: the solution printed on the
+// sheet, typed in, is "Richtig".
+TEST_F(UebenArbeitsblatt, CodeVomBlattIstDieselbeAufgabe) {
+    TBlattWahl wahl;
+    wahl.arten = {TAufgabenArt::Codieren, TAufgabenArt::Decodieren, TAufgabenArt::Kennzahlen,
+                  TAufgabenArt::Packen};
+    wahl.anzahl = 8;
+    const TArbeitsblatt blatt = erstelleArbeitsblatt(wahl, 31);
+    for (std::size_t i = 0; i < blatt.aufgaben.size(); ++i) {
+        const TAufgabe& a = blatt.aufgaben[i];
+        SCOPED_TRACE(a.code);
+        klickeIn(u->EditAufgabencode);
+        ersetze(u->EditAufgabencode, qs(a.code) + "\n");
+        ASSERT_EQ(u->aufgabe().code, a.code);
+        EXPECT_EQ(u->aufgabe().haeufigkeit, a.haeufigkeit);
+        EXPECT_EQ(u->aufgabe().text, a.text);
+        EXPECT_EQ(u->aufgabe().bits, a.bits);
+        const TAntwort& loesung = blatt.antworten[i];
+        if (const auto* b = std::get_if<TAntwortBits>(&loesung)) {
+            ersetze(u->EditBits, qs(b->eingabe));
+        } else if (const auto* t = std::get_if<TAntwortText>(&loesung)) {
+            ersetze(u->EditText, qs(t->eingabe));
+        } else if (const auto* k = std::get_if<TAntwortKennzahlen>(&loesung)) {
+            for (std::size_t f = 0; f < k->felder.size(); ++f)
+                ersetze(u->EditKennzahl[f], qs(k->felder[f]));
+        } else if (const auto* p = std::get_if<TAntwortPacken>(&loesung)) {
+            ersetze(u->EditGruppen, qs(p->gruppen));
+            ersetze(u->EditFuellziffer, qs(p->fuellziffer));
+            ersetze(u->EditPositionen, qs(p->positionen));
+        } else {
+            ADD_FAILURE() << "an answer of another kind";
+        }
+        ASSERT_TRUE(druecke(u, "BtnPruefen"));
+        EXPECT_TRUE(u->LabelRueckmeldung->text().startsWith(QStringLiteral("Richtig")))
+            << u->LabelRueckmeldung->text().toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#include "ui/gemeinsam/Dateiausgabe.h"
+
+#include "platform/Dateistrom.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+void speichereDatei(const QString& name,
+                    const std::function<void(platform::TByteSenke&)>& schreibe) {
+    try {
+        platform::schreibeDatei(QFile::encodeName(name).toStdString(), schreibe);
+    } catch (const std::exception& fehler) {
+        throw ESpeichernFehlgeschlagen(
+            (QString::fromUtf8(fehler.what()) + QLatin1Char('\n') + nichtGespeichert(name))
+                .toStdString());
+    }
+}
+
+QString nichtGespeichert(const QString& name) {
+    return QCoreApplication::translate("Dateiausgabe",
+                                       "„%1“ wurde nicht gespeichert; eine schon vorhandene Datei "
+                                       "dieses Namens ist unverändert geblieben.")
+        .arg(QFileInfo(name).fileName());
+}
