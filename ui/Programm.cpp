@@ -2,8 +2,10 @@
 
 #include "practice/Aufgabe.h"
 #include "ui/Bauteile.h"
+#include "ui/Fehlerbericht.h"
 #include "ui/Zugang.h"
 #include "ui/desktop/EchterDesktop.h"
+#include "ui/gemeinsam/Dateiablage.h"
 #include "ui/gemeinsam/EingabeMemo.h"
 
 #include <QAction>
@@ -12,10 +14,12 @@
 
 #include <csignal>
 
-TProgramm::TProgramm() : TProgramm(echterDesktop()) {}
+TProgramm::TProgramm() : TProgramm(echterDesktop(), TEinstellungen::benutzerDatei()) {}
 
-TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
-    : Desktop(std::move(desktop)), Form1(std::make_unique<TForm1>(Desktop.get())),
+TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellungsDatei)
+    : Desktop(std::move(desktop)),
+      Einstellungen(std::make_unique<TEinstellungen>(einstellungsDatei)),
+      Skalierung(std::make_unique<TSkalierung>()), Form1(std::make_unique<TForm1>(Desktop.get())),
       Form2(std::make_unique<TForm2>([form1 = Form1.get()] { return form1->komprimierung.get(); })),
       AboutBox(std::make_unique<TAboutBox>(Desktop.get())),
       Codebaum(std::make_unique<FormCodebaum>(
@@ -50,6 +54,15 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop)
     Form1->setHilfefenster(Hilfefenster.get());
     verbindeFenster();
     richteZugangEin(*this);
+    Desktop->setEinstellungen(Einstellungen.get());
+    if (const auto prozent = Einstellungen->skalierung())
+        Skalierung->setze(*prozent);
+    meldeFensterAn();
+    nimmDateienAn();
+    QObject::connect(Skalierung.get(), &TSkalierung::geaendert, Skalierung.get(),
+                     [einstellungen = Einstellungen.get()](int prozent) {
+                         einstellungen->setSkalierung(prozent);
+                     });
     vorherigeMeldung_ =
         platform::setInfoHandler([desktop = Desktop.get()](const std::string& text) {
             desktop->zeigeInfo(QApplication::activeWindow(), QString::fromStdString(text));
@@ -94,6 +107,37 @@ void TProgramm::verbindeFenster() {
                      [this] { zeigeVorn(Ueben.get()); });
 }
 
+// Every window follows the one scale and stands where it stood; a window
+// added to the program joins with one more line here.
+void TProgramm::meldeFensterAn() {
+    Skalierung->erzeugeMenue(Form1->MainMenu, Form1->Info);
+    melde(Form1.get());
+    melde(Form2.get());
+    melde(AboutBox.get());
+    melde(Codebaum.get());
+    melde(Codetabelle.get());
+    melde(Hilfefenster.get());
+    melde(Schritte.get());
+    melde(Ueben.get());
+}
+
+// Files dropped on the main window: a code file loads as "Laden" loads it,
+// a text file goes into "Texteingabe" as pasted text does.
+void TProgramm::nimmDateienAn() {
+    TForm1* form1 = Form1.get();
+    new TDateiablage(form1, form1->MemoEingabe,
+                     {[form1](const QString& name) { form1->ladeDatei(name); },
+                      [form1, desktop = Desktop.get()](const std::function<void()>& rumpf) {
+                          mitFehlerbericht(*desktop, form1, rumpf);
+                      }});
+}
+
+void TProgramm::melde(QWidget* fenster) {
+    Skalierung->melde(fenster);
+    Einstellungen->stelleFensterWieder(*fenster, Skalierung->prozent());
+    fenster_.push_back(fenster);
+}
+
 void TProgramm::uebernehmeSchritte() {
     Schritte->uebernehmen(*Form1->komprimierung, Form1->codierteEingabe);
     schritteVeraltet_ = false;
@@ -101,6 +145,8 @@ void TProgramm::uebernehmeSchritte() {
 
 // The other windows go first: each of them refers to the main window.
 TProgramm::~TProgramm() {
+    for (const QWidget* fenster : fenster_)
+        Einstellungen->merkeFenster(*fenster, Skalierung->prozent());
     platform::setInfoHandler(std::move(vorherigeMeldung_));
     Ueben.reset();
     Schritte.reset();
@@ -110,6 +156,8 @@ TProgramm::~TProgramm() {
     AboutBox.reset();
     Form2.reset();
     Form1.reset();
+    Skalierung.reset();
+    Desktop->setEinstellungen(nullptr);
 }
 
 void TProgramm::oeffneArgumente(const QStringList& argumente) {

@@ -8,6 +8,8 @@
 #include "ui/Main.h"
 #include "ui/UnitAbout.h"
 #include "ui/desktop/Desktop.h"
+#include "ui/desktop/Einstellungen.h"
+#include "ui/desktop/Skalierung.h"
 #include "ui/hilfe/Hilfefenster.h"
 #include "ui/hilfe/Hilfesuche.h"
 #include "ui/lehre/Codebaum.h"
@@ -19,18 +21,23 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 struct TProgramm {
-    // On the real desktop.
+    // On the real desktop, with the user's settings.
     TProgramm();
     // On the given desktop; it also receives the information messages of
-    // the layers below the windows while the program lives.
-    explicit TProgramm(std::unique_ptr<TDesktop> desktop);
+    // the layers below the windows while the program lives. The settings
+    // are remembered in that file, or not at all without one.
+    explicit TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellungsDatei = {});
     ~TProgramm();
     TProgramm(const TProgramm&) = delete;
     TProgramm& operator=(const TProgramm&) = delete;
 
     std::unique_ptr<TDesktop> Desktop;
+    std::unique_ptr<TEinstellungen> Einstellungen;
+    // The scale of all windows; each window registers with it once built.
+    std::unique_ptr<TSkalierung> Skalierung;
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;
     std::unique_ptr<TAboutBox> AboutBox;
@@ -49,9 +56,14 @@ struct TProgramm {
 
   private:
     void verbindeFenster();
+    void meldeFensterAn();
+    // A window follows the scale and is put back where it stood.
+    void melde(QWidget* fenster);
+    void nimmDateienAn();
     void uebernehmeSchritte();
 
     platform::InfoHandler vorherigeMeldung_;
+    std::vector<QWidget*> fenster_;
     // An encoding went through that the hidden step window has not taken.
     bool schritteVeraltet_ = false;
 };

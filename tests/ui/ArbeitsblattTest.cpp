@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,6 +324,17 @@ TEST_F(ArbeitsblattDialog, ErstelltUndDrucktDasselbeBlatt) {
     ASSERT_TRUE(druecke(dialog.get(), "BtnErstellen"));
     ASSERT_TRUE(druecke(dialog.get(), "BtnDrucken"));
     EXPECT_TRUE(desktop.fehler.empty());
+}
+
+TEST_F(ArbeitsblattDialog, EinMisslungenesSpeichernNenntDateiUndUrsache) {
+    // A folder that does not exist: the message names the cause and the file.
+    desktop.speicherAntwort = pfad("fehlt/blatt.pdf");
+    ASSERT_TRUE(druecke(dialog.get(), "BtnErstellen"));
+    ASSERT_EQ(desktop.fehler.size(), 1u);
+    EXPECT_NE(desktop.fehler[0].find("„blatt.pdf“ wurde nicht gespeichert"), std::string::npos)
+        << desktop.fehler[0];
+    EXPECT_FALSE(QFileInfo::exists(pfad("fehlt/blatt.pdf")));
+    EXPECT_FALSE(teil<QLabel>("LabelStatus")->text().startsWith(QStringLiteral("Gespeichert")));
 }
 
 TEST_F(ArbeitsblattDialog, OhneArtKeinBlatt) {

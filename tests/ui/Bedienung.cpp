@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
@@ -57,6 +58,27 @@ void alleWaehlen(QWidget* ziel) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "command " << name << " is in no menu bar";
+}
+
+::testing::AssertionResult waehleImMenue(QWidget* fenster, const char* menue, const char* name) {
+    auto* liste = fenster->findChild<QMenu*>(QString::fromLatin1(menue));
+    if (!liste)
+        return ::testing::AssertionFailure() << "no menu " << menue;
+    if (auto ergebnis = waehle(fenster, menue); !ergebnis)
+        return ergebnis;
+    if (!liste->isVisible())
+        return ::testing::AssertionFailure() << "menu " << menue << " did not open";
+    QAction* befehl = nullptr;
+    for (QAction* a : liste->actions())
+        if (a->objectName() == QLatin1String(name))
+            befehl = a;
+    if (!befehl)
+        return ::testing::AssertionFailure() << "no command " << name << " in " << menue;
+    if (!befehl->isVisible() || !befehl->isEnabled())
+        return ::testing::AssertionFailure() << "command " << name << " is hidden or disabled";
+    QTest::mouseClick(liste, Qt::LeftButton, Qt::NoModifier,
+                      liste->actionGeometry(befehl).center());
+    return ::testing::AssertionSuccess();
 }
 
 void klickeIn(QWidget* ziel) {

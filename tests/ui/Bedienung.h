@@ -13,6 +13,10 @@ class QWidget;
 [[nodiscard]] ::testing::AssertionResult druecke(QWidget* fenster, const char* name);
 // Clicks the command of that name in the window's menu bar.
 [[nodiscard]] ::testing::AssertionResult waehle(QWidget* fenster, const char* name);
+// Opens the menu of that name in the window's menu bar and clicks its
+// command of that name.
+[[nodiscard]] ::testing::AssertionResult waehleImMenue(QWidget* fenster, const char* menue,
+                                                       const char* name);
 // Clicks into a control, as a user does before typing there.
 void klickeIn(QWidget* ziel);
 // Types the text key by key into the control; "\n" is the Return key.

@@ -228,13 +228,15 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
         {"Hilfe", "&Hilfe", true},        {"Hufigkeitstabelle", "Häufigkeits&tabelle", false},
         {"Codebaum", "&Codebaum", false}, {"Codetabelle", "Co&detabelle", false},
         {"Schritte", "&Schritte", false}, {"Ueben", "Üb&en", true},
-        {"Info", "&Info", true},          {"Beenden", "&Beenden", true}};
+        {"Ansicht", "&Ansicht", true},    {"Info", "&Info", true},
+        {"Beenden", "&Beenden", true}};
     ASSERT_EQ(befehle.size(), static_cast<qsizetype>(std::size(menue)));
     for (qsizetype i = 0; i < befehle.size(); ++i) {
         const Befehl& b = menue[i];
         EXPECT_EQ(befehle[i]->objectName(), b.name);
         EXPECT_EQ(befehle[i]->text(), QString::fromUtf8(b.text));
-        EXPECT_EQ(befehle[i]->menu(), nullptr);
+        // Only the scale is a menu of its own; the rest are commands.
+        EXPECT_EQ(befehle[i]->menu() != nullptr, befehle[i]->objectName() == "Ansicht");
         EXPECT_EQ(befehle[i]->isEnabled(), b.anfangs) << b.name;
     }
     // Each Alt letter belongs to one command: on a shared letter Qt takes

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 inline QApplication& testAnwendung() {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -11,5 +13,10 @@ inline QApplication& testAnwendung() {
     static char* argv[] = {name, nullptr};
     // Never destroyed: Qt's clean-up at exit would run after the statics it needs.
     static auto* anwendung = new QApplication(argc, argv);
+    // No test may touch the user's own settings: the usual place lies in a
+    // folder of the test's own.
+    static QTemporaryDir einstellungen;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
     return *anwendung;
 }

@@ -20,7 +20,7 @@ void FensterTest::neuesProgramm() {
     programm.reset();
     auto aufnahme = std::make_unique<TTestDesktop>();
     desktop = aufnahme.get();
-    programm = std::make_unique<TProgramm>(std::move(aufnahme));
+    programm = std::make_unique<TProgramm>(std::move(aufnahme), einstellungsDatei);
     f1 = programm->Form1.get();
     f1->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f1));

@@ -18,7 +18,8 @@ class FensterTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // A fresh program on a fresh recording desktop, its main window shown.
+    // A fresh program on a fresh recording desktop, its main window shown,
+    // remembering its settings in einstellungsDatei (nothing when empty).
     void neuesProgramm();
     // Replaces the input memo's text by typing it.
     void eingeben(const QString& text);
@@ -41,4 +42,5 @@ class FensterTest : public ::testing::Test {
     std::unique_ptr<TProgramm> programm;
     TForm1* f1 = nullptr;
     TTestDesktop* desktop = nullptr;
+    QString einstellungsDatei;
 };

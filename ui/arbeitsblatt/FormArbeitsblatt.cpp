@@ -4,6 +4,7 @@
 #include "ui/Fehlerbericht.h"
 #include "ui/arbeitsblatt/Blattdruck.h"
 #include "ui/desktop/Desktop.h"
+#include "ui/gemeinsam/Dateiausgabe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -202,7 +203,10 @@ void FormArbeitsblatt::erstellen() {
             desktop_->speichernUnter(this, {tr("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")});
         if (!datei)
             return;
-        arbeitsblatt::schreibePdf(QDir::toNativeSeparators(*datei).toLocal8Bit().toStdString(), b);
+        const QByteArray daten = arbeitsblatt::pdf(b);
+        speichereDatei(*datei, [&](platform::TByteSenke& senke) {
+            senke.writeBuffer(daten.constData(), static_cast<std::size_t>(daten.size()));
+        });
         LabelStatus->setText(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(*datei)));
     });
 }

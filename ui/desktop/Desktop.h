@@ -9,6 +9,7 @@
 #include <optional>
 
 class QWidget;
+class TEinstellungen;
 
 // A file dialog's filter and the extension that a name typed without one
 // receives, for example {"Huffman (*.hfm)", "hfm"}.
@@ -35,6 +36,9 @@ class TDesktop {
     virtual std::optional<QString> oeffnen(QWidget* fenster, const TDateiArt& art) = 0;
     // The help file's name as the help command looks it up.
     virtual QString hilfeDatei() const = 0;
+    // Where the file dialogs remember their folder; they outlive the desktop's
+    // use of them. A desktop without dialogs of its own ignores them.
+    virtual void setEinstellungen(TEinstellungen* /*einstellungen*/) {}
 };
 
 // The code file dialogs of the main window.

@@ -1,8 +1,11 @@
 #include "ui/desktop/EchterDesktop.h"
 
+#include "ui/desktop/Einstellungen.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -15,9 +18,12 @@ QWidget* besitzer(QWidget* fenster) {
     return fenster ? fenster : QApplication::activeWindow();
 }
 
+// The dialogs open in the folder of the last code file, where there is one.
 std::optional<QString> dateiDialog(QWidget* fenster, QFileDialog::AcceptMode modus,
-                                   const TDateiArt& art) {
+                                   const TDateiArt& art, TEinstellungen* einstellungen) {
     QFileDialog dialog(besitzer(fenster));
+    if (einstellungen && !einstellungen->ordner().isEmpty())
+        dialog.setDirectory(einstellungen->ordner());
     dialog.setAcceptMode(modus);
     dialog.setFileMode(modus == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                         : QFileDialog::ExistingFile);
@@ -29,7 +35,10 @@ std::optional<QString> dateiDialog(QWidget* fenster, QFileDialog::AcceptMode mod
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString name = dialog.selectedFiles().constFirst();
+    if (einstellungen)
+        einstellungen->setOrdner(QFileInfo(name).absolutePath());
+    return name;
 }
 
 class TEchterDesktop : public TDesktop {
@@ -52,14 +61,21 @@ class TEchterDesktop : public TDesktop {
     bool oeffne(const QUrl& ziel) override { return QDesktopServices::openUrl(ziel); }
 
     std::optional<QString> speichernUnter(QWidget* fenster, const TDateiArt& art) override {
-        return dateiDialog(fenster, QFileDialog::AcceptSave, art);
+        return dateiDialog(fenster, QFileDialog::AcceptSave, art, einstellungen_);
     }
 
     std::optional<QString> oeffnen(QWidget* fenster, const TDateiArt& art) override {
-        return dateiDialog(fenster, QFileDialog::AcceptOpen, art);
+        return dateiDialog(fenster, QFileDialog::AcceptOpen, art, einstellungen_);
     }
 
     QString hilfeDatei() const override { return QString::fromLatin1(kHilfeDatei); }
+
+    void setEinstellungen(TEinstellungen* einstellungen) override {
+        einstellungen_ = einstellungen;
+    }
+
+  private:
+    TEinstellungen* einstellungen_ = nullptr;
 };
 
 } // namespace

@@ -87,9 +87,13 @@ void TEingabeMemo::insertFromMimeData(const QMimeData* source) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
+    fuegeEin(source->text());
+}
+
+void TEingabeMemo::fuegeEin(const QString& text) {
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
-    cursor.insertText(source->text());
+    cursor.insertText(text);
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();

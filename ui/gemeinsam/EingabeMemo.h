@@ -32,6 +32,9 @@ class TEingabeMemo : public QPlainTextEdit {
     // Replaces the text by code page 1252 lines.
     void setLines(const TZeilen& zeilen);
     void Clear() { clear(); }
+    // Inserts the text at the cursor as pasted text goes in: one step of
+    // the undo history, checked for the code page only by "Codieren".
+    void fuegeEin(const QString& text);
 
   protected:
     // Pasted and dropped text goes straight into the document.

@@ -28,8 +28,19 @@ void TEingepassteAnsicht::einpassenUmInhalt(double rand) {
 
 void TEingepassteAnsicht::zoomen(double faktor) {
     eingepasst_ = false;
-    const double neu = std::clamp(zoom() * faktor, mindestens_, bisZu_);
+    const double neu = std::clamp(zoom() * faktor, mindestens_ * skalierung_, bisZu_ * skalierung_);
     setTransform(QTransform::fromScale(neu, neu));
+}
+
+void TEingepassteAnsicht::skaliere(double faktor) {
+    const double verhaeltnis = faktor / skalierung_;
+    skalierung_ = faktor;
+    if (eingepasst_ && !rahmen_.isEmpty()) {
+        passeEin();
+    } else {
+        const double neu = zoom() * verhaeltnis;
+        setTransform(QTransform::fromScale(neu, neu));
+    }
 }
 
 void TEingepassteAnsicht::resizeEvent(QResizeEvent* event) {
@@ -41,7 +52,8 @@ void TEingepassteAnsicht::resizeEvent(QResizeEvent* event) {
 void TEingepassteAnsicht::passeEin() {
     setSceneRect(rahmen_);
     fitInView(rahmen_, Qt::KeepAspectRatio);
-    const double massstab = std::clamp(zoom(), mindestens_, hoechstens_);
+    const double massstab =
+        std::clamp(zoom(), mindestens_ * skalierung_, hoechstens_ * skalierung_);
     if (massstab != zoom())
         setTransform(QTransform::fromScale(massstab, massstab));
 }

@@ -5,6 +5,8 @@
 // for the first time gets its size only after its first picture is set.
 #pragma once
 
+#include "ui/desktop/Skalierung.h"
+
 #include <QGraphicsView>
 #include <QRectF>
 
@@ -13,7 +15,8 @@ class QGraphicsScene;
 // A white scene, as every picture of the windows has, owned by eltern.
 QGraphicsScene* weisseSzene(QObject* eltern);
 
-class TEingepassteAnsicht : public QGraphicsView {
+// The program's scale multiplies the fitted bounds and the user's zoom.
+class TEingepassteAnsicht : public QGraphicsView, public TSkaliert {
     Q_OBJECT
   public:
     // Scales stay between mindestens and hoechstens when fitted; zooming
@@ -29,6 +32,7 @@ class TEingepassteAnsicht : public QGraphicsView {
     // Scales by the factor, within the bounds; the view keeps that scale
     // when its size changes.
     void zoomen(double faktor);
+    void skaliere(double faktor) override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -41,4 +45,5 @@ class TEingepassteAnsicht : public QGraphicsView {
     double mindestens_;
     double bisZu_;
     bool eingepasst_ = false;
+    double skalierung_ = 1;
 };

@@ -1,0 +1,169 @@
+// Files dropped on the main window: a code file loads as "Laden" loads it,
+// a text file goes into "Texteingabe" as pasted text does.
+#include "tests/ui/UiTestUmgebung.h"
+#include "ui/gemeinsam/AnzeigeMemo.h"
+#include "ui/gemeinsam/Dateiablage.h"
+#include "ui/gemeinsam/EingabeMemo.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+class AblageTest : public FensterTest {
+  protected:
+    QString datei(const char* name, const QByteArray& inhalt) {
+        const QString pfad = ordner.filePath(QString::fromLatin1(name));
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    }
+
+    // Drags the files over the control and drops them at the point, as the
+    // desktop's file manager does; gives whether the drop was taken.
+    static bool lasseFallen(QWidget* ziel, const QStringList& dateien, QPoint punkt = {5, 5}) {
+        QMimeData daten;
+        QList<QUrl> adressen;
+        for (const QString& d : dateien)
+            adressen.push_back(QUrl::fromLocalFile(d));
+        daten.setUrls(adressen);
+        // File managers add the addresses as text as well.
+        daten.setText(adressen.constFirst().toString());
+        QDragEnterEvent hinein(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ziel, &hinein);
+        if (!hinein.isAccepted())
+            return false;
+        QDropEvent fallen(QPointF(punkt), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ziel, &fallen);
+        return fallen.isAccepted();
+    }
+
+    // A code file of the text, saved as "Speichern" saves it.
+    QString codedatei(const QString& text) {
+        codieren(text);
+        const QString pfad = ordner.filePath(QStringLiteral("text.hfm"));
+        desktop->speicherAntwort = pfad;
+        EXPECT_TRUE(druecke("BitBtnSpeichern"));
+        return pfad;
+    }
+
+    QWidget* eingabeFlaeche() const { return f1->MemoEingabe->viewport(); }
+
+    QTemporaryDir ordner;
+};
+
+} // namespace
+
+TEST_F(AblageTest, aCodeFileLoadsWhereverItIsDropped) {
+    const QString pfad = codedatei(QStringLiteral("Abrakadabra\nSimsalabim"));
+    const TZeilen gepackt = f1->MemoASCIICode->Lines();
+    for (QWidget* ziel : {static_cast<QWidget*>(f1->MemoASCIICode->viewport()), eingabeFlaeche(),
+                          static_cast<QWidget*>(f1->BitBtnCodieren), f1->centralWidget()}) {
+        SCOPED_TRACE(ziel->objectName().toStdString());
+        ASSERT_TRUE(druecke("BitBtnMemoCodeLoeschen"));
+        ASSERT_TRUE(f1->MemoASCIICode->Lines().empty());
+        ASSERT_FALSE(f1->BitBtnDecodieren->isEnabled());
+        EXPECT_TRUE(lasseFallen(ziel, {pfad}));
+        EXPECT_EQ(f1->MemoASCIICode->Lines(), gepackt);
+        EXPECT_TRUE(f1->BitBtnDecodieren->isEnabled());
+        // The input is not touched, as "Laden" leaves it.
+        EXPECT_EQ(f1->MemoEingabe->toPlainText(), QStringLiteral("Abrakadabra\nSimsalabim"));
+    }
+    ASSERT_TRUE(druecke("BitBtnDecodieren"));
+    EXPECT_EQ(f1->MemoDecodierung->Lines(), zeilen({"Abrakadabra", "Simsalabim"}));
+    EXPECT_TRUE(desktop->fehler.empty());
+}
+
+TEST_F(AblageTest, aDamagedCodeFileIsReportedAsLadenReportsIt) {
+    const QString kaputt = datei("kaputt.hfm", QByteArray("\x05\x00\x00\x00xy", 6));
+    desktop->ladeAntwort = kaputt;
+    ASSERT_TRUE(druecke("BitBtnLaden"));
+    ASSERT_EQ(desktop->fehler.size(), 1u);
+    const std::string meldung = desktop->fehler.front();
+    EXPECT_TRUE(lasseFallen(f1->centralWidget(), {kaputt}));
+    ASSERT_EQ(desktop->fehler.size(), 2u);
+    EXPECT_EQ(desktop->fehler.back(), meldung);
+}
+
+TEST_F(AblageTest, aTextFileGoesIntoTheInputAsPastedTextDoes) {
+    // Code page 1252 with Windows line ends: "Größe" and "Äpfel – 5 €".
+    const QString pfad = datei("text.txt", QByteArray("Gr\xF6\xDF"
+                                                      "e\r\n\xC4pfel \x96 5 \x80\r\n"));
+    eingeben(QStringLiteral("vorher"));
+    QTextCursor cursor = f1->MemoEingabe->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    f1->MemoEingabe->setTextCursor(cursor);
+    // Dropped behind the text's only line.
+    const QRect zeile = f1->MemoEingabe->cursorRect(cursor);
+    EXPECT_TRUE(lasseFallen(eingabeFlaeche(), {pfad}, zeile.center() + QPoint(40, 0)));
+    EXPECT_EQ(f1->MemoEingabe->toPlainText(), QStringLiteral("vorherGröße\nÄpfel – 5 €\n"));
+    // One step of the undo history, as a paste.
+    f1->MemoEingabe->undo();
+    EXPECT_EQ(f1->MemoEingabe->toPlainText(), QStringLiteral("vorher"));
+    f1->MemoEingabe->redo();
+    ASSERT_TRUE(druecke("BitBtnCodieren"));
+    EXPECT_TRUE(desktop->infos.empty());
+    EXPECT_FALSE(f1->EditGrad->text().isEmpty());
+}
+
+TEST_F(AblageTest, aByteTheLinesCannotHoldMeetsThePasteCheck) {
+    // Code 0 is in the code page, but no line of the coder holds it.
+    const QString pfad = datei("null.txt", QByteArray("ab\0cd", 5));
+    EXPECT_TRUE(lasseFallen(eingabeFlaeche(), {pfad}));
+    ASSERT_TRUE(druecke("BitBtnCodieren"));
+    // The same message as for pasted text with that character.
+    std::vector<std::string> gesehen = desktop->infos;
+    ASSERT_EQ(gesehen.size(), 1u);
+    ersetzeDurchEinfuegen(f1->MemoEingabe, QString::fromUtf16(u"ab\u0000cd", 5));
+    ASSERT_TRUE(druecke("BitBtnCodieren"));
+    ASSERT_EQ(desktop->infos.size(), 2u);
+    EXPECT_EQ(desktop->infos[1], gesehen[0]);
+    EXPECT_NE(gesehen[0].find("kann nicht codiert werden"), std::string::npos);
+}
+
+TEST_F(AblageTest, aFileThatCannotBeReadIsReportedAndNothingGoesIn) {
+    eingeben(QStringLiteral("bleibt"));
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt.txt"));
+    const QString da = datei("da.txt", "da");
+    EXPECT_TRUE(lasseFallen(eingabeFlaeche(), {da, fehlt}));
+    EXPECT_EQ(f1->MemoEingabe->toPlainText(), QStringLiteral("bleibt"));
+    ASSERT_EQ(desktop->fehler.size(), 1u);
+}
+
+TEST_F(AblageTest, aTextFileOutsideTheInputIsNotTaken) {
+    const QString pfad = datei("text.txt", "abc");
+    EXPECT_FALSE(lasseFallen(f1->MemoASCIICode->viewport(), {pfad}));
+    EXPECT_FALSE(lasseFallen(f1->centralWidget(), {pfad}));
+    EXPECT_TRUE(f1->MemoEingabe->toPlainText().isEmpty());
+}
+
+TEST(Dateiablage, textFilesAreReadAsCodePage1252WithTheirLineEnds) {
+    QTemporaryDir ordner;
+    struct Fall {
+        QByteArray inhalt;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {"", QString()},
+        {"a\nb", QStringLiteral("a\nb")},
+        {"a\r\nb\r\n", QStringLiteral("a\nb\n")},
+        {"a\rb\r\r\nc", QStringLiteral("a\nb\n\nc")},
+        {"\xE4\x80\x81\x9F", QString::fromUtf16(u"ä€\u0081Ÿ")},
+    };
+    for (const Fall& fall : faelle) {
+        const QString pfad = ordner.filePath(QStringLiteral("t.txt"));
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(fall.inhalt);
+        f.close();
+        EXPECT_EQ(textAusDatei(pfad), fall.text) << fall.inhalt.toHex().toStdString();
+    }
+    EXPECT_TRUE(istCodedatei(QStringLiteral("/a/B.HFM")));
+    EXPECT_FALSE(istCodedatei(QStringLiteral("/a/b.hfm.txt")));
+}
