@@ -135,8 +135,8 @@ std::vector<TKennzahl> kennzahlen(const TCodeTabelle& tabelle) {
     std::vector<TKennzahl> liste;
     auto neu = [&](const char* schluessel, std::string bezeichnung, bool gilt,
                    const std::string& anzeige, const std::string& csv) {
-        liste.push_back({schluessel, std::move(bezeichnung), gilt ? anzeige : kUnbekannt,
-                         gilt ? csv : std::string()});
+        liste.push_back({schluessel, std::move(bezeichnung), erlaeuterungKennzahl(schluessel),
+                         gilt ? anzeige : kUnbekannt, gilt ? csv : std::string()});
     };
     auto bits = [&](const char* schluessel, std::string bezeichnung, double wert) {
         neu(schluessel, std::move(bezeichnung), bekannt, bitZahl(wert), bitZahl(wert));

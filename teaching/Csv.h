@@ -13,6 +13,8 @@ struct TKennzahl {
     std::string schluessel;
     // German caption with its unit.
     std::string bezeichnung;
+    // Its formula and what it means, for a tooltip.
+    std::string erlaeuterung;
     // As the window shows it: "1,585", "95,1 %"; "–" when not known.
     std::string anzeige;
     // As a spreadsheet cell: a number with a decimal comma; empty when not

@@ -2,39 +2,12 @@
 
 #include "coder/Packer.h"
 #include "platform/Fehler.h"
-#include "teaching/Zahlen.h"
 
 #include <cstdio>
 #include <unordered_map>
 #include <utility>
 
 namespace {
-
-std::uint32_t haeufigkeitVon(const TBinTreeNode& knoten) {
-    const TbaumElement* e = baumElementVon(knoten);
-    return e ? e->getHaeufigKeit() : 0;
-}
-
-std::string zahl(std::size_t n) {
-    return std::to_string(n);
-}
-
-// A copy that the snapshot owns; the coder frees its own nodes as it goes.
-std::unique_ptr<TBinTreeNode> kopie(const TBinTreeNode& knoten) {
-    const TbaumElement* e = baumElementVon(knoten);
-    return std::make_unique<TBinTreeNode>(
-        knoten.getLeft() ? kopie(*knoten.getLeft()) : nullptr,
-        e ? std::make_unique<TbaumElement>(e->getZeichen(), e->getHaeufigKeit()) : nullptr,
-        knoten.getRight() ? kopie(*knoten.getRight()) : nullptr);
-}
-
-std::vector<std::shared_ptr<const TBinTreeNode>> kopien(const TSchrittBeobachter::Liste& liste) {
-    std::vector<std::shared_ptr<const TBinTreeNode>> ergebnis;
-    ergebnis.reserve(liste.size());
-    for (const TBinTreeNode* k : liste)
-        ergebnis.push_back(kopie(*k));
-    return ergebnis;
-}
 
 std::vector<TCodebaum> werte(const TSchrittBeobachter::Liste& liste) {
     std::vector<TCodebaum> ergebnis;
@@ -44,48 +17,18 @@ std::vector<TCodebaum> werte(const TSchrittBeobachter::Liste& liste) {
     return ergebnis;
 }
 
-// The characters of the leaves below the node, visible, left to right.
-std::string blattZeichen(const TBinTreeNode& knoten) {
-    std::string text;
-    std::vector<const TBinTreeNode*> stapel{&knoten};
-    while (!stapel.empty()) {
-        const TBinTreeNode* k = stapel.back();
-        stapel.pop_back();
-        if (!k->getLeft() && !k->getRight()) {
-            if (const TbaumElement* e = baumElementVon(*k))
-                text += sichtbaresZeichen(e->getZeichen());
-            continue;
-        }
-        if (k->getRight())
-            stapel.push_back(k->getRight());
-        if (k->getLeft())
-            stapel.push_back(k->getLeft());
-    }
-    return text;
-}
-
-// „a“ (3) for a leaf, „ab“ (5) for an inner node.
-std::string knotenName(const TBinTreeNode& knoten) {
-    return "„" + blattZeichen(knoten) + "“ (" + zahl(haeufigkeitVon(knoten)) + ")";
-}
-
-std::string zeichenMitCode(unsigned char c) {
-    return "„" + sichtbaresZeichen(c) + "“ (Code " + zahl(c) + ")";
-}
-
 class TAufbauRekorder : public TSchrittBeobachter {
   public:
     explicit TAufbauRekorder(TAufbau& aufbau) : aufbau_(aufbau) {}
 
     // The coder frees its leaves with the first merge, so the list is kept
-    // as copies.
+    // as values.
     void blattEingefuegt(const TBinTreeNode& blatt, std::size_t platz, const Liste&) override {
         const auto stelle = static_cast<std::ptrdiff_t>(platz);
-        blaetter_.insert(blaetter_.begin() + stelle, kopie(blatt));
         blattWerte_.insert(blattWerte_.begin() + stelle, codebaumVon(&blatt));
     }
 
-    void knotenVerbunden(const TBinTreeNode& neu, std::size_t platz, const Liste& liste) override {
+    void knotenVerbunden(const TBinTreeNode&, std::size_t platz, const Liste& liste) override {
         schliesseBlattliste();
         TAufbauSchritt s;
         s.art = TAufbauSchritt::Art::Verbinden;
@@ -108,33 +51,6 @@ class TAufbauRekorder : public TSchrittBeobachter {
         } else {
             s.einordnung = TAufbauSchritt::Einordnung::AmEnde;
         }
-
-        s.liste = kopien(liste);
-        s.pseudocodeZeile = 5;
-        const TBinTreeNode& links = *neu.getLeft();
-        const TBinTreeNode& rechts = *neu.getRight();
-        s.titel = "Verbinden " + zahl(aufbau_.schritte.size()) + ": " + knotenName(links) +
-                  " und " + knotenName(rechts);
-        s.erklaerung = "Die beiden ersten Knoten der Liste, " + knotenName(links) + " und " +
-                       knotenName(rechts) + ", werden herausgenommen: " + knotenName(links) +
-                       " wird das linke Kind (Bit 0), " + knotenName(rechts) +
-                       " das rechte (Bit 1). Der neue Knoten hat die Häufigkeit " +
-                       zahl(haeufigkeitVon(links)) + " + " + zahl(haeufigkeitVon(rechts)) + " = " +
-                       zahl(haeufigkeitVon(neu)) + ". ";
-        if (liste.size() == 1) {
-            s.erklaerung += "Er ist jetzt der einzige Knoten der Liste.";
-        } else if (platz + 1 < liste.size()) {
-            const TBinTreeNode& danach = *liste[platz + 1];
-            s.erklaerung += "Er kommt an Platz " + zahl(platz + 1) +
-                            ": vor den ersten Knoten, der nicht seltener ist, " +
-                            knotenName(danach) + ".";
-            if (haeufigkeitVon(danach) == haeufigkeitVon(neu))
-                s.erklaerung += " Der ist gleich häufig: bei gleicher Häufigkeit steht der neue "
-                                "Knoten vor den älteren Knoten.";
-        } else {
-            s.erklaerung += "Er kommt ans Ende der Liste (Platz " + zahl(platz + 1) +
-                            "), denn alle anderen Knoten sind seltener.";
-        }
         aufbau_.schritte.push_back(std::move(s));
     }
 
@@ -143,15 +59,8 @@ class TAufbauRekorder : public TSchrittBeobachter {
         TAufbauSchritt s;
         s.art = TAufbauSchritt::Art::Fertig;
         s.zeile = PseudoAufbau::WurzelFertig;
-        if (wurzel) {
+        if (wurzel)
             s.arbeitsliste.push_back(codebaumVon(wurzel));
-            s.liste.push_back(kopie(*wurzel));
-        }
-        s.pseudocodeZeile = 6;
-        s.titel = "Fertig: der Codebaum";
-        s.erklaerung = "Der letzte Knoten ist die Wurzel. Jeder Weg von der Wurzel zu einem "
-                       "Blatt ergibt das Codewort des Zeichens: links 0, rechts 1. Häufige "
-                       "Zeichen stehen weit oben und bekommen kurze Codewörter.";
         aufbau_.schritte.push_back(std::move(s));
     }
 
@@ -173,30 +82,10 @@ class TAufbauRekorder : public TSchrittBeobachter {
                 break;
             }
         }
-
-        s.liste = blaetter_;
-        s.pseudocodeZeile = 1;
-        s.titel = "Die Blattliste";
-        s.erklaerung = "Für jedes Zeichen, das vorkommt, steht ein Blatt in der Liste: " +
-                       zahl(blaetter_.size()) +
-                       " Blätter, aufsteigend nach Häufigkeit. Bei gleicher Häufigkeit steht "
-                       "das Zeichen mit dem höheren Code vorn: Die Zeichen werden nach "
-                       "aufsteigendem Code eingefügt, jedes vor den ersten Knoten, der nicht "
-                       "seltener ist.";
-        for (std::size_t i = 0; i + 1 < blaetter_.size(); ++i) {
-            const TBinTreeNode& a = *blaetter_[i];
-            const TBinTreeNode& b = *blaetter_[i + 1];
-            if (haeufigkeitVon(a) == haeufigkeitVon(b) && baumElementVon(a) && baumElementVon(b)) {
-                s.erklaerung += " So steht " + zeichenMitCode(baumElementVon(a)->getZeichen()) +
-                                " vor " + zeichenMitCode(baumElementVon(b)->getZeichen()) + ".";
-                break;
-            }
-        }
         aufbau_.schritte.push_back(std::move(s));
     }
 
     TAufbau& aufbau_;
-    std::vector<std::shared_ptr<const TBinTreeNode>> blaetter_;
     std::vector<TCodebaum> blattWerte_;
 };
 
@@ -223,16 +112,6 @@ TKnotenAngabe knotenAngabe(const TCodebaum& baum, int index) {
     }
     return angabe;
 }
-
-const std::vector<std::string> kPseudocodeAufbau = {
-    "für jedes Zeichen c mit h > 0, Code aufsteigend:",
-    "    Blatt (c, h) vor den ersten nicht selteneren Knoten",
-    "solange die Liste mehr als einen Knoten hat:",
-    "    links, rechts ← die beiden ersten Knoten",
-    "    neu ← Knoten(links, links.h + rechts.h, rechts)",
-    "    neu vor den ersten nicht selteneren Knoten",
-    "Wurzel ← letzter Knoten; links 0, rechts 1",
-};
 
 TAufbau aufbauSchritte(const std::array<std::uint32_t, 256>& haeufigkeit) {
     TAufbau aufbau;
@@ -293,21 +172,9 @@ TPacken packSchritte(const TcodierTabelle& tabelle, std::string_view zeile) {
     s.bitAnzahl = p.bits.size();
     s.pad = p.pad;
     s.gruppenAnzahl = p.gruppen.size();
-    s.titel = "Die Bitfolge";
-    s.erklaerung = "Jedes Zeichen der Zeile wird durch sein Codewort ersetzt. Die " +
-                   zahl(zeile.size()) + " Zeichen ergeben " + zahl(p.bits.size()) + " Bits.";
     p.schritte.push_back(s);
 
     s.art = TPackSchritt::Art::Auffuellen;
-    s.titel = "Gruppen zu 8 Bits";
-    if (p.pad == 0)
-        s.erklaerung = "Die Bitfolge wird in Gruppen zu 8 Bits geteilt. " + zahl(p.bits.size()) +
-                       " ist durch 8 teilbar: es werden keine Füllbits angehängt (Füllziffer 0).";
-    else
-        s.erklaerung = "Die Bitfolge wird in Gruppen zu 8 Bits geteilt. Damit die letzte Gruppe "
-                       "voll wird, werden " +
-                       zahl(p.pad) + " Nullen angehängt: die Füllbits. Ihre Anzahl " + zahl(p.pad) +
-                       " kommt als Ziffer ans Ende der gepackten Zeile.";
     p.schritte.push_back(s);
 
     for (std::size_t j = 0; j < p.gruppen.size(); ++j) {
@@ -320,25 +187,6 @@ TPacken packSchritte(const TcodierTabelle& tabelle, std::string_view zeile) {
         s.ziel = g.wert != 0                     ? TPackSchritt::Ziel::GepackteZeile
                  : g.nummer <= packer::kMaxZeile ? TPackSchritt::Ziel::Positionszeile
                                                  : TPackSchritt::Ziel::KeinePosition;
-        s.titel = "Gruppe " + zahl(g.nummer) + " von " + zahl(p.gruppen.size());
-        s.erklaerung = "Gruppe " + zahl(g.nummer) + ": " + g.bits +
-                       " (binär) = " + zahl(static_cast<std::size_t>(g.wert)) +
-                       " (dezimal) = " + hexZahl(g.wert) + " (hexadezimal). ";
-        if (g.wert != 0) {
-            s.erklaerung += "In die gepackte Zeile kommt das Zeichen mit Code " +
-                            zahl(static_cast<std::size_t>(g.wert)) + ": „" +
-                            sichtbaresZeichen(static_cast<unsigned char>(g.wert)) + "“.";
-        } else if (g.nummer <= packer::kMaxZeile) {
-            s.erklaerung += "Eine Nullgruppe: das Zeichen mit Code 0 darf nicht in einer Zeile "
-                            "stehen. Stattdessen kommt ihre Nummer " +
-                            zahl(g.nummer) + " als Zeichen mit Code " + zahl(g.nummer) + " („" +
-                            sichtbaresZeichen(static_cast<unsigned char>(g.nummer)) +
-                            "“) in die Positionszeile.";
-        } else {
-            s.erklaerung += "Eine Nullgruppe mit der Nummer " + zahl(g.nummer) +
-                            ": die Positionszeile kann nur die Nummern 1 bis 255 aufnehmen, "
-                            "daher wird die Zeile nicht codiert.";
-        }
         p.schritte.push_back(s);
     }
 
@@ -348,34 +196,11 @@ TPacken packSchritte(const TcodierTabelle& tabelle, std::string_view zeile) {
     s.zuVieleGruppen = p.zuVieleGruppen;
     s.gepackteZeichen = p.zuVieleGruppen ? 0 : p.gepackt.size() - 1;
     s.nullgruppen = p.positionen.size();
-    s.titel = "Gepackte Zeile und Positionszeile";
-    if (p.zuVieleGruppen)
-        s.erklaerung = "Die Zeile hat eine Nullgruppe hinter Nummer 255 und wird nicht codiert.";
-    else
-        s.erklaerung = "Die gepackte Zeile besteht aus den Zeichen der Gruppen, die nicht 0 "
-                       "sind (" +
-                       zahl(p.gepackt.size() - 1) + "), und der Füllziffer " + zahl(p.pad) +
-                       ". Die Positionszeile hält " +
-                       (p.positionen.empty()
-                            ? std::string("keine Nummer: es gibt keine Nullgruppe.")
-                            : "die Nummern der Nullgruppen (" + zahl(p.positionen.size()) + ").");
     p.schritte.push_back(s);
     return p;
 }
 
 // ------------------------------------------------------------- Dekodieren
-
-const std::vector<std::string> kPseudocodeDekodieren = {
-    "füll ← letzte Ziffer von p; streiche sie",
-    "bits ← 8 Bits je Zeichen von p",
-    "je Zeichen k von q: 8 Nullen ab Bit (k − 1)·8 + 1",
-    "streiche die letzten füll Bits",
-    "solange Bits übrig sind:",
-    "    knoten ← Wurzel",
-    "    bis knoten ein Blatt ist: 0 links, 1 rechts",
-    "    Zeichen des Blatts an die Ausgabe",
-    "Ausgabe = dekodierte Zeile",
-};
 
 namespace {
 
@@ -430,17 +255,9 @@ class TDekodierRekorder : public TSchrittBeobachter {
         s.zeile = PseudoDekodieren::FuellzifferAbtrennen;
         s.pad = pad;
         s.gepackteZeichen = daten.size();
-        s.pseudocodeZeile = 0;
-        s.titel = "Die Füllziffer";
-        s.erklaerung = "Das letzte Zeichen der gepackten Zeile ist die Füllziffer " + zahl(pad) +
-                       ": so viele Nullen wurden beim Packen angehängt. Sie wird abgetrennt.";
         d_.schritte.push_back(s);
         s.art = TDekodierSchritt::Art::Erweitern;
         s.zeile = PseudoDekodieren::BitsBilden;
-        s.pseudocodeZeile = 1;
-        s.titel = "Bytes in Bits";
-        s.erklaerung = "Jedes der " + zahl(daten.size()) +
-                       " gepackten Zeichen wird wieder zu 8 Bits: sein Code binär.";
         d_.schritte.push_back(s);
     }
 
@@ -458,20 +275,6 @@ class TDekodierRekorder : public TSchrittBeobachter {
             const unsigned k = static_cast<unsigned char>(ch);
             s.nullgruppen.push_back({k, k == 0 ? 1 : (std::size_t{k} - 1) * 8 + 1});
         }
-        s.pseudocodeZeile = 2;
-        s.titel = "Nullgruppen einsetzen";
-        if (d_.positionen.empty()) {
-            s.erklaerung = "Die Positionszeile ist leer: es gibt keine Nullgruppe.";
-        } else {
-            s.erklaerung = "Für jedes Zeichen der Positionszeile kommen 8 Nullen an ihre Stelle "
-                           "zurück:";
-            for (const char ch : d_.positionen) {
-                const auto k = static_cast<std::size_t>(static_cast<unsigned char>(ch));
-                s.erklaerung += " Code " + zahl(k) + " → Gruppe " + zahl(k) + " ab Bit " +
-                                zahl(k == 0 ? 1 : (k - 1) * 8 + 1) + ";";
-            }
-            s.erklaerung.back() = '.';
-        }
         d_.schritte.push_back(s);
         s = TDekodierSchritt{};
         s.art = TDekodierSchritt::Art::PadEntfernen;
@@ -480,14 +283,6 @@ class TDekodierRekorder : public TSchrittBeobachter {
         s.bitZahl = bitZahl;
         s.entfernt = bitZahlVoll - bitZahl;
         s.kuerzerAlsPad = bitZahl == bitZahlVoll && d_.pad > 0;
-        s.pseudocodeZeile = 3;
-        s.titel = "Füllbits entfernen";
-        if (bitZahl == bitZahlVoll && d_.pad > 0)
-            s.erklaerung = "Die Bitfolge ist kürzer als die Füllziffer: es wird nichts entfernt.";
-        else
-            s.erklaerung = "Die letzten " + zahl(bitZahlVoll - bitZahl) +
-                           " Bits sind Füllbits und fallen weg. Es bleiben " + zahl(bitZahl) +
-                           " Bits.";
         d_.schritte.push_back(s);
     }
 
@@ -507,20 +302,6 @@ class TDekodierRekorder : public TSchrittBeobachter {
             s.ziel = angabe(s.knoten);
             s.zielIstBlatt = !knoten->getLeft();
         }
-        s.pseudocodeZeile = 6;
-        s.titel = "Bit " + zahl(pos + 1) + " von " + zahl(d_.bitZahl) + ": " +
-                  (eins ? "1 → rechts" : "0 → links");
-        if (knoten == nullptr)
-            s.erklaerung = "Bit " + std::string(1, eins ? '1' : '0') +
-                           " wählt ein Kind, das im Baum fehlt: der begonnene Code " + pfad_ +
-                           " wird verworfen, der Weg beginnt wieder an der Wurzel.";
-        else if (knoten->getLeft())
-            s.erklaerung = "Bit " + std::string(1, eins ? '1' : '0') + ": weiter nach " +
-                           (eins ? "rechts" : "links") + " zum Knoten " + knotenName(*knoten) +
-                           ". Bisher gelesen: " + pfad_ + ".";
-        else
-            s.erklaerung = "Bit " + std::string(1, eins ? '1' : '0') + ": nach " +
-                           (eins ? "rechts" : "links") + " zum Blatt " + knotenName(*knoten) + ".";
         d_.schritte.push_back(std::move(s));
     }
 
@@ -530,18 +311,10 @@ class TDekodierRekorder : public TSchrittBeobachter {
         if (knoten && !knoten->getLeft() && s.art == TDekodierSchritt::Art::Bit) {
             s.art = TDekodierSchritt::Art::Zeichen;
             s.zeile = PseudoDekodieren::ZeichenAusgeben;
-            s.pseudocodeZeile = 7;
             s.ausgabeLaenge = ausgabe_;
             const TbaumElement* e = baumElementVon(*knoten);
             if (e)
                 s.zeichen = e->getZeichen();
-            if (e)
-                s.erklaerung += " Ein Blatt: das Codewort " + pfad_ + " steht für „" +
-                                sichtbaresZeichen(e->getZeichen()) +
-                                "“. Es kommt an die Ausgabe, und der Weg beginnt wieder an der "
-                                "Wurzel.";
-            else
-                s.erklaerung += " Das Blatt hat kein Zeichen: der Code wird verworfen.";
         }
         pfad_.clear();
     }
@@ -559,22 +332,6 @@ class TDekodierRekorder : public TSchrittBeobachter {
                  : !wurzel_            ? TDekodierSchritt::Ende::KeinBaum
                  : !wurzel_->getLeft() ? TDekodierSchritt::Ende::WurzelIstBlatt
                                        : TDekodierSchritt::Ende::AlleBitsGelesen;
-        s.pseudocodeZeile = 8;
-        s.titel = "Fertig";
-        if (d_.gepackt.empty())
-            s.erklaerung = "Die gepackte Zeile ist leer: sie hat keine Füllziffer und ergibt eine "
-                           "leere Zeile.";
-        else if (!wurzel_)
-            s.erklaerung = "Es gibt keinen Codebaum: die Zeile bleibt leer.";
-        else if (!wurzel_->getLeft())
-            s.erklaerung = "Die Wurzel ist ein Blatt: ihr Codewort ist leer und liest kein Bit. "
-                           "Die Zeile bleibt leer.";
-        else
-            s.erklaerung = "Alle Bits sind gelesen. Die dekodierte Zeile hat " + zahl(text.size()) +
-                           " Zeichen.";
-        if (!pfad_.empty())
-            s.erklaerung += " Die Bits enden mitten in einem Code: die letzten Bits " + pfad_ +
-                            " werden verworfen.";
         d_.schritte.push_back(std::move(s));
     }
 
@@ -630,18 +387,7 @@ TDekodierung dekodierSchritte(const TCodebaum& baum, std::string_view gepackt,
         s.art = TDekodierSchritt::Art::Fehler;
         s.zeile = PseudoDekodieren::FuellzifferAbtrennen;
         s.meldung = fehler.what();
-        s.pseudocodeZeile = 0;
-        s.titel = "Fehler";
-        s.erklaerung = "Das letzte Zeichen der gepackten Zeile ist keine Ziffer. Das Dekodieren "
-                       "bricht ab: " +
-                       d.fehler.value();
         d.schritte.push_back(std::move(s));
     }
     return d;
-}
-
-TDekodierung dekodierSchritte(const Tkomprimierung& coder, std::string_view gepackt,
-                              std::string_view positionen) {
-    return dekodierSchritte(codebaumVon(coder.baum ? coder.baum->root.get() : nullptr), gepackt,
-                            positionen);
 }

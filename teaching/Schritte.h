@@ -12,7 +12,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,14 +103,6 @@ struct TAufbauSchritt {
     // is as frequent, so that the new node went before an older one.
     TKnotenAngabe naechster;
     bool naechsterGleichHaeufig = false;
-
-    // The same snapshot as copies of the coder's nodes, its line as a number
-    // and its German sentences, as the step window reads them until it
-    // takes the facts above.
-    std::vector<std::shared_ptr<const TBinTreeNode>> liste;
-    int pseudocodeZeile = 0;
-    std::string titel;
-    std::string erklaerung;
 };
 
 struct TCodeEintrag {
@@ -130,8 +121,6 @@ struct TAufbau {
 // the leaf list, each merge, the finished tree. n different characters
 // give n + 1 steps.
 TAufbau aufbauSchritte(const std::array<std::uint32_t, 256>& haeufigkeit);
-
-extern const std::vector<std::string> kPseudocodeAufbau;
 
 // ---------------------------------------------------------------- Packen
 
@@ -169,9 +158,6 @@ struct TPackSchritt {
     std::size_t gepackteZeichen = 0;
     std::size_t nullgruppen = 0;
     bool zuVieleGruppen = false;
-
-    std::string titel;
-    std::string erklaerung;
 };
 
 struct TPacken {
@@ -253,10 +239,6 @@ struct TDekodierSchritt {
     Ende ende = Ende::AlleBitsGelesen;
     // Fehler: decodieren's error text.
     std::string meldung;
-
-    int pseudocodeZeile = 0;
-    std::string titel;
-    std::string erklaerung;
 };
 
 struct TDekodierung {
@@ -276,8 +258,3 @@ struct TDekodierung {
 // for decodieren.
 TDekodierung dekodierSchritte(const TCodebaum& baum, std::string_view gepackt,
                               std::string_view positionen);
-// The same with the coder's tree; the coder is only read.
-TDekodierung dekodierSchritte(const Tkomprimierung& coder, std::string_view gepackt,
-                              std::string_view positionen);
-
-extern const std::vector<std::string> kPseudocodeDekodieren;

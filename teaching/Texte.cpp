@@ -69,7 +69,7 @@ std::string knotenName(const TKnotenAngabe& knoten) {
 namespace {
 
 std::string zeichenMitCode(unsigned char c) {
-    return fuelle(uebersetze("Schritte", "„%1“ (Code %2)"), {zeichen::sichtbar(c), zahl(c)});
+    return fuelle(uebersetze("Schritte", "„%1“ (Zeichencode %2)"), {zeichen::sichtbar(c), zahl(c)});
 }
 
 } // namespace
@@ -102,8 +102,9 @@ std::string einordnung(const TAufbauSchritt& s) {
                                   {platz, knotenName(s.naechster)});
         if (s.naechsterGleichHaeufig)
             text = satz(std::move(text),
-                        uebersetze("Aufbau", "Der ist gleich häufig: bei gleicher Häufigkeit "
-                                             "steht der neue Knoten vor den älteren Knoten."));
+                        uebersetze("Aufbau", "Dieser Knoten ist gleich häufig. Bei gleicher "
+                                             "Häufigkeit kommt der neue Knoten vor alle gleich "
+                                             "häufigen Knoten, die schon in der Liste stehen."));
         return text;
     }
     case TAufbauSchritt::Einordnung::AmEnde:
@@ -121,11 +122,13 @@ std::string erklaerung(const TAufbauSchritt& s) {
     case TAufbauSchritt::Art::Blattliste: {
         std::string text = fuelle(
             uebersetze("Aufbau",
-                       "Für jedes Zeichen, das vorkommt, steht ein Blatt in der Liste: %1 "
-                       "Blätter, aufsteigend nach Häufigkeit. Bei gleicher Häufigkeit steht das "
-                       "Zeichen mit dem höheren Code vorn: Die Zeichen werden nach aufsteigendem "
-                       "Code eingefügt, jedes vor den ersten Knoten, der nicht seltener ist."),
-            {zahl(s.arbeitsliste.size())});
+                       "Für jedes Zeichen, das vorkommt, steht ein Blatt in der Liste: %1, "
+                       "aufsteigend nach Häufigkeit. Bei gleicher Häufigkeit steht das Zeichen "
+                       "mit dem höheren Zeichencode vorn, denn die Zeichen werden nach "
+                       "aufsteigendem Zeichencode eingefügt, jedes vor den ersten Knoten, der "
+                       "nicht seltener ist."),
+            {einzahlOderMehrzahl(s.arbeitsliste.size(), uebersetze("Aufbau", "%1 Blatt"),
+                                 uebersetze("Aufbau", "%1 Blätter"))});
         if (s.gleichstand)
             text = satz(std::move(text), fuelle(uebersetze("Aufbau", "So steht %1 vor %2."),
                                                 {zeichenMitCode(s.gleichstand->vorn),
@@ -146,21 +149,22 @@ std::string erklaerung(const TAufbauSchritt& s) {
     case TAufbauSchritt::Art::Fertig:
         break;
     }
-    return uebersetze("Aufbau", "Der letzte Knoten ist die Wurzel. Jeder Weg von der Wurzel zu "
-                                "einem Blatt ergibt das Codewort des Zeichens: links 0, rechts 1. "
-                                "Häufige Zeichen stehen weit oben und bekommen kurze Codewörter.");
+    return uebersetze("Aufbau", "Der einzige verbliebene Knoten ist die Wurzel. Jeder Weg von der "
+                                "Wurzel zu einem Blatt ergibt das Codewort des Zeichens: links 0, "
+                                "rechts 1. Ein häufigeres Zeichen steht nie tiefer als ein "
+                                "selteneres und bekommt darum nie ein längeres Codewort.");
 }
 
 namespace {
 
 constexpr const char* kPseudoAufbau[] = {
-    "für jedes Zeichen c mit h > 0, Code aufsteigend:",
-    "    Blatt (c, h) vor den ersten nicht selteneren Knoten",
+    "für jedes Zeichen c mit Häufigkeit h > 0, nach Zeichencode aufsteigend:",
+    "    Blatt (c, h) vor den ersten nicht selteneren Knoten einfügen",
     "solange die Liste mehr als einen Knoten hat:",
     "    links, rechts ← die beiden ersten Knoten",
     "    neu ← Knoten(links, links.h + rechts.h, rechts)",
-    "    neu vor den ersten nicht selteneren Knoten",
-    "Wurzel ← letzter Knoten; links 0, rechts 1",
+    "    neu vor den ersten nicht selteneren Knoten einfügen",
+    "Wurzel ← der einzige verbliebene Knoten; links 0, rechts 1",
 };
 static_assert(std::size(kPseudoAufbau) == kPseudoAufbauZeilen);
 
@@ -184,7 +188,7 @@ std::string titel(const TPackSchritt& s) {
     case TPackSchritt::Art::Bitfolge:
         return uebersetze("Packen", "Die Bitfolge");
     case TPackSchritt::Art::Auffuellen:
-        return uebersetze("Packen", "Gruppen zu 8 Bits");
+        return uebersetze("Packen", "8-Bit-Gruppen");
     case TPackSchritt::Art::Gruppe:
         return fuelle(uebersetze("Packen", "Gruppe %1 von %2"),
                       {zahl(s.nummer), zahl(s.gruppenAnzahl)});
@@ -205,23 +209,25 @@ std::string gruppe(const TPackSchritt& s) {
     switch (s.ziel) {
     case TPackSchritt::Ziel::GepackteZeile:
         return satz(std::move(text),
-                    fuelle(uebersetze("Packen",
-                                      "In die gepackte Zeile kommt das Zeichen mit Code %1: „%2“."),
+                    fuelle(uebersetze("Packen", "In die gepackte Zeile kommt das Zeichen mit dem "
+                                                "Zeichencode %1: „%2“."),
                            {wert, zeichen::sichtbar(static_cast<unsigned char>(s.wert))}));
     case TPackSchritt::Ziel::Positionszeile:
         return satz(std::move(text),
-                    fuelle(uebersetze("Packen", "Eine Nullgruppe: das Zeichen mit Code 0 darf "
-                                                "nicht in einer Zeile stehen. Stattdessen kommt "
-                                                "ihre Nummer %1 als Zeichen mit Code %1 („%2“) "
-                                                "in die Positionszeile."),
+                    fuelle(uebersetze("Packen", "Das ist eine Nullgruppe (Wert 0). Das Zeichen mit "
+                                                "dem Zeichencode 0 darf in keiner Zeile stehen. "
+                                                "Deshalb kommt die Gruppe nicht in die gepackte "
+                                                "Zeile; stattdessen wird die Gruppennummer %1 als "
+                                                "Zeichen mit dem Zeichencode %1 („%2“) in die "
+                                                "Positionszeile geschrieben."),
                            {nummer, zeichen::sichtbar(static_cast<unsigned char>(s.nummer))}));
     case TPackSchritt::Ziel::KeinePosition:
         break;
     }
     return satz(std::move(text),
-                fuelle(uebersetze("Packen", "Eine Nullgruppe mit der Nummer %1: die "
-                                            "Positionszeile kann nur die Nummern 1 bis 255 "
-                                            "aufnehmen, daher wird die Zeile nicht codiert."),
+                fuelle(uebersetze("Packen", "Das ist eine Nullgruppe mit der Nummer %1. Die "
+                                            "Positionszeile fasst nur die Nummern 1 bis 255, "
+                                            "deshalb kann die Zeile nicht gepackt werden."),
                        {nummer}));
 }
 
@@ -230,39 +236,63 @@ std::string gruppe(const TPackSchritt& s) {
 std::string erklaerung(const TPackSchritt& s) {
     switch (s.art) {
     case TPackSchritt::Art::Bitfolge:
-        return fuelle(uebersetze("Packen", "Jedes Zeichen der Zeile wird durch sein Codewort "
-                                           "ersetzt. Die %1 Zeichen ergeben %2 Bits."),
-                      {zahl(s.zeichenAnzahl), zahl(s.bitAnzahl)});
+        if (s.zeichenAnzahl == 0)
+            return uebersetze("Packen", "Die Zeile ist leer. Sie ergibt keine Bits.");
+        // The count of characters picks the form; the bits fill %2 after.
+        return fuelle(
+            einzahlOderMehrzahl(s.zeichenAnzahl,
+                                uebersetze("Packen", "Jedes Zeichen der Zeile wird durch sein "
+                                                     "Codewort ersetzt. Das %1 Zeichen ergibt "
+                                                     "%2 Bit."),
+                                uebersetze("Packen", "Jedes Zeichen der Zeile wird durch sein "
+                                                     "Codewort ersetzt. Die %1 Zeichen ergeben "
+                                                     "%2 Bit.")),
+            {zahl(s.zeichenAnzahl), zahl(s.bitAnzahl)});
     case TPackSchritt::Art::Auffuellen:
         if (s.pad == 0)
-            return fuelle(uebersetze("Packen", "Die Bitfolge wird in Gruppen zu 8 Bits geteilt. "
-                                               "%1 ist durch 8 teilbar: es werden keine Füllbits "
+            return fuelle(uebersetze("Packen", "Die Bitfolge wird in 8-Bit-Gruppen geteilt. %1 ist "
+                                               "durch 8 teilbar: Es werden keine Füllbits "
                                                "angehängt (Füllziffer 0)."),
                           {zahl(s.bitAnzahl)});
-        return fuelle(uebersetze("Packen", "Die Bitfolge wird in Gruppen zu 8 Bits geteilt. Damit "
-                                           "die letzte Gruppe voll wird, werden %1 Nullen "
-                                           "angehängt: die Füllbits. Ihre Anzahl %1 kommt als "
-                                           "Ziffer ans Ende der gepackten Zeile."),
-                      {zahl(s.pad)});
+        return einzahlOderMehrzahl(
+            s.pad,
+            uebersetze("Packen", "Die Bitfolge wird in 8-Bit-Gruppen geteilt. Damit die letzte "
+                                 "Gruppe voll wird, wird %1 Null angehängt: das Füllbit. Seine "
+                                 "Anzahl %1 kommt als Füllziffer ans Ende der gepackten Zeile."),
+            uebersetze("Packen", "Die Bitfolge wird in 8-Bit-Gruppen geteilt. Damit die letzte "
+                                 "Gruppe voll wird, werden %1 Nullen angehängt: die Füllbits. "
+                                 "Ihre Anzahl %1 kommt als Füllziffer ans Ende der gepackten "
+                                 "Zeile."));
     case TPackSchritt::Art::Gruppe:
         return gruppe(s);
     case TPackSchritt::Art::Ergebnis:
         break;
     }
     if (s.zuVieleGruppen)
-        return uebersetze(
-            "Packen", "Die Zeile hat eine Nullgruppe hinter Nummer 255 und wird nicht codiert.");
+        return uebersetze("Packen", "Die Zeile hat eine Nullgruppe hinter Gruppe 255 und kann "
+                                    "nicht gepackt werden.");
+    std::string zeile =
+        s.gepackteZeichen == 0
+            ? fuelle(uebersetze("Packen", "Die gepackte Zeile besteht nur aus der Füllziffer %1."),
+                     {zahl(s.pad)})
+            : fuelle(einzahlOderMehrzahl(
+                         s.gepackteZeichen,
+                         uebersetze("Packen", "Die gepackte Zeile besteht aus %1 Zeichen (eines "
+                                              "für die Gruppe, die nicht 0 ist) und der "
+                                              "Füllziffer %2."),
+                         uebersetze("Packen", "Die gepackte Zeile besteht aus %1 Zeichen (eines "
+                                              "für jede Gruppe, die nicht 0 ist) und der "
+                                              "Füllziffer %2.")),
+                     {zahl(s.gepackteZeichen), zahl(s.pad)});
+    if (s.nullgruppen == 0)
+        return satz(std::move(zeile), uebersetze("Packen", "Die Positionszeile bleibt leer, weil "
+                                                           "es keine Nullgruppe gibt."));
     return satz(
-        fuelle(uebersetze("Packen", "Die gepackte Zeile besteht aus den Zeichen der "
-                                    "Gruppen, die nicht 0 sind (%1), und der Füllziffer "
-                                    "%2."),
-               {zahl(s.gepackteZeichen), zahl(s.pad)}),
-        s.nullgruppen == 0
-            ? uebersetze("Packen",
-                         "Die Positionszeile hält keine Nummer: es gibt keine Nullgruppe.")
-            : fuelle(
-                  uebersetze("Packen", "Die Positionszeile hält die Nummern der Nullgruppen (%1)."),
-                  {zahl(s.nullgruppen)}));
+        std::move(zeile),
+        einzahlOderMehrzahl(
+            s.nullgruppen,
+            uebersetze("Packen", "Die Positionszeile enthält die Nummer der Nullgruppe."),
+            uebersetze("Packen", "Die Positionszeile enthält die Nummern der %1 Nullgruppen.")));
 }
 
 // ------------------------------------------------------------- Dekodieren
@@ -272,7 +302,7 @@ std::string titel(const TDekodierSchritt& s) {
     case TDekodierSchritt::Art::Pad:
         return uebersetze("Dekodieren", "Die Füllziffer");
     case TDekodierSchritt::Art::Erweitern:
-        return uebersetze("Dekodieren", "Bytes in Bits");
+        return uebersetze("Dekodieren", "Zeichen in Bits");
     case TDekodierSchritt::Art::Nullgruppen:
         return uebersetze("Dekodieren", "Nullgruppen einsetzen");
     case TDekodierSchritt::Art::PadEntfernen:
@@ -294,8 +324,8 @@ namespace {
 
 std::string nullgruppen(const TDekodierSchritt& s) {
     if (s.nullgruppen.empty())
-        return uebersetze("Dekodieren", "Die Positionszeile ist leer: es gibt keine Nullgruppe.");
-    const std::string muster = uebersetze("Dekodieren", "Code %1 → Gruppe %1 ab Bit %2");
+        return uebersetze("Dekodieren", "Die Positionszeile ist leer: Es gibt keine Nullgruppe.");
+    const std::string muster = uebersetze("Dekodieren", "Zeichencode %1 → Gruppe %1 ab Bit %2");
     std::string liste;
     for (const TNullgruppe& g : s.nullgruppen) {
         if (!liste.empty())
@@ -307,40 +337,55 @@ std::string nullgruppen(const TDekodierSchritt& s) {
                   {liste});
 }
 
+// What is left once the pad bits are gone.
+std::string verbleibendeBits(std::size_t bits) {
+    if (bits == 0)
+        return uebersetze("Dekodieren", "Es bleibt kein Bit.");
+    return einzahlOderMehrzahl(bits, uebersetze("Dekodieren", "Es bleibt %1 Bit."),
+                               uebersetze("Dekodieren", "Es bleiben %1 Bit."));
+}
+
 // The bit read and where it led.
 std::string bit(const TDekodierSchritt& s) {
     if (s.fehlendesKind)
-        return fuelle(uebersetze("Dekodieren", "Bit %1 wählt ein Kind, das im Baum fehlt: der "
-                                               "begonnene Code %2 wird verworfen, der Weg beginnt "
-                                               "wieder an der Wurzel."),
-                      {s.eins ? "1" : "0", s.pfad});
+        return fuelle(s.eins ? uebersetze("Dekodieren", "Gelesen wird eine 1: Sie führt zu einem "
+                                                        "Kind, das im Baum fehlt. Das begonnene "
+                                                        "Codewort %1 wird verworfen, der Weg "
+                                                        "beginnt wieder an der Wurzel.")
+                             : uebersetze("Dekodieren", "Gelesen wird eine 0: Sie führt zu einem "
+                                                        "Kind, das im Baum fehlt. Das begonnene "
+                                                        "Codewort %1 wird verworfen, der Weg "
+                                                        "beginnt wieder an der Wurzel."),
+                      {s.pfad});
     if (!s.zielIstBlatt)
-        return fuelle(
-            s.eins ? uebersetze("Dekodieren",
-                                "Bit 1: weiter nach rechts zum Knoten %1. Bisher gelesen: %2.")
-                   : uebersetze("Dekodieren",
-                                "Bit 0: weiter nach links zum Knoten %1. Bisher gelesen: %2."),
-            {knotenName(s.ziel), s.pfad});
-    return fuelle(s.eins ? uebersetze("Dekodieren", "Bit 1: nach rechts zum Blatt %1.")
-                         : uebersetze("Dekodieren", "Bit 0: nach links zum Blatt %1."),
+        return fuelle(s.eins ? uebersetze("Dekodieren", "Gelesen wird eine 1: weiter nach rechts "
+                                                        "zum Knoten %1. Bisher gelesen: %2.")
+                             : uebersetze("Dekodieren", "Gelesen wird eine 0: weiter nach links "
+                                                        "zum Knoten %1. Bisher gelesen: %2."),
+                      {knotenName(s.ziel), s.pfad});
+    return fuelle(s.eins
+                      ? uebersetze("Dekodieren", "Gelesen wird eine 1: nach rechts zum Blatt %1.")
+                      : uebersetze("Dekodieren", "Gelesen wird eine 0: nach links zum Blatt %1."),
                   {knotenName(s.ziel)});
 }
 
 std::string ende(const TDekodierSchritt& s) {
     switch (s.ende) {
     case TDekodierSchritt::Ende::LeereZeile:
-        return uebersetze("Dekodieren", "Die gepackte Zeile ist leer: sie hat keine Füllziffer "
+        return uebersetze("Dekodieren", "Die gepackte Zeile ist leer: Sie hat keine Füllziffer "
                                         "und ergibt eine leere Zeile.");
     case TDekodierSchritt::Ende::KeinBaum:
-        return uebersetze("Dekodieren", "Es gibt keinen Codebaum: die Zeile bleibt leer.");
+        return uebersetze("Dekodieren", "Es gibt keinen Codebaum: Die Zeile bleibt leer.");
     case TDekodierSchritt::Ende::WurzelIstBlatt:
-        return uebersetze("Dekodieren", "Die Wurzel ist ein Blatt: ihr Codewort ist leer und "
-                                        "liest kein Bit. Die Zeile bleibt leer.");
+        return uebersetze("Dekodieren", "Die Wurzel ist ein Blatt: Ihr Codewort ist leer, es "
+                                        "wird kein Bit gelesen. Die Zeile bleibt leer.");
     case TDekodierSchritt::Ende::AlleBitsGelesen:
         break;
     }
+    if (s.bitZahl == 0)
+        return uebersetze("Dekodieren", "Es gibt keine Bits: Die decodierte Zeile ist leer.");
     return fuelle(
-        uebersetze("Dekodieren", "Alle Bits sind gelesen. Die dekodierte Zeile hat %1 Zeichen."),
+        uebersetze("Dekodieren", "Alle Bits sind gelesen. Die decodierte Zeile hat %1 Zeichen."),
         {zahl(s.ausgabeLaenge)});
 }
 
@@ -349,62 +394,80 @@ std::string ende(const TDekodierSchritt& s) {
 std::string erklaerung(const TDekodierSchritt& s) {
     switch (s.art) {
     case TDekodierSchritt::Art::Pad:
-        return fuelle(uebersetze("Dekodieren",
-                                 "Das letzte Zeichen der gepackten Zeile ist die Füllziffer %1: so "
-                                 "viele Nullen wurden beim Packen angehängt. Sie wird abgetrennt."),
-                      {zahl(s.pad)});
+        if (s.pad == 0)
+            return uebersetze("Dekodieren", "Das letzte Zeichen der gepackten Zeile ist die "
+                                            "Füllziffer 0: Beim Packen wurde keine Null "
+                                            "angehängt. Die Füllziffer wird abgetrennt.");
+        return einzahlOderMehrzahl(
+            s.pad,
+            uebersetze("Dekodieren", "Das letzte Zeichen der gepackten Zeile ist die Füllziffer "
+                                     "%1: Beim Packen wurde %1 Null angehängt. Die Füllziffer "
+                                     "wird abgetrennt."),
+            uebersetze("Dekodieren", "Das letzte Zeichen der gepackten Zeile ist die Füllziffer "
+                                     "%1: Beim Packen wurden %1 Nullen angehängt. Die Füllziffer "
+                                     "wird abgetrennt."));
     case TDekodierSchritt::Art::Erweitern:
-        return fuelle(uebersetze("Dekodieren", "Jedes der %1 gepackten Zeichen wird wieder zu 8 "
-                                               "Bits: sein Code binär."),
-                      {zahl(s.gepackteZeichen)});
+        if (s.gepackteZeichen == 0)
+            return uebersetze("Dekodieren", "Vor der Füllziffer steht kein Zeichen: Es gibt keine "
+                                            "Bits.");
+        return einzahlOderMehrzahl(
+            s.gepackteZeichen,
+            uebersetze("Dekodieren", "Das %1 Zeichen der gepackten Zeile wird wieder zu 8 Bit: "
+                                     "seinem Zeichencode als Dualzahl."),
+            uebersetze("Dekodieren", "Jedes der %1 Zeichen der gepackten Zeile wird wieder zu 8 "
+                                     "Bit: seinem Zeichencode als Dualzahl."));
     case TDekodierSchritt::Art::Nullgruppen:
         return nullgruppen(s);
     case TDekodierSchritt::Art::PadEntfernen:
         if (s.kuerzerAlsPad)
-            return uebersetze(
-                "Dekodieren",
-                "Die Bitfolge ist kürzer als die Füllziffer: es wird nichts entfernt.");
-        return fuelle(uebersetze("Dekodieren", "Die letzten %1 Bits sind Füllbits und fallen weg. "
-                                               "Es bleiben %2 Bits."),
-                      {zahl(s.entfernt), zahl(s.bitZahl)});
+            return uebersetze("Dekodieren", "Die Bitfolge hat weniger Bits, als die Füllziffer "
+                                            "angibt: Es wird nichts entfernt.");
+        return satz(s.entfernt == 0
+                        ? uebersetze("Dekodieren", "Die Füllziffer ist 0: Es gibt keine Füllbits.")
+                        : einzahlOderMehrzahl(s.entfernt,
+                                              uebersetze("Dekodieren", "Das letzte Bit ist ein "
+                                                                       "Füllbit und fällt weg."),
+                                              uebersetze("Dekodieren", "Die letzten %1 Bit sind "
+                                                                       "Füllbits und fallen weg.")),
+                    verbleibendeBits(s.bitZahl));
     case TDekodierSchritt::Art::Bit:
         return bit(s);
     case TDekodierSchritt::Art::Zeichen:
         if (!s.zeichen)
-            return satz(bit(s), uebersetze("Dekodieren",
-                                           "Das Blatt hat kein Zeichen: der Code wird verworfen."));
+            return satz(bit(s), uebersetze("Dekodieren", "Das Blatt hat kein Zeichen: Das Codewort "
+                                                         "wird verworfen."));
         return satz(bit(s), fuelle(uebersetze("Dekodieren",
-                                              "Ein Blatt: das Codewort %1 steht für „%2“. Es kommt "
-                                              "an die Ausgabe, und der Weg beginnt wieder an der "
-                                              "Wurzel."),
+                                              "Ein Blatt: Das Codewort %1 steht für „%2“. Das "
+                                              "Zeichen „%2“ kommt in die Ausgabe, und der Weg "
+                                              "beginnt wieder an der Wurzel."),
                                    {s.pfad, zeichen::sichtbar(*s.zeichen)}));
     case TDekodierSchritt::Art::Fertig:
         if (s.pfad.empty())
             return ende(s);
         return satz(ende(s), fuelle(uebersetze("Dekodieren", "Die Bits enden mitten in einem "
-                                                             "Code: die letzten Bits %1 werden "
-                                                             "verworfen."),
+                                                             "Codewort: Die letzten Bits %1 "
+                                                             "werden verworfen."),
                                     {s.pfad}));
     case TDekodierSchritt::Art::Fehler:
         break;
     }
     return fuelle(uebersetze("Dekodieren", "Das letzte Zeichen der gepackten Zeile ist keine "
-                                           "Ziffer. Das Dekodieren bricht ab: %1"),
+                                           "Ziffer. Das Decodieren bricht ab: %1"),
                   {s.meldung});
 }
 
 namespace {
 
 constexpr const char* kPseudoDekodieren[] = {
-    "füll ← letzte Ziffer von p; streiche sie",
-    "bits ← 8 Bits je Zeichen von p",
-    "je Zeichen k von q: 8 Nullen ab Bit (k − 1)·8 + 1",
-    "streiche die letzten füll Bits",
-    "solange Bits übrig sind:",
+    "füll ← letzte Ziffer der gepackten Zeile; diese Ziffer streichen",
+    "bits ← jedes übrige Zeichen der gepackten Zeile als 8 Bit",
+    "für jeden Zeichencode k der Positionszeile: 8 Nullen einfügen ab Bit (k − 1)·8 + 1",
+    "die letzten füll Bits von bits streichen",
+    "solange bits übrig sind:",
     "    knoten ← Wurzel",
-    "    bis knoten ein Blatt ist: 0 links, 1 rechts",
+    "    bis knoten ein Blatt ist: bei 0 nach links, bei 1 nach rechts",
     "    Zeichen des Blatts an die Ausgabe",
-    "Ausgabe = dekodierte Zeile",
+    "Ausgabe = decodierte Zeile",
 };
 static_assert(std::size(kPseudoDekodieren) == kPseudoDekodierenZeilen);
 
@@ -1126,14 +1189,14 @@ std::string text(TPatzer patzer) {
 
 std::vector<std::string> codetabelleSpalten() {
     return {
-        uebersetze("Codetabelle", "Zeichen"),    uebersetze("Codetabelle", "Code"),
+        uebersetze("Codetabelle", "Zeichen"),    uebersetze("Codetabelle", "Zeichencode"),
         uebersetze("Codetabelle", "Häufigkeit"), uebersetze("Codetabelle", "relative Häufigkeit p"),
         uebersetze("Codetabelle", "Codewort"),   uebersetze("Codetabelle", "Codewortlänge l"),
         uebersetze("Codetabelle", "Anteil p·l")};
 }
 
 std::string bezeichnungAnzahlZeichen() {
-    return uebersetze("Codetabelle", "Anzahl Zeichen");
+    return uebersetze("Codetabelle", "Anzahl der Zeichen N");
 }
 
 std::string bezeichnungVerschiedeneZeichen() {
@@ -1162,7 +1225,7 @@ std::string bezeichnungBitsFest(int bitsProZeichen) {
 }
 
 std::string bezeichnungBitsAscii() {
-    return uebersetze("Codetabelle", "Bits bei 8-Bit-ASCII");
+    return uebersetze("Codetabelle", "Bits bei 8 Bit je Zeichen (Windows-1252)");
 }
 
 std::string bezeichnungBitsHuffman() {
@@ -1173,11 +1236,49 @@ std::string bezeichnungKomprimierungsgrad() {
     return uebersetze("Codetabelle", "Komprimierungsgrad des Programms (%)");
 }
 
+std::string erlaeuterungKennzahl(std::string_view schluessel) {
+    if (schluessel == "AnzahlZeichen")
+        return uebersetze("Codetabelle", "Anzahl der Zeichen N: alle Zeichen des Textes, ohne "
+                                         "die Zeilenwechsel");
+    if (schluessel == "VerschiedeneZeichen")
+        return uebersetze("Codetabelle", "Anzahl verschiedener Zeichen n: die Anzahl der Blätter "
+                                         "des Codebaums");
+    if (schluessel == "Entropie")
+        return uebersetze("Codetabelle", "H = −Σ p · log₂ p: so viele Bit je Zeichen braucht "
+                                         "jeder Code, der jedes Zeichen einzeln codiert, im "
+                                         "Mittel mindestens (L ≥ H)");
+    if (schluessel == "MittlereLaenge")
+        return uebersetze("Codetabelle", "L = Σ p · l: so viele Bit je Zeichen braucht der "
+                                         "Huffman-Code im Mittel");
+    if (schluessel == "Effizienz")
+        return uebersetze("Codetabelle", "H ÷ L · 100 %: wie nahe der Code an die Entropie "
+                                         "herankommt");
+    if (schluessel == "Redundanz")
+        return uebersetze("Codetabelle", "L − H: so viele Bit je Zeichen braucht der Code im "
+                                         "Mittel mehr, als die Entropie als Untergrenze angibt. "
+                                         "Für den Huffman-Code gilt immer 0 ≤ L − H < 1.");
+    if (schluessel == "BitsFest")
+        return uebersetze("Codetabelle", "N · ⌈log₂ n⌉: jedes Zeichen gleich lang codiert; ⌈ ⌉ "
+                                         "bedeutet: aufgerundet auf die nächste ganze Zahl");
+    if (schluessel == "BitsAscii")
+        return uebersetze("Codetabelle", "N · 8: ein Byte je Zeichen, wie im Text ohne Codierung");
+    if (schluessel == "BitsHuffman")
+        return uebersetze("Codetabelle", "Σ Häufigkeit · l = N · L: die Länge aller Bitfolgen "
+                                         "zusammen");
+    if (schluessel == "Komprimierungsgrad")
+        return uebersetze("Codetabelle", "(Anzahl der Baumknoten + Anzahl der 8-Bit-Gruppen) · "
+                                         "100 % ÷ Anzahl der Zeichen des Textes: derselbe Wert "
+                                         "wie im Hauptfenster");
+    return {};
+}
+
 std::string erklaerungKomprimierungsgrad() {
     return uebersetze("Codetabelle",
-                      "Der Komprimierungsgrad zählt je Baumknoten ein Byte und je gepacktem Byte "
-                      "(auch Nullbytes) ein Byte gegen die Zeichen des Textes; die Ziffern der "
-                      "Auffüllbits und die Positionszeilen zählt er nicht mit.");
+                      "Komprimierungsgrad = (Anzahl der Baumknoten + Anzahl der 8-Bit-Gruppen) · "
+                      "100 % ÷ Anzahl der Zeichen des Textes. Jeder Knoten, jede Gruppe (auch "
+                      "jede Nullgruppe) und jedes Textzeichen zählt als ein Byte. Nicht "
+                      "mitgezählt werden die Füllziffern, die Positionszeilen und die "
+                      "Zeilenwechsel.");
 }
 
 std::string hinweisKeineHaeufigkeiten() {

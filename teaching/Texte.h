@@ -119,6 +119,10 @@ std::string bezeichnungBitsAscii();
 std::string bezeichnungBitsHuffman();
 std::string bezeichnungKomprimierungsgrad();
 
+// A figure's formula and what it means, by the name of its field
+// ("Entropie", "MittlereLaenge", …); empty for an unknown name.
+std::string erlaeuterungKennzahl(std::string_view schluessel);
+
 // What the program's ratio counts, in one sentence.
 std::string erklaerungKomprimierungsgrad();
 // Why a tree from a code file shows no counts.

@@ -40,47 +40,48 @@ std::array<std::string, 256> tabelle() {
     return formen;
 }
 
-// The names of the control codes 0 to 31.
+// The names of the control codes 0 to 31, each with the abbreviation that
+// ASCII tables give it.
 constexpr const char* kSteuerNamen[32] = {
-    "Nullzeichen",
-    "Kopfanfang",
-    "Textanfang",
-    "Textende",
-    "Übertragungsende",
-    "Anfrage",
-    "Bestätigung",
-    "Klingel",
-    "Rückschritt",
-    "Tabulator",
-    "Zeilenvorschub",
-    "Vertikaltabulator",
-    "Seitenvorschub",
-    "Wagenrücklauf",
-    "Umschaltung aus",
-    "Umschaltung ein",
-    "Datenverbindungsumschaltung",
-    "Gerätesteuerung 1",
-    "Gerätesteuerung 2",
-    "Gerätesteuerung 3",
-    "Gerätesteuerung 4",
-    "Negative Bestätigung",
-    "Synchronisierung",
-    "Ende des Übertragungsblocks",
-    "Abbruch",
-    "Ende des Mediums",
-    "Ersatzzeichen",
-    "Escape",
-    "Dateitrenner",
-    "Gruppentrenner",
-    "Satztrenner",
-    "Einheitentrenner",
+    "Nullzeichen (NUL)",
+    "Kopfanfang (SOH)",
+    "Textanfang (STX)",
+    "Textende (ETX)",
+    "Übertragungsende (EOT)",
+    "Anfrage (ENQ)",
+    "Bestätigung (ACK)",
+    "Klingel (BEL)",
+    "Rückschritt (BS)",
+    "Tabulator (HT)",
+    "Zeilenvorschub (LF)",
+    "Vertikaltabulator (VT)",
+    "Seitenvorschub (FF)",
+    "Wagenrücklauf (CR)",
+    "Umschaltung aus (SO)",
+    "Umschaltung ein (SI)",
+    "Datenverbindungsumschaltung (DLE)",
+    "Gerätesteuerung 1 (DC1)",
+    "Gerätesteuerung 2 (DC2)",
+    "Gerätesteuerung 3 (DC3)",
+    "Gerätesteuerung 4 (DC4)",
+    "Negative Bestätigung (NAK)",
+    "Synchronisierung (SYN)",
+    "Ende des Übertragungsblocks (ETB)",
+    "Abbruch (CAN)",
+    "Ende des Mediums (EM)",
+    "Ersatzzeichen (SUB)",
+    "Escape (ESC)",
+    "Dateitrenner (FS)",
+    "Gruppentrenner (GS)",
+    "Satztrenner (RS)",
+    "Einheitentrenner (US)",
 };
 
 const char* nameVon(unsigned char byte) {
     if (byte < 32)
         return kSteuerNamen[byte];
     if (byte == 127)
-        return "Löschen";
+        return "Löschen (DEL)";
     if (codeFrei(byte))
         return "in Windows-1252 nicht belegt";
     if (byte == 0xA0)

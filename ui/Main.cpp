@@ -49,14 +49,17 @@ QString nichtCodierbar(char32_t zeichen) {
         QStringLiteral("%1").arg(static_cast<uint>(zeichen), 4, 16, QLatin1Char('0')).toUpper();
     // Code page 1252 has a code 0, but a line of the program cannot hold it.
     if (zeichen == 0)
-        return QStringLiteral("Das Zeichen „%1“ (U+%2) kann nicht codiert werden. Der Zeichensatz "
-                              "Windows-1252 kennt zwar den Code 0, aber die Textzeilen dieses "
-                              "Programms können ihn nicht enthalten: Gerade deshalb werden die "
-                              "codierten Zeilen so gepackt, dass keine Zeile den Code 0 enthält. "
-                              "Es wurde nichts codiert.")
+        return QCoreApplication::translate(
+                   "TForm1", "Das Nullzeichen „%1“ (Unicode U+%2) kann nicht codiert werden: Eine "
+                             "Textzeile dieses Programms darf kein Zeichen mit dem Zeichencode 0 "
+                             "enthalten. (Aus demselben Grund kommen Nullgruppen in die "
+                             "Positionszeile.) Entfernen Sie das Zeichen und codieren Sie "
+                             "erneut. Es wurde nichts codiert.")
             .arg(QString::fromUcs4(&sichtbar, 1), nummer);
-    return QStringLiteral("Das Zeichen „%1“ (U+%2) kann nicht codiert werden, weil es im "
-                          "Zeichensatz Windows-1252 nicht vorkommt. Es wurde nichts codiert.")
+    return QCoreApplication::translate(
+               "TForm1", "Das Zeichen „%1“ (Unicode U+%2) kommt im Zeichensatz Windows-1252 "
+                         "nicht vor und kann nicht codiert werden. Entfernen oder ersetzen Sie "
+                         "es. Es wurde nichts codiert.")
         .arg(QString::fromUcs4(&sichtbar, 1), nummer);
 }
 

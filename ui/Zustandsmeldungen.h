@@ -17,7 +17,8 @@ inline constexpr TZustandsMeldung kZustandsMeldungen[] = {
     {Tkomprimierung::kZeileZuLang,
      "Eine Eingabezeile enthält unzulässigerweise mehr als 255 Zeichen"},
     {Tkomprimierung::kZuVieleGruppen,
-     "Eine Eingabezeile ergibt codiert mehr als 255 Bytes und kann nicht gepackt werden"},
+     "Eine Eingabezeile ergibt codiert eine Nullgruppe hinter Gruppe 255. Ihre Nummer passt "
+     "nicht in die Positionszeile, deshalb kann die Zeile nicht gepackt werden."},
 };
 
 // The message of a state, or nullptr for success.

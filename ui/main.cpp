@@ -23,15 +23,15 @@ bool hilfeVerlangt(int argc, char* argv[]) {
 }
 
 void zeigeAufruf() {
-    std::printf("%s\n\n%s\n%s\n",
-                QCoreApplication::translate("main", "Aufruf: bitwerk [OPTIONEN] [DATEI.hfm]")
-                    .toLocal8Bit()
-                    .constData(),
-                QCoreApplication::translate("main",
-                                            "  --help                    zeigt diese Übersicht")
-                    .toLocal8Bit()
-                    .constData(),
-                skalierungHilfe().toLocal8Bit().constData());
+    std::printf(
+        "%s\n\n%s\n%s\n",
+        QCoreApplication::translate("main", "Aufruf: bitwerk [OPTIONEN] [DATEI.hfm]")
+            .toLocal8Bit()
+            .constData(),
+        QCoreApplication::translate("main", "  --help                    zeigt diese Übersicht")
+            .toLocal8Bit()
+            .constData(),
+        skalierungHilfe().toLocal8Bit().constData());
     for (const std::string& zeile : blattHilfe())
         std::printf("%s\n", zeile.c_str());
 }

@@ -172,23 +172,23 @@ TEST(Codetabelle, tooLongLineKeepsTableButGivesNoRatio) {
 TEST(Codetabelle, csvBytesForASmallText) {
     // ';', a and b once each: ';' gets 0, b 10, a 11.
     auto coder = codiert({"ab;"});
-    const std::string erwartet =
-        "\xEF\xBB\xBF"
-        "Zeichen;Code;Häufigkeit;relative Häufigkeit p;Codewort;Codewortlänge l;Anteil p·l\r\n"
-        "\";\";59;1;0,3333;\"=\"\"0\"\"\";1;0,333\r\n"
-        "a;97;1;0,3333;\"=\"\"11\"\"\";2;0,667\r\n"
-        "b;98;1;0,3333;\"=\"\"10\"\"\";2;0,667\r\n"
-        "\r\n"
-        "Anzahl Zeichen;3\r\n"
-        "Anzahl verschiedener Zeichen n;3\r\n"
-        "Entropie H (Bit/Zeichen);1,585\r\n"
-        "mittlere Codewortlänge L (Bit/Zeichen);1,667\r\n"
-        "Effizienz H/L (%);95,1\r\n"
-        "Redundanz L − H (Bit/Zeichen);0,082\r\n"
-        "Bits bei fester Codelänge ⌈log₂ n⌉ = 2 Bit/Zeichen;6\r\n"
-        "Bits bei 8-Bit-ASCII;24\r\n"
-        "Bits mit dem Huffman-Code;5\r\n"
-        "Komprimierungsgrad des Programms (%);200\r\n";
+    const std::string erwartet = "\xEF\xBB\xBF"
+                                 "Zeichen;Zeichencode;Häufigkeit;relative Häufigkeit "
+                                 "p;Codewort;Codewortlänge l;Anteil p·l\r\n"
+                                 "\";\";59;1;0,3333;\"=\"\"0\"\"\";1;0,333\r\n"
+                                 "a;97;1;0,3333;\"=\"\"11\"\"\";2;0,667\r\n"
+                                 "b;98;1;0,3333;\"=\"\"10\"\"\";2;0,667\r\n"
+                                 "\r\n"
+                                 "Anzahl der Zeichen N;3\r\n"
+                                 "Anzahl verschiedener Zeichen n;3\r\n"
+                                 "Entropie H (Bit/Zeichen);1,585\r\n"
+                                 "mittlere Codewortlänge L (Bit/Zeichen);1,667\r\n"
+                                 "Effizienz H/L (%);95,1\r\n"
+                                 "Redundanz L − H (Bit/Zeichen);0,082\r\n"
+                                 "Bits bei fester Codelänge ⌈log₂ n⌉ = 2 Bit/Zeichen;6\r\n"
+                                 "Bits bei 8 Bit je Zeichen (Windows-1252);24\r\n"
+                                 "Bits mit dem Huffman-Code;5\r\n"
+                                 "Komprimierungsgrad des Programms (%);200\r\n";
     EXPECT_EQ(csvText(codeTabelle(*coder)), erwartet);
 }
 

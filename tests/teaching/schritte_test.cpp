@@ -279,7 +279,8 @@ void erwarteWieDecodieren(Tkomprimierung& coder, const std::string& gepackt,
     } catch (const std::exception& e) {
         fehler = e.what();
     }
-    const TDekodierung d = dekodierSchritte(coder, gepackt, positionen);
+    const TDekodierung d =
+        dekodierSchritte(codebaumVon(coder.baum->root.get()), gepackt, positionen);
     EXPECT_EQ(d.fehler, fehler);
     ASSERT_FALSE(d.schritte.empty());
     if (fehler) {
@@ -316,7 +317,8 @@ TEST(Dekodieren, stepsGiveTheLinesOfDecodierenOnRandomTexts) {
         // The whole list goes through the table decoder.
         coder.decodieren(ascii, ausgabe);
         for (std::size_t i = 0; i + 1 < ascii.size(); i += 2) {
-            const TDekodierung d = dekodierSchritte(coder, ascii[i], ascii[i + 1]);
+            const TDekodierung d =
+                dekodierSchritte(codebaumVon(coder.baum->root.get()), ascii[i], ascii[i + 1]);
             ASSERT_EQ(d.ausgabe, ausgabe[i / 2]);
             ASSERT_EQ(d.ausgabe, text[i / 2]);
             ASSERT_EQ(d.bitsMitNullgruppen.substr(0, d.bitZahl), binaer[i / 2]);
@@ -333,7 +335,8 @@ TEST(Dekodieren, tttttttteExpandsRestoresAndRemovesThePad) {
     Tkomprimierung coder;
     TZeilen binaer, ascii;
     coder.codieren({"tttttttte"}, binaer, ascii);
-    const TDekodierung d = dekodierSchritte(coder, ascii[0], ascii[1]);
+    const TDekodierung d =
+        dekodierSchritte(codebaumVon(coder.baum->root.get()), ascii[0], ascii[1]);
     EXPECT_EQ(d.pad, 7u);
     EXPECT_EQ(d.bitsErweitert, "11111111");
     EXPECT_EQ(d.bitsMitNullgruppen, "1111111100000000");
@@ -410,7 +413,8 @@ TEST(Dekodieren, stepsGiveTheLinesOfDecodierenOnDamagedInput) {
         Tkomprimierung coder;
         coder.baum->root = Tkomprimierung::textZuBaum(f.baum);
         erwarteWieDecodieren(coder, f.gepackt, f.positionen);
-        const TDekodierung d = dekodierSchritte(coder, f.gepackt, f.positionen);
+        const TDekodierung d =
+            dekodierSchritte(codebaumVon(coder.baum->root.get()), f.gepackt, f.positionen);
         if (f.ende) {
             EXPECT_EQ(d.schritte.back().ende, *f.ende);
         } else {
@@ -454,7 +458,7 @@ TEST(Dekodieren, bitsEndingInsideACodeAreNamed) {
     Tkomprimierung coder;
     coder.baum->root = Tkomprimierung::textZuBaum(std::string("\x01") + "a\x01" + "cb");
     // 11 = b, then 1 alone.
-    const TDekodierung d = dekodierSchritte(coder,
+    const TDekodierung d = dekodierSchritte(codebaumVon(coder.baum->root.get()),
                                             "\xE0"
                                             "5",
                                             "");

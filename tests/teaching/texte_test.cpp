@@ -1,6 +1,6 @@
-// The sentences of the steps: made from the facts alone, exactly the
-// sentences the steps held so far, every template through the one
-// translation function, and no byte of the input shown invisibly.
+// The sentences of the steps: made from the facts alone, every template
+// through the one translation function, no byte of the input shown
+// invisibly, and the forms for one and for none.
 #include "teaching/Texte.h"
 
 #include "teaching/Schritte.h"
@@ -54,8 +54,8 @@ const TAlleSchritte& alleSchritte() {
                 a.aufbau.push_back(aufbauSchritte(coder.haeufigkeit));
                 for (std::size_t i = 0; i < binaer.size(); ++i) {
                     a.packen.push_back(packSchritte(coder.codierTabelle, text[i]));
-                    a.dekodierung.push_back(
-                        dekodierSchritte(coder, ascii[2 * i], ascii[2 * i + 1]));
+                    a.dekodierung.push_back(dekodierSchritte(codebaumVon(coder.baum->root.get()),
+                                                             ascii[2 * i], ascii[2 * i + 1]));
                 }
             }
         }
@@ -176,40 +176,163 @@ TEST(Texte, theStepListsReachEverySentence) {
     EXPECT_EQ(gesehen(alleSchritte()), erwartet);
 }
 
-// ------------------------------------------- the sentences the steps held
+// ------------------------------------------------ the sentences as read
 
-TEST(Texte, theFactsGiveExactlyTheSentencesTheStepsHold) {
-    const TAlleSchritte& alle = alleSchritte();
-    std::size_t verglichen = 0;
-    for (const TAufbau& a : alle.aufbau) {
-        for (const TAufbauSchritt& s : a.schritte) {
-            ASSERT_EQ(titel(s), s.titel);
-            ASSERT_EQ(erklaerung(s), s.erklaerung);
-            ASSERT_EQ(static_cast<int>(s.zeile), s.pseudocodeZeile);
-            ASSERT_EQ(s.arbeitsliste.size(), s.liste.size());
-            for (std::size_t i = 0; i < s.liste.size(); ++i)
-                ASSERT_EQ(s.arbeitsliste[i], codebaumVon(s.liste[i].get()));
-            ++verglichen;
-        }
+// The steps of one line, coded alone or among others.
+struct TZeilenSchritte {
+    TAufbau aufbau;
+    TPacken packen;
+    TDekodierung dekodierung;
+};
+
+TZeilenSchritte schritteZu(const TZeilen& text, std::size_t zeile) {
+    Tkomprimierung coder;
+    TZeilen binaer, ascii;
+    coder.codieren(text, binaer, ascii);
+    return {aufbauSchritte(coder.haeufigkeit), packSchritte(coder.codierTabelle, text[zeile]),
+            dekodierSchritte(codebaumVon(coder.baum->root.get()), ascii[2 * zeile],
+                             ascii[2 * zeile + 1])};
+}
+
+template <class Schritt>
+const Schritt& ersterDerArt(const std::vector<Schritt>& schritte, typename Schritt::Art art) {
+    for (const Schritt& s : schritte)
+        if (s.art == art)
+            return s;
+    ADD_FAILURE() << "no step of kind " << static_cast<int>(art);
+    return schritte.front();
+}
+
+// The worked example of the help, as the step window reads it.
+TEST(Texte, abrakadabraReadsAsTheHelpWorksItOut) {
+    const TZeilenSchritte z = schritteZu({"ABRAKADABRA"}, 0);
+    using P = TPackSchritt::Art;
+    using D = TDekodierSchritt::Art;
+    EXPECT_EQ(erklaerung(z.aufbau.schritte.front()),
+              "Für jedes Zeichen, das vorkommt, steht ein Blatt in der Liste: 5 Blätter, "
+              "aufsteigend nach Häufigkeit. Bei gleicher Häufigkeit steht das Zeichen mit dem "
+              "höheren Zeichencode vorn, denn die Zeichen werden nach aufsteigendem Zeichencode "
+              "eingefügt, jedes vor den ersten Knoten, der nicht seltener ist. So steht „K“ "
+              "(Zeichencode 75) vor „D“ (Zeichencode 68).");
+    EXPECT_EQ(erklaerung(z.aufbau.schritte[1]),
+              "Die beiden ersten Knoten der Liste, „K“ (1) und „D“ (1), werden herausgenommen: "
+              "„K“ (1) wird das linke Kind (Bit 0), „D“ (1) das rechte (Bit 1). Der neue Knoten "
+              "hat die Häufigkeit 1 + 1 = 2. Er kommt an Platz 1: vor den ersten Knoten, der "
+              "nicht seltener ist, „R“ (2). Dieser Knoten ist gleich häufig. Bei gleicher "
+              "Häufigkeit kommt der neue Knoten vor alle gleich häufigen Knoten, die schon in der "
+              "Liste stehen.");
+    EXPECT_EQ(erklaerung(ersterDerArt(z.packen.schritte, P::Bitfolge)),
+              "Jedes Zeichen der Zeile wird durch sein Codewort ersetzt. Die 11 Zeichen ergeben "
+              "23 Bit.");
+    EXPECT_EQ(titel(ersterDerArt(z.packen.schritte, P::Auffuellen)), "8-Bit-Gruppen");
+    EXPECT_EQ(erklaerung(ersterDerArt(z.packen.schritte, P::Auffuellen)),
+              "Die Bitfolge wird in 8-Bit-Gruppen geteilt. Damit die letzte Gruppe voll wird, "
+              "wird 1 Null angehängt: das Füllbit. Seine Anzahl 1 kommt als Füllziffer ans Ende "
+              "der gepackten Zeile.");
+    EXPECT_EQ(erklaerung(z.packen.schritte[3]),
+              "Gruppe 2: 10001101 (binär) = 141 (dezimal) = 8D (hexadezimal). In die gepackte "
+              "Zeile kommt das Zeichen mit dem Zeichencode 141: „⟨8D⟩“.");
+    EXPECT_EQ(erklaerung(z.packen.schritte.back()),
+              "Die gepackte Zeile besteht aus 3 Zeichen (eines für jede Gruppe, die nicht 0 ist) "
+              "und der Füllziffer 1. Die Positionszeile bleibt leer, weil es keine Nullgruppe "
+              "gibt.");
+    EXPECT_EQ(titel(ersterDerArt(z.dekodierung.schritte, D::Erweitern)), "Zeichen in Bits");
+    EXPECT_EQ(erklaerung(ersterDerArt(z.dekodierung.schritte, D::PadEntfernen)),
+              "Das letzte Bit ist ein Füllbit und fällt weg. Es bleiben 23 Bit.");
+    // Four steps before the walk, one per bit, one at the end.
+    ASSERT_EQ(z.dekodierung.schritte.size(), 28u);
+    // The sixth bit ends R's code word 111: its title names the bit's
+    // number, its sentence the bit's value.
+    EXPECT_EQ(titel(z.dekodierung.schritte[9]), "Bit 6 von 23: 1 → rechts");
+    EXPECT_EQ(erklaerung(z.dekodierung.schritte[9]),
+              "Gelesen wird eine 1: nach rechts zum Blatt „R“ (2). Ein Blatt: Das Codewort 111 "
+              "steht für „R“. Das Zeichen „R“ kommt in die Ausgabe, und der Weg beginnt wieder an "
+              "der Wurzel.");
+    EXPECT_EQ(erklaerung(z.dekodierung.schritte[8]),
+              "Gelesen wird eine 1: weiter nach rechts zum Knoten „KDR“ (4). Bisher gelesen: 11.");
+}
+
+// One character, one pad bit, no pad, an empty line: singular, and no
+// sentence about zero things.
+TEST(Texte, oneAndNoneReadAsGerman) {
+    struct Fall {
+        TZeilen text;
+        std::size_t zeile;
+        TPackSchritt::Art pack;
+        std::string packText;
+        TDekodierSchritt::Art dekodier;
+        std::string dekodierText;
+    };
+    using P = TPackSchritt::Art;
+    using D = TDekodierSchritt::Art;
+    const std::vector<Fall> faelle = {
+        {{"ab", "a"},
+         1,
+         P::Bitfolge,
+         "Jedes Zeichen der Zeile wird durch sein Codewort ersetzt. Das 1 Zeichen ergibt 1 Bit.",
+         D::Erweitern,
+         "Das 1 Zeichen der gepackten Zeile wird wieder zu 8 Bit: seinem Zeichencode als "
+         "Dualzahl."},
+        {{"ab", "a"},
+         1,
+         P::Ergebnis,
+         "Die gepackte Zeile besteht aus 1 Zeichen (eines für die Gruppe, die nicht 0 ist) und "
+         "der Füllziffer 7. Die Positionszeile bleibt leer, weil es keine Nullgruppe gibt.",
+         D::Pad,
+         "Das letzte Zeichen der gepackten Zeile ist die Füllziffer 7: Beim Packen wurden 7 "
+         "Nullen angehängt. Die Füllziffer wird abgetrennt."},
+        // Eight bits: no pad.
+        {{"aaaaaaab"},
+         0,
+         P::Auffuellen,
+         "Die Bitfolge wird in 8-Bit-Gruppen geteilt. 8 ist durch 8 teilbar: Es werden keine "
+         "Füllbits angehängt (Füllziffer 0).",
+         D::PadEntfernen,
+         "Die Füllziffer ist 0: Es gibt keine Füllbits. Es bleiben 8 Bit."},
+        {{"ab", "a"},
+         1,
+         P::Auffuellen,
+         "Die Bitfolge wird in 8-Bit-Gruppen geteilt. Damit die letzte Gruppe voll wird, werden 7 "
+         "Nullen angehängt: die Füllbits. Ihre Anzahl 7 kommt als Füllziffer ans Ende der "
+         "gepackten Zeile.",
+         D::PadEntfernen,
+         "Die letzten 7 Bit sind Füllbits und fallen weg. Es bleibt 1 Bit."},
+        {{"ab", ""},
+         1,
+         P::Bitfolge,
+         "Die Zeile ist leer. Sie ergibt keine Bits.",
+         D::Fertig,
+         "Es gibt keine Bits: Die decodierte Zeile ist leer."},
+        {{"ab", ""},
+         1,
+         P::Auffuellen,
+         "Die Bitfolge wird in 8-Bit-Gruppen geteilt. 0 ist durch 8 teilbar: Es werden keine "
+         "Füllbits angehängt (Füllziffer 0).",
+         D::PadEntfernen,
+         "Die Füllziffer ist 0: Es gibt keine Füllbits. Es bleibt kein Bit."},
+        {{"ab", ""},
+         1,
+         P::Ergebnis,
+         "Die gepackte Zeile besteht nur aus der Füllziffer 0. Die Positionszeile bleibt leer, "
+         "weil es keine Nullgruppe gibt.",
+         D::Erweitern,
+         "Vor der Füllziffer steht kein Zeichen: Es gibt keine Bits."},
+        // t is 1 and e is 0: a zero group in second place.
+        {{"tttttttte"},
+         0,
+         P::Ergebnis,
+         "Die gepackte Zeile besteht aus 1 Zeichen (eines für die Gruppe, die nicht 0 ist) und "
+         "der Füllziffer 7. Die Positionszeile enthält die Nummer der Nullgruppe.",
+         D::Nullgruppen,
+         "Für jedes Zeichen der Positionszeile kommen 8 Nullen an ihre Stelle zurück: "
+         "Zeichencode 2 → Gruppe 2 ab Bit 9."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.packText);
+        const TZeilenSchritte z = schritteZu(f.text, f.zeile);
+        EXPECT_EQ(erklaerung(ersterDerArt(z.packen.schritte, f.pack)), f.packText);
+        EXPECT_EQ(erklaerung(ersterDerArt(z.dekodierung.schritte, f.dekodier)), f.dekodierText);
     }
-    for (const TPacken& p : alle.packen) {
-        for (const TPackSchritt& s : p.schritte) {
-            ASSERT_EQ(titel(s), s.titel);
-            ASSERT_EQ(erklaerung(s), s.erklaerung);
-            ++verglichen;
-        }
-    }
-    for (const TDekodierung& d : alle.dekodierung) {
-        for (const TDekodierSchritt& s : d.schritte) {
-            ASSERT_EQ(titel(s), s.titel);
-            ASSERT_EQ(erklaerung(s), s.erklaerung);
-            ASSERT_EQ(static_cast<int>(s.zeile), s.pseudocodeZeile);
-            ++verglichen;
-        }
-    }
-    EXPECT_GT(verglichen, 10000u);
-    EXPECT_EQ(pseudocodeAufbau(), kPseudocodeAufbau);
-    EXPECT_EQ(pseudocodeDekodieren(), kPseudocodeDekodieren);
 }
 
 // ---------------------------------------------------- what a student sees
@@ -288,7 +411,7 @@ TEST(Texte, everyWordGoesThroughTheTranslator) {
     }
     // And the German source comes back.
     EXPECT_EQ(titel(alle.aufbau.front().schritte.front()), "Die Blattliste");
-    EXPECT_EQ(zeichen::byteName(0x09), "09 Tabulator");
+    EXPECT_EQ(zeichen::byteName(0x09), "09 Tabulator (HT)");
 }
 
 TEST(Texte, theTranslatorGetsContextAndSource) {
@@ -306,12 +429,12 @@ TEST(Texte, theTranslatorGetsContextAndSource) {
         }());
         EXPECT_EQ(titel(a.schritte.front()), "<Die Blattliste>");
         EXPECT_EQ(titel(a.schritte[1]), "<Verbinden 1: <„a“ (1)> und <„b“ (2)>>");
-        EXPECT_EQ(pseudocode(PseudoDekodieren::ZeileFertig), "<Ausgabe = dekodierte Zeile>");
+        EXPECT_EQ(pseudocode(PseudoDekodieren::ZeileFertig), "<Ausgabe = decodierte Zeile>");
         EXPECT_EQ(zeichen::byteName(0xAD), "AD <Bedingter Trennstrich>");
     }
     EXPECT_TRUE(gefragt()["Aufbau"].count("Verbinden %1: %2 und %3"));
     EXPECT_TRUE(gefragt()["Schritte"].count("„%1“ (%2)"));
-    EXPECT_TRUE(gefragt()["Dekodieren"].count("Ausgabe = dekodierte Zeile"));
+    EXPECT_TRUE(gefragt()["Dekodieren"].count("Ausgabe = decodierte Zeile"));
     EXPECT_TRUE(gefragt()["Zeichen"].count("Bedingter Trennstrich"));
 }
 

@@ -44,14 +44,14 @@ TEST(Zeichen, aTextShowsEachOfItsBytes) {
 
 TEST(Zeichen, markedBytesAndTheirNames) {
     const std::map<unsigned char, const char*> namen = {
-        {0x00, "00 Nullzeichen"},
-        {0x01, "01 Kopfanfang"},
-        {0x09, "09 Tabulator"},
-        {0x0A, "0A Zeilenvorschub"},
-        {0x0D, "0D Wagenrücklauf"},
-        {0x1B, "1B Escape"},
-        {0x1F, "1F Einheitentrenner"},
-        {0x7F, "7F Löschen"},
+        {0x00, "00 Nullzeichen (NUL)"},
+        {0x01, "01 Kopfanfang (SOH)"},
+        {0x09, "09 Tabulator (HT)"},
+        {0x0A, "0A Zeilenvorschub (LF)"},
+        {0x0D, "0D Wagenrücklauf (CR)"},
+        {0x1B, "1B Escape (ESC)"},
+        {0x1F, "1F Einheitentrenner (US)"},
+        {0x7F, "7F Löschen (DEL)"},
         {0x81, "81 in Windows-1252 nicht belegt"},
         {0x9D, "9D in Windows-1252 nicht belegt"},
         {0xA0, "A0 Geschütztes Leerzeichen"},

@@ -199,6 +199,7 @@ TEST_F(Arbeitsblatt, BefehlNenntFehlerMitStatus) {
 struct Lauf {
     int status = -1;
     QString fehler;
+    QString ausgabe;
 };
 
 Lauf starte(const QStringList& argumente, const QString& vorher = {}) {
@@ -215,7 +216,8 @@ Lauf starte(const QStringList& argumente, const QString& vorher = {}) {
     if (!p.waitForFinished(60000))
         return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardError())};
+            QString::fromUtf8(p.readAllStandardError()),
+            QString::fromUtf8(p.readAllStandardOutput())};
 }
 
 TEST_F(Arbeitsblatt, ProgrammSchreibtOhneBildschirm) {
@@ -228,6 +230,18 @@ TEST_F(Arbeitsblatt, ProgrammSchreibtOhneBildschirm) {
     const QStringList codes = codesIn(pdfText(datei));
     EXPECT_EQ(codes.size(), 8);
     EXPECT_EQ(codes.mid(0, 4), codes.mid(4, 4));
+}
+
+// "--help" lists every option of the command line, without a display.
+TEST_F(Arbeitsblatt, HilfeNenntJedeOption) {
+    const Lauf lauf = starte({QStringLiteral("--help")});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.ausgabe.startsWith(QStringLiteral("Aufruf: bitwerk")))
+        << lauf.ausgabe.toStdString();
+    for (const char* option : {"--help", "--skalierung", "--arbeitsblatt", "--aufgaben", "--art",
+                               "--stufe", "--gleichstand", "--code"})
+        EXPECT_TRUE(lauf.ausgabe.contains(QStringLiteral("  %1 ").arg(QLatin1String(option))))
+            << option;
 }
 
 TEST_F(Arbeitsblatt, ProgrammMeldetFalscheArgumenteAufDeutsch) {

@@ -114,7 +114,8 @@ TEST_F(CodebaumTest, clickingALeafShowsItsCodeAndHighlightsItsPath) {
     // c has the code 10.
     const std::size_t c = blattIndex('c');
     klickeKnoten(c);
-    EXPECT_EQ(finde<QLabel>("LabelCode")->text(), "Zeichen „c“ (Code 99): Codewort 10 (2 Bit)");
+    EXPECT_EQ(finde<QLabel>("LabelCode")->text(),
+              "Zeichen „c“ (Zeichencode 99): Codewort 10 (2 Bit)");
     // The path is root, inner node, c: exactly those shapes are highlighted.
     int hervorgehoben = 0;
     for (QGraphicsItem* item : fenster->AnsichtBaum->scene()->items()) {
@@ -123,7 +124,8 @@ TEST_F(CodebaumTest, clickingALeafShowsItsCodeAndHighlightsItsPath) {
     }
     EXPECT_EQ(hervorgehoben, 3);
     klickeKnoten(blattIndex('a'));
-    EXPECT_EQ(finde<QLabel>("LabelCode")->text(), "Zeichen „a“ (Code 97): Codewort 0 (1 Bit)");
+    EXPECT_EQ(finde<QLabel>("LabelCode")->text(),
+              "Zeichen „a“ (Zeichencode 97): Codewort 0 (1 Bit)");
     // Clicking an inner node changes nothing.
     klickeKnoten(0);
     EXPECT_TRUE(finde<QLabel>("LabelCode")->text().contains("Codewort 0 "));
@@ -136,7 +138,7 @@ TEST_F(CodebaumTest, theCodeLabelShowsTheCharacterAsItIs) {
     auto* label = finde<QLabel>("LabelCode");
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     klickeKnoten(blattIndex('<'));
-    EXPECT_TRUE(label->text().startsWith(QStringLiteral("Zeichen „<“ (Code 60)")))
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("Zeichen „<“ (Zeichencode 60)")))
         << label->text().toStdString();
 }
 

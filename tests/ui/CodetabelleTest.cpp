@@ -77,6 +77,36 @@ TEST_F(CodetabelleTest, figuresOfAbc) {
         fenster->findChild<QLabel*>("LabelKomprimierungsgrad")->text().contains("Positionszeilen"));
 }
 
+// Each figure's field and caption say its formula and what it means, as
+// the help's table of figures does.
+TEST_F(CodetabelleTest, everyFigureExplainsItsFormula) {
+    coder = codiert({"abc"});
+    zeige();
+    const std::pair<const char*, const char*> faelle[] = {
+        {"EditAnzahlZeichen", "ohne die Zeilenwechsel"},
+        {"EditVerschiedeneZeichen", "Blätter des Codebaums"},
+        {"EditEntropie", "H = −Σ p · log₂ p: so viele Bit je Zeichen braucht jeder Code, der "
+                         "jedes Zeichen einzeln codiert, im Mittel mindestens"},
+        {"EditMittlereLaenge", "L = Σ p · l"},
+        {"EditEffizienz", "H ÷ L · 100 %"},
+        {"EditRedundanz", "0 ≤ L − H < 1"},
+        {"EditBitsFest", "N · ⌈log₂ n⌉"},
+        {"EditBitsAscii", "N · 8"},
+        {"EditBitsHuffman", "N · L"},
+        {"EditKomprimierungsgrad", "Anzahl der 8-Bit-Gruppen"},
+    };
+    for (const auto& [name, formel] : faelle) {
+        auto* f = fenster->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_TRUE(f->toolTip().contains(QString::fromUtf8(formel))) << f->toolTip().toStdString();
+        // The caption shows the same.
+        bool beschriftet = false;
+        for (const QLabel* l : fenster->findChildren<QLabel*>())
+            beschriftet |= l->buddy() == f && l->toolTip() == f->toolTip();
+        EXPECT_TRUE(beschriftet) << name;
+    }
+}
+
 TEST_F(CodetabelleTest, rowsStartByFrequencyAndSortNumerically) {
     // Counts: e 5; tab, blank, ä 2 each; a, d 1 each (codes 9, 32, 97, 100, 101, 228).
     coder = codiert({platform::utf8ToCp1252("e\täe\tde ä"), "ea e"});
@@ -86,7 +116,7 @@ TEST_F(CodetabelleTest, rowsStartByFrequencyAndSortNumerically) {
     QStringList titel;
     for (int s = 0; s < 7; ++s)
         titel << tabelle->horizontalHeaderItem(s)->text();
-    EXPECT_EQ(titel, (QStringList{"Zeichen", "Code", "Häufigkeit", "relative Häufigkeit p",
+    EXPECT_EQ(titel, (QStringList{"Zeichen", "Zeichencode", "Häufigkeit", "relative Häufigkeit p",
                                   "Codewort", "Codewortlänge l", "Anteil p·l"}));
     EXPECT_EQ(spalte(0), (QStringList{"e", "␉", "␣", "ä", "a", "d"}));
     EXPECT_EQ(spalte(2), (QStringList{"5", "2", "2", "2", "1", "1"}));

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The line beside the missing file's message: the help opens all the same.
+const std::string kStattdessen = "Bitwerk zeigt stattdessen die eingebaute Hilfe.";
+
 // Runs the test body in another current folder and goes back afterwards.
 class ImOrdner {
   public:
@@ -44,6 +47,10 @@ TEST_F(FensterTest, frequencyGridsAfterAbc) {
     };
     const Bereich bereiche[] = {
         {f2.StringGrid1, 32, 64, 34}, {f2.StringGrid2, 65, 96, 33}, {f2.StringGrid3, 97, 127, 32}};
+    // The labels keep their wording; the help says that they mean the codes.
+    EXPECT_EQ(f2.Label1->text(), "ASCII-Zeichen von 32 bis 64");
+    EXPECT_EQ(f2.Label2->text(), "ASCII-Zeichen von 65 bis 96");
+    EXPECT_EQ(f2.Label3->text(), "ASCII-Zeichen von 97 bis 127");
     const Tkomprimierung& coder = *f1->komprimierung;
     for (const Bereich& b : bereiche) {
         SCOPED_TRACE(b.grid->objectName().toStdString());
@@ -272,8 +279,8 @@ TEST_F(FensterTest, hilfeLooksForTheFileInTheCurrentFolderAndAlwaysOpens) {
     const auto& urls = desktop->geoeffnet;
     // Missing: the message, and then the pages compiled into the program.
     ASSERT_TRUE(waehle("Hilfe"));
-    EXPECT_EQ(meldungen,
-              std::vector<std::string>{"Die Hilfedatei Huffman.chm ist nicht vorhanden"});
+    EXPECT_EQ(meldungen, std::vector<std::string>{
+                             "Die Hilfedatei Huffman.chm ist nicht vorhanden\n" + kStattdessen});
     EXPECT_TRUE(urls.empty());
     EXPECT_TRUE(eigenes.isVisible());
     EXPECT_EQ(eigenes.objectName(), "FormHilfe");
@@ -299,7 +306,8 @@ TEST_F(FensterTest, hilfeLooksForTheFileInTheCurrentFolderAndAlwaysOpens) {
     // The name is the desktop's.
     desktop->hilfe = QStringLiteral("Anders.chm");
     ASSERT_TRUE(waehle("Hilfe"));
-    EXPECT_EQ(meldungen, std::vector<std::string>{"Die Hilfedatei Anders.chm ist nicht vorhanden"});
+    EXPECT_EQ(meldungen, std::vector<std::string>{
+                             "Die Hilfedatei Anders.chm ist nicht vorhanden\n" + kStattdessen});
     EXPECT_TRUE(eigenes.isVisible());
     // One help window for the whole run.
     int hilfefenster = 0;

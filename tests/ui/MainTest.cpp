@@ -3,8 +3,10 @@
 // all reached by pressing the real controls.
 #include "tests/ui/UiTestUmgebung.h"
 
+#include "platform/Fehler.h"
 #include "platform/cp1252.h"
 #include "teaching/Codebaum.h"
+#include "ui/Fehlerbericht.h"
 #include "ui/Zustandsmeldungen.h"
 #include "ui/desktop/EchterDesktop.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
@@ -42,7 +44,8 @@ const std::string kZweiZeichen =
     "Es müssen mindestens zwei verschiedene Zeichen im zu codierenden Text vorkommen";
 const std::string kZeileZuLang = "Eine Eingabezeile enthält unzulässigerweise mehr als 255 Zeichen";
 const std::string kZuVieleGruppen =
-    "Eine Eingabezeile ergibt codiert mehr als 255 Bytes und kann nicht gepackt werden";
+    "Eine Eingabezeile ergibt codiert eine Nullgruppe hinter Gruppe 255. Ihre Nummer passt nicht "
+    "in die Positionszeile, deshalb kann die Zeile nicht gepackt werden.";
 
 std::string dateiInhalt(const QString& name) {
     std::ifstream datei(QFile::encodeName(name).toStdString(), std::ios::binary);
@@ -155,6 +158,41 @@ TEST(Zustandsmeldungen, eachFailedStateHasItsMessageAndSuccessHasNone) {
     EXPECT_EQ(zustandsMeldung(Tkomprimierung::kWenigerAlsZweiZeichen), kZweiZeichen);
     EXPECT_EQ(zustandsMeldung(Tkomprimierung::kZeileZuLang), kZeileZuLang);
     EXPECT_EQ(zustandsMeldung(Tkomprimierung::kZuVieleGruppen), kZuVieleGruppen);
+}
+
+// Every error that ends a command reaches the user as a German sentence:
+// the user's own errors with their text, a broken guard of the program with
+// its developer's text in brackets behind a German one.
+TEST(Fehlerbericht, everyErrorEndsTheCommandWithAGermanText) {
+    testAnwendung();
+    struct Fall {
+        std::function<void()> rumpf;
+        std::string anfang;
+        std::string enthaelt;
+    };
+    const Fall faelle[] = {
+        {[] { throw platform::EConvertError("x"); }, "'x' ist kein gültiger Integerwert", ""},
+        {[] { throw std::logic_error("TZeilen: text lines and bit lines in one list"); },
+         "Interner Fehler des Programms. Der Befehl wurde abgebrochen.",
+         "(TZeilen: text lines and bit lines in one list)"},
+        {[] { throw std::out_of_range("TZeilen::at"); }, "Interner Fehler des Programms.",
+         "(TZeilen::at)"},
+        {[] { throw std::bad_alloc(); },
+         "Der Arbeitsspeicher reicht nicht. Der Befehl wurde abgebrochen.", ""},
+        {[] { throw 3; }, "Unbekannter Fehler", ""},
+    };
+    for (const Fall& f : faelle) {
+        TTestDesktop desktop;
+        bool danach = false;
+        mitFehlerbericht(desktop, nullptr, [&] {
+            f.rumpf();
+            danach = true;
+        });
+        EXPECT_FALSE(danach);
+        ASSERT_EQ(desktop.fehler.size(), 1u) << f.anfang;
+        EXPECT_EQ(desktop.fehler[0].rfind(f.anfang, 0), 0u) << desktop.fehler[0];
+        EXPECT_NE(desktop.fehler[0].find(f.enthaelt), std::string::npos) << desktop.fehler[0];
+    }
 }
 
 TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
@@ -662,9 +700,9 @@ TEST_F(FensterTest, codeZeroIsRefusedWithItsRealReason) {
     ASSERT_EQ(desktop->infos.size(), 1u);
     const std::string& meldung = desktop->infos[0];
     EXPECT_NE(meldung.find("U+0000"), std::string::npos) << meldung;
-    EXPECT_NE(meldung.find("Code 0"), std::string::npos) << meldung;
-    EXPECT_NE(meldung.find("Textzeilen"), std::string::npos) << meldung;
-    EXPECT_EQ(meldung.find("nicht vorkommt"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("Zeichencode 0"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("Textzeile"), std::string::npos) << meldung;
+    EXPECT_EQ(meldung.find("Windows-1252 nicht vor"), std::string::npos) << meldung;
     Zustand erwartet = vorher;
     erwartet.eingabe = f1->MemoEingabe->Lines().zeilen;
     EXPECT_EQ(zustand(*f1), erwartet);

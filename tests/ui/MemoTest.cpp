@@ -2,6 +2,7 @@
 // memos show code page 1252 lines.
 #include "tests/ui/UiTestUmgebung.h"
 
+#include "teaching/Zeichen.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
 #include "ui/gemeinsam/Bytezeichen.h"
 #include "ui/gemeinsam/EingabeMemo.h"
@@ -103,16 +104,25 @@ TEST(EingabeMemo, setLinesRoundTripsEveryPrintableByte) {
     EXPECT_EQ(memo.Lines().zeilen, (TZeilen{zeile, "", "x"}));
 }
 
-TEST(AnzeigeMemo, everyByteIsOneVisibleCharacter) {
+// The packed memo copies every byte in the visible form that the tree, the
+// tables and the steps show; only a blank stays a blank, as the memo shows it.
+TEST(AnzeigeMemo, everyByteIsCopiedInItsVisibleForm) {
     const std::pair<std::string, QString> faelle[] = {
         {"\t\n\r", QStringLiteral("␉␊␍")},
         {"\x01\x1f\x7f", QStringLiteral("␁␟␡")},
         {"\x80\xe4\xff", QStringLiteral("€äÿ")},
-        {"\x81\x8d\x8f\x90\x9d", QString(5, QChar(0xFFFD))},
-        {"p3", "p3"},
+        {"\x81\x8d\x8f\x90\x9d", QStringLiteral("⟨81⟩⟨8D⟩⟨8F⟩⟨90⟩⟨9D⟩")},
+        {"\xa0\xad", QStringLiteral("⍽‐")},
+        {"p 3", "p 3"},
     };
     for (const auto& [bytes, sichtbar] : faelle)
         EXPECT_EQ(sichtbareZeile(bytes), sichtbar);
+    for (int code = 0; code < 256; ++code) {
+        const auto byte = static_cast<unsigned char>(code);
+        if (byte != ' ') {
+            EXPECT_EQ(sichtbareForm(byte).toStdString(), zeichen::sichtbar(byte)) << code;
+        }
+    }
 }
 
 TEST(AnzeigeMemo, showsItsLinesAndKeepsThemExactly) {
@@ -124,7 +134,9 @@ TEST(AnzeigeMemo, showsItsLinesAndKeepsThemExactly) {
     *memo.bearbeiten() = {alle, "", "\n\r"};
     const QStringList sichtbar = memo.toPlainText().split(QLatin1Char('\n'));
     EXPECT_EQ(sichtbar.size(), 3);
-    EXPECT_EQ(sichtbar.first().size(), 255);
+    // Each byte in its visible form: one character, the five open codes four.
+    EXPECT_EQ(sichtbar.first(), sichtbareZeile(alle));
+    EXPECT_EQ(sichtbar.first().size(), 255 + 5 * 3);
     EXPECT_EQ(memo.Lines(), (TZeilen{alle, "", "\n\r"}));
     memo.Clear();
     EXPECT_TRUE(memo.Lines().empty());
@@ -348,7 +360,7 @@ TEST(AnzeigeMemo, packedMemoDrawsEveryByteInOneCellAndMarksTheInvisibleOnes) {
     for (int code = 1; code < 256; ++code)
         alle.push_back(static_cast<char>(code));
     *memo.bearbeiten() = {alle};
-    EXPECT_EQ(memo.toPlainText().size(), 255);
+    EXPECT_EQ(memo.toPlainText(), sichtbareZeile(alle));
     const QImage bild = memo.viewport()->grab().toImage();
     int markiert = 0;
     for (int i = 0; i < 255; ++i) {
@@ -367,11 +379,11 @@ TEST(AnzeigeMemo, packedMemoDrawsEveryByteInOneCellAndMarksTheInvisibleOnes) {
 TEST(AnzeigeMemo, tooltipNamesTheByteUnderTheMouse) {
     testAnwendung();
     const std::pair<unsigned char, const char*> namen[] = {
-        {0x09, "09 Tabulator"},
-        {0x0A, "0A Zeilenvorschub"},
-        {0x0D, "0D Wagenrücklauf"},
-        {0x02, "02 Textanfang"},
-        {0x7F, "7F Löschen"},
+        {0x09, "09 Tabulator (HT)"},
+        {0x0A, "0A Zeilenvorschub (LF)"},
+        {0x0D, "0D Wagenrücklauf (CR)"},
+        {0x02, "02 Textanfang (STX)"},
+        {0x7F, "7F Löschen (DEL)"},
         {0x81, "81 in Windows-1252 nicht belegt"},
         {0xA0, "A0 Geschütztes Leerzeichen"},
         {0xAD, "AD Bedingter Trennstrich"},
@@ -384,8 +396,8 @@ TEST(AnzeigeMemo, tooltipNamesTheByteUnderTheMouse) {
     memo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
     *memo.bearbeiten() = {"a\x09\x0d"};
-    for (const auto& [byte, erwartet] :
-         {std::pair{1, QStringLiteral("09 Tabulator")}, {2, QStringLiteral("0D Wagenrücklauf")}}) {
+    for (const auto& [byte, erwartet] : {std::pair{1, QStringLiteral("09 Tabulator (HT)")},
+                                         {2, QStringLiteral("0D Wagenrücklauf (CR)")}}) {
         const QPoint punkt = ort(memo, 0, byte) + QPoint(1, 0);
         QHelpEvent hilfe(QEvent::ToolTip, punkt, memo.viewport()->mapToGlobal(punkt));
         QApplication::sendEvent(memo.viewport(), &hilfe);

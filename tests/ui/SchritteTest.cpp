@@ -104,7 +104,7 @@ TEST_F(SchritteTest, windowHasThreePagesEachWithItsButtons) {
     const std::vector<std::pair<const char*, QString>> seiten = {
         {"SeiteAufbau", QStringLiteral("Aufbau")},
         {"SeitePacken", QStringLiteral("Packen")},
-        {"SeiteDekodieren", QStringLiteral("Dekodieren")}};
+        {"SeiteDekodieren", QStringLiteral("Decodieren")}};
     ASSERT_EQ(fenster->Seiten->count(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(fenster->Seiten->widget(i)->objectName(), QString::fromLatin1(seiten[i].first));
@@ -241,7 +241,7 @@ TEST_F(SchritteTest, packingPageShowsGroupsAndThePairAsCodierenWritesIt) {
     const QString text = bild->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("11111111"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("FF")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Nummer 2 → Zeichen mit Code 2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Nummer 2 → Zeichen mit dem Zeichencode 2")));
     EXPECT_TRUE(text.contains(QStringLiteral("Gepackte Zeile: ÿ7")));
 }
 
@@ -383,7 +383,8 @@ TEST(SchrittHtml, decodingShowsEachStepsBitsAndTheOutputSoFar) {
     const TPacken p = packSchritte(c.coder->codierTabelle, c.zeilen[0]);
     Tkomprimierung decoder;
     decoder.baum->root = c.coder->baum->root->copyNode();
-    const TDekodierung d = dekodierSchritte(decoder, p.gepackt, p.positionen);
+    const TDekodierung d =
+        dekodierSchritte(codebaumVon(decoder.baum->root.get()), p.gepackt, p.positionen);
     ASSERT_EQ(d.ausgabe, "abc");
     using Art = TDekodierSchritt::Art;
     int gelaufen = 0;

@@ -27,6 +27,9 @@
 
 namespace {
 
+// The line beside the missing file's message: the help opens all the same.
+const std::string kStattdessen = "Bitwerk zeigt stattdessen die eingebaute Hilfe.";
+
 void legeAn(const QString& pfad, const QByteArray& inhalt = "ITSF") {
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
@@ -185,7 +188,8 @@ TEST_F(HilfeBefehl, withoutHelpFileTheMessageComesAndThenTheOwnWindow) {
         EXPECT_TRUE(desktop.geoeffnet.empty());
         EXPECT_TRUE(fenster.isVisible());
         EXPECT_EQ(desktop.infos,
-                  std::vector<std::string>{"Die Hilfedatei Huffman.chm ist nicht vorhanden"});
+                  std::vector<std::string>{"Die Hilfedatei Huffman.chm ist nicht vorhanden\n" +
+                                           kStattdessen});
         EXPECT_TRUE(desktop.fehler.empty());
     }
 }

@@ -162,8 +162,7 @@ void TAnzeigeMemo::zeichneZeile(QPainter& maler, std::size_t i, int y) const {
             } else {
                 maler.setPen(gewaehlt ? palette().highlightedText().color()
                                       : palette().text().color());
-                maler.drawText(QPoint(x, y + grundlinie_),
-                               QString(zeichenVon(c, TZeichenArt::Text)));
+                maler.drawText(QPoint(x, y + grundlinie_), QString(textZeichen(c)));
             }
         }
         s = naechste;

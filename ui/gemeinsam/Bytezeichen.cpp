@@ -1,95 +1,63 @@
 #include "ui/gemeinsam/Bytezeichen.h"
 
 #include "platform/cp1252.h"
+#include "teaching/Zeichen.h"
 
 #include <array>
 
 namespace {
 
-bool codeFrei(unsigned char byte) {
-    return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+const std::array<QChar, 256>& textTabelle() {
+    static const std::array<QChar, 256> tabelle = [] {
+        std::array<QChar, 256> t{};
+        for (int code = 0; code < 256; ++code)
+            t[static_cast<std::size_t>(code)] = QChar(
+                static_cast<char16_t>(platform::cp1252ToUnicode(static_cast<unsigned char>(code))));
+        return t;
+    }();
+    return tabelle;
 }
 
-using TTabelle = std::array<QChar, 256>;
-
-TTabelle textTabelle() {
-    TTabelle t{};
-    for (int code = 0; code < 256; ++code)
-        t[code] = QChar(
-            static_cast<char16_t>(platform::cp1252ToUnicode(static_cast<unsigned char>(code))));
-    return t;
+// The forms of teaching/Zeichen as QStrings, made once.
+const std::array<QString, 256>& sichtbareTabelle() {
+    static const std::array<QString, 256> tabelle = [] {
+        std::array<QString, 256> t;
+        for (int code = 0; code < 256; ++code)
+            t[static_cast<std::size_t>(code)] =
+                QString::fromStdString(zeichen::sichtbar(static_cast<unsigned char>(code)));
+        return t;
+    }();
+    return tabelle;
 }
-
-TTabelle sichtbareTabelle() {
-    TTabelle t{};
-    for (int code = 0; code < 256; ++code) {
-        const char32_t punkt = platform::cp1252ToUnicode(static_cast<unsigned char>(code));
-        if (code < 32)
-            t[code] = QChar(static_cast<char16_t>(0x2400 + code)); // control pictures
-        else if (code == 127)
-            t[code] = QChar(static_cast<char16_t>(0x2421));
-        else if (punkt >= 0x80 && punkt < 0xA0)
-            t[code] = QChar(static_cast<char16_t>(0xFFFD)); // codes the code page leaves open
-        else
-            t[code] = QChar(static_cast<char16_t>(punkt));
-    }
-    return t;
-}
-
-const TTabelle& tabelle(TZeichenArt art) {
-    static const TTabelle text = textTabelle();
-    static const TTabelle sichtbar = sichtbareTabelle();
-    return art == TZeichenArt::Text ? text : sichtbar;
-}
-
-const char* const kSteuerNamen[32] = {
-    "Nullzeichen",
-    "Kopfanfang",
-    "Textanfang",
-    "Textende",
-    "Übertragungsende",
-    "Anfrage",
-    "Bestätigung",
-    "Klingel",
-    "Rückschritt",
-    "Tabulator",
-    "Zeilenvorschub",
-    "Vertikaltabulator",
-    "Seitenvorschub",
-    "Wagenrücklauf",
-    "Umschaltung aus",
-    "Umschaltung ein",
-    "Datenverbindungsumschaltung",
-    "Gerätesteuerung 1",
-    "Gerätesteuerung 2",
-    "Gerätesteuerung 3",
-    "Gerätesteuerung 4",
-    "Negative Bestätigung",
-    "Synchronisierung",
-    "Ende des Übertragungsblocks",
-    "Abbruch",
-    "Ende des Mediums",
-    "Ersatzzeichen",
-    "Escape",
-    "Dateitrenner",
-    "Gruppentrenner",
-    "Satztrenner",
-    "Einheitentrenner",
-};
 
 } // namespace
 
-QChar zeichenVon(unsigned char byte, TZeichenArt art) {
-    return tabelle(art)[byte];
+QChar textZeichen(unsigned char byte) {
+    return textTabelle()[byte];
+}
+
+QString sichtbareForm(unsigned char byte) {
+    return sichtbareTabelle()[byte];
 }
 
 void haengeAn(QString& ziel, std::string_view zeile, TZeichenArt art) {
-    const TTabelle& t = tabelle(art);
-    const qsizetype alt = ziel.size();
-    ziel.resize(alt + static_cast<qsizetype>(zeile.size()));
-    QChar* z = ziel.data() + alt;
-    for (const char ch : zeile)
-        *z++ = t[static_cast<unsigned char>(ch)];
+    if (art == TZeichenArt::Text) {
+        const auto& t = textTabelle();
+        const qsizetype alt = ziel.size();
+        ziel.resize(alt + static_cast<qsizetype>(zeile.size()));
+        QChar* z = ziel.data() + alt;
+        for (const char ch : zeile)
+            *z++ = t[static_cast<unsigned char>(ch)];
+        return;
+    }
+    const auto& t = sichtbareTabelle();
+    ziel.reserve(ziel.size() + static_cast<qsizetype>(zeile.size()));
+    for (const char ch : zeile) {
+        if (ch == ' ')
+            ziel += QLatin1Char(' ');
+        else
+            ziel += t[static_cast<unsigned char>(ch)];
+    }
 }
 
 QString zeilenText(std::string_view zeile, TZeichenArt art) {
@@ -99,24 +67,13 @@ QString zeilenText(std::string_view zeile, TZeichenArt art) {
 }
 
 bool istSteuerByte(unsigned char byte) {
-    return (byte >= 1 && byte < 32) || byte == 127 || codeFrei(byte);
+    return (byte >= 1 && byte < 32) || byte == 127 || zeichen::codeFrei(byte);
 }
 
 bool istMarkiertesByte(unsigned char byte) {
-    return istSteuerByte(byte) || byte == 0xA0 || byte == 0xAD;
+    return zeichen::istMarkiertesByte(byte);
 }
 
 QString byteName(unsigned char byte) {
-    const QString code = QStringLiteral("%1 ").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-    if (byte < 32)
-        return code + QString::fromUtf8(kSteuerNamen[byte]);
-    if (byte == 127)
-        return code + QStringLiteral("Löschen");
-    if (codeFrei(byte))
-        return code + QStringLiteral("in Windows-1252 nicht belegt");
-    if (byte == 0xA0)
-        return code + QStringLiteral("Geschütztes Leerzeichen");
-    if (byte == 0xAD)
-        return code + QStringLiteral("Bedingter Trennstrich");
-    return {};
+    return QString::fromStdString(zeichen::byteName(byte));
 }

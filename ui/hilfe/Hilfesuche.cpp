@@ -135,7 +135,10 @@ THilfeWeg zeigeHilfe(TDesktop& desktop, THilfefenster& eigenesFenster,
     // in, so the help opens all the same.
     if (!datei)
         desktop.zeigeInfo(nullptr, QStringLiteral("Die Hilfedatei ") + name +
-                                       QStringLiteral(" ist nicht vorhanden"));
+                                       QStringLiteral(" ist nicht vorhanden") + u'\n' +
+                                       QCoreApplication::translate(
+                                           "Hilfe", "Bitwerk zeigt stattdessen die eingebaute "
+                                                    "Hilfe."));
     eigenesFenster.zeige();
     return THilfeWeg::EigenesFenster;
 }

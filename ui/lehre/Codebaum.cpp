@@ -174,8 +174,8 @@ void FormCodebaum::aktualisieren() {
     ButtonBildSpeichern->setEnabled(!baum_.leer());
     if (baum_.leer()) {
         auto* text = szene_->addSimpleText(
-            QStringLiteral("Kein Codebaum vorhanden: bitte zuerst einen Text codieren "
-                           "oder eine Codedatei laden."),
+            tr("Kein Codebaum vorhanden: Bitte zuerst einen Text codieren oder eine Codedatei "
+               "laden."),
             baumSchrift(12, false));
         text->setBrush(farben::kTinte);
         szene_->setSceneRect(szene_->itemsBoundingRect().adjusted(-kRand, -kRand, kRand, kRand));
@@ -204,9 +204,8 @@ void FormCodebaum::aktualisieren() {
     LabelCode->setText(haeufigkeiten_
                            ? QStringLiteral("Ein Klick auf ein Blatt zeigt den Weg von der "
                                             "Wurzel und das Codewort des Zeichens.")
-                           : QStringLiteral("Codebaum aus einer Codedatei: sie speichert keine "
-                                            "Häufigkeiten. Ein Klick auf ein Blatt zeigt sein "
-                                            "Codewort."));
+                           : tr("Codebaum aus einer Codedatei: Sie speichert keine "
+                                "Häufigkeiten. Ein Klick auf ein Blatt zeigt sein Codewort."));
     einpassen();
 }
 
@@ -244,10 +243,10 @@ void FormCodebaum::blattGewaehlt(int index) {
         gezeigt = QString::fromStdString(codewort.substr(0, TCodewortAngabe::kAnfang)) +
                   QStringLiteral("…") +
                   QString::fromStdString(codewort.substr(codewort.size() - TCodewortAngabe::kEnde));
-    LabelCode->setText(QStringLiteral("Zeichen „%1“ (Code %2): Codewort %3 (%4 Bit)")
+    LabelCode->setText(tr("Zeichen „%1“ (Zeichencode %2): Codewort %3 (%4 Bit)")
                            .arg(zeichenText(knoten))
                            .arg(code)
-                           .arg(codewort.empty() ? QStringLiteral("(leer)") : gezeigt)
+                           .arg(codewort.empty() ? tr("(leer)") : gezeigt)
                            .arg(codewort.size()));
 }
 

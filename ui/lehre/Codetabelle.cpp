@@ -143,6 +143,8 @@ void FormCodetabelle::erzeugeSteuerelemente() {
         feld->setMaximumWidth(160);
         auto* bezeichnung = new QLabel(qt(k.bezeichnung), this);
         bezeichnung->setBuddy(feld);
+        feld->setToolTip(qt(k.erlaeuterung));
+        bezeichnung->setToolTip(qt(k.erlaeuterung));
         // Two columns of label and field.
         const int spalte = (zeile % 2) * 2;
         raster->addWidget(bezeichnung, zeile / 2, spalte);

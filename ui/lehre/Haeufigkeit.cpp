@@ -17,10 +17,9 @@ namespace {
 
 void fuelleSpalte(TStringGrid& grid, int spalte, int code, const Tkomprimierung& coder) {
     // DEL has no glyph; its control picture shows the character instead.
-    grid.setCells(
-        spalte, 0,
-        code == 32 ? QStringLiteral("Leerzeichen")
-                   : QString(zeichenVon(static_cast<unsigned char>(code), TZeichenArt::Sichtbar)));
+    grid.setCells(spalte, 0,
+                  code == 32 ? QStringLiteral("Leerzeichen")
+                             : sichtbareForm(static_cast<unsigned char>(code)));
     grid.setCells(spalte, 1, QString::number(coder.haeufigkeit[static_cast<std::size_t>(code)]));
     grid.setCells(spalte, 2,
                   QString::fromStdString(coder.codierTabelle[static_cast<std::size_t>(code)]));

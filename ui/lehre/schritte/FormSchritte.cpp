@@ -19,7 +19,7 @@ FormSchritte::FormSchritte(QWidget* parent) : QWidget(parent, Qt::Window) {
     SeiteDekodieren = new TSeiteDekodieren(Seiten);
     Seiten->addTab(SeiteAufbau, QStringLiteral("Aufbau"));
     Seiten->addTab(SeitePacken, QStringLiteral("Packen"));
-    Seiten->addTab(SeiteDekodieren, QStringLiteral("Dekodieren"));
+    Seiten->addTab(SeiteDekodieren, tr("Decodieren"));
     AuswahlZeile = SeitePacken->AuswahlZeile;
     AuswahlPaar = SeiteDekodieren->AuswahlPaar;
     auto* spalte = new QVBoxLayout(this);

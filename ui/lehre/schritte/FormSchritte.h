@@ -31,7 +31,7 @@ class FormSchritte : public QWidget {
     TSeiteAufbau* SeiteAufbau = nullptr;
     TSeitePacken* SeitePacken = nullptr;
     TSeiteDekodieren* SeiteDekodieren = nullptr;
-    // The choices of the pages "Packen" and "Dekodieren".
+    // The choices of the pages "Packen" and "Decodieren".
     QComboBox* AuswahlZeile = nullptr;
     QComboBox* AuswahlPaar = nullptr;
 

@@ -1,6 +1,7 @@
 #include "ui/lehre/schritte/SeiteAufbau.h"
 
 #include "teaching/Baumlage.h"
+#include "teaching/Texte.h"
 #include "ui/gemeinsam/Baumbild.h"
 #include "ui/gemeinsam/EingepassteAnsicht.h"
 #include "ui/gemeinsam/Farben.h"
@@ -44,7 +45,7 @@ void zeichneArbeitsliste(QGraphicsScene& szene, const TAufbauSchritt& schritt) {
 }
 
 QString aufbauHtml(const TAufbau& aufbau, const TAufbauSchritt& schritt) {
-    QString text = QStringLiteral("<p>") + html(schritt.erklaerung) + QStringLiteral("</p>");
+    QString text = QStringLiteral("<p>") + html(erklaerung(schritt)) + QStringLiteral("</p>");
     if (schritt.art == TAufbauSchritt::Art::Verbinden)
         text += QStringLiteral("<p><span style='color:%1'><b>■</b> der neue Knoten</span> &nbsp; "
                                "<span style='color:%2'><b>■</b> die beiden genommenen "
@@ -69,7 +70,7 @@ TSeiteAufbau::TSeiteAufbau(QWidget* parent) : TSchrittSeite(parent) {
     titel_ = titelEtikett(this, "TitelAufbau");
     szene_ = weisseSzene(this);
     ansicht_ = neueAnsicht(szene_, this, "BildAufbau");
-    pseudocode_ = pseudocodeListe(this, "PseudocodeAufbau", kPseudocodeAufbau);
+    pseudocode_ = pseudocodeListe(this, "PseudocodeAufbau", pseudocodeAufbau());
     erklaerung_ = textFeld(this, "ErklaerungAufbau");
     inhalt()->addWidget(titel_);
     inhalt()->addWidget(
@@ -83,8 +84,8 @@ void TSeiteAufbau::setze(TAufbau aufbau) {
 
 void TSeiteAufbau::zeige(std::size_t index) {
     const TAufbauSchritt& s = aufbau_.schritte.at(index);
-    titel_->setText(utf8(s.titel));
-    markiereZeile(pseudocode_, s.pseudocodeZeile);
+    titel_->setText(utf8(titel(s)));
+    markiereZeile(pseudocode_, static_cast<int>(s.zeile));
     szene_->clear();
     zeichneArbeitsliste(*szene_, s);
     ansicht_->einpassenUmInhalt(10);

@@ -1,5 +1,6 @@
 #include "ui/lehre/schritte/SeiteDekodieren.h"
 
+#include "teaching/Texte.h"
 #include "ui/gemeinsam/Baumbild.h"
 #include "ui/gemeinsam/EingepassteAnsicht.h"
 #include "ui/gemeinsam/Farben.h"
@@ -142,7 +143,7 @@ TSeiteDekodieren::TSeiteDekodieren(QWidget* parent) : TSchrittSeite(parent) {
     bits_ = textFeld(this, "BitsDekodieren");
     szene_ = weisseSzene(this);
     ansicht_ = neueAnsicht(szene_, this, "BildDekodieren");
-    pseudocode_ = pseudocodeListe(this, "PseudocodeDekodieren", kPseudocodeDekodieren);
+    pseudocode_ = pseudocodeListe(this, "PseudocodeDekodieren", pseudocodeDekodieren());
     erklaerung_ = textFeld(this, "ErklaerungDekodieren");
 
     auto* links = new QSplitter(Qt::Vertical, this);
@@ -186,9 +187,9 @@ void TSeiteDekodieren::paarGewaehlt(int paar) {
 
 void TSeiteDekodieren::zeige(std::size_t index) {
     const TDekodierSchritt& s = dekodierung_.schritte.at(index);
-    titel_->setText(utf8(s.titel));
-    markiereZeile(pseudocode_, s.pseudocodeZeile);
-    erklaerung_->setHtml(erklaerungHtml(s.erklaerung));
+    titel_->setText(utf8(titel(s)));
+    markiereZeile(pseudocode_, static_cast<int>(s.zeile));
+    erklaerung_->setHtml(erklaerungHtml(erklaerung(s)));
     bits_->setHtml(dekodierBitsHtml(dekodierung_, s));
     szene_->clear();
     zeichneWeg(*szene_, baum_, lage_, s);

@@ -1,4 +1,4 @@
-// The page "Dekodieren": a pair of packed lines decoded bit by bit at the
+// The page "Decodieren": a pair of packed lines decoded bit by bit at the
 // code tree, with the pseudocode and the explanation of each step. The
 // HTML and the marked path come from free functions that take the model.
 #pragma once

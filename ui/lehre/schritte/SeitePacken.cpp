@@ -1,9 +1,11 @@
 #include "ui/lehre/schritte/SeitePacken.h"
 
+#include "teaching/Texte.h"
 #include "ui/gemeinsam/Farben.h"
 #include "ui/lehre/schritte/SchrittBausteine.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 #include <QTextBrowser>
@@ -45,8 +47,9 @@ QString bitfolgeHtml(const TPacken& p) {
 }
 
 QString gruppenHtml(const TPacken& p, const TPackSchritt& s) {
-    QString text = QStringLiteral("<h3>Gruppen zu 8 Bits (Füllbits rot)</h3>"
-                                  "<table cellspacing='6' cellpadding='3'>");
+    QString text = QStringLiteral("<h3>") +
+                   QCoreApplication::translate("Packen", "8-Bit-Gruppen (Füllbits rot)") +
+                   QStringLiteral("</h3><table cellspacing='6' cellpadding='3'>");
     for (std::size_t j = 0; j < p.gruppen.size(); ++j) {
         if (j % kGruppenJeZeile == 0)
             text += QStringLiteral("<tr>");
@@ -87,7 +90,8 @@ QString gruppenTabelleHtml(const TPacken& p, const TPackSchritt& s) {
                         : QStringLiteral("—");
         const QString position =
             g.wert != 0       ? QString()
-            : g.nummer <= 255 ? QStringLiteral("Nummer %1 → Zeichen mit Code %1: „%2“")
+            : g.nummer <= 255 ? QCoreApplication::translate(
+                                    "Packen", "Nummer %1 → Zeichen mit dem Zeichencode %1: „%2“")
                                     .arg(g.nummer)
                                     .arg(sichtbar(static_cast<unsigned char>(g.nummer)))
                               : QStringLiteral("Nummer %1 passt in kein Zeichen").arg(g.nummer);
@@ -113,7 +117,7 @@ QString paarHtml(const TPacken& p) {
                           "<p>Gepackte Zeile: %1"
                           " &nbsp; (Zeichen der Gruppen, dann die Füllziffer)</p>"
                           "<p>Positionszeile: %2"
-                          " &nbsp; (Codes: %3)</p>")
+                          " &nbsp; (Zeichencodes: %3)</p>")
         .arg(grossMono(gepackteZeileHtml(p.gepackt, TPadMarke::Fett)),
              grossMono(p.positionen.empty() ? QStringLiteral("(leer)") : sichtbar(p.positionen)),
              codes.isEmpty() ? QStringLiteral("keine") : codes.join(QStringLiteral(", ")));
@@ -122,7 +126,7 @@ QString paarHtml(const TPacken& p) {
 QString packenHtml(const TPacken& p, std::size_t index) {
     const TPackSchritt& s = p.schritte.at(index);
     QString text = QStringLiteral("<p style='background:%1'>").arg(farben::kErklaerung.name()) +
-                   html(s.erklaerung) + QStringLiteral("</p>") + bitfolgeHtml(p);
+                   html(erklaerung(s)) + QStringLiteral("</p>") + bitfolgeHtml(p);
     if (index >= 1)
         text += gruppenHtml(p, s);
     if (sichtbareGruppen(p, s) > 0)
@@ -163,7 +167,7 @@ void TSeitePacken::zeileGewaehlt(int zeile) {
 }
 
 void TSeitePacken::zeige(std::size_t index) {
-    titel_->setText(utf8(packen_.schritte.at(index).titel));
+    titel_->setText(utf8(titel(packen_.schritte.at(index))));
     bild_->setHtml(packenHtml(packen_, index));
     const auto art = packen_.schritte[index].art;
     if (art == TPackSchritt::Art::Gruppe || art == TPackSchritt::Art::Ergebnis)
