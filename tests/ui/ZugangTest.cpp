@@ -531,12 +531,12 @@ TEST_F(ZugangTest, arrowKeysChooseTheLeavesOfTheCodeTree) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&baum));
     baum.AnsichtBaum->setFocus(Qt::TabFocusReason);
     const std::pair<Qt::Key, const char*> schritte[] = {
-        {Qt::Key_Right, "Zeichen „a“ (Code 97): Codewort 0 (1 Bit)"},
-        {Qt::Key_Right, "Zeichen „c“ (Code 99): Codewort 10 (2 Bit)"},
-        {Qt::Key_Right, "Zeichen „b“ (Code 98): Codewort 11 (2 Bit)"},
+        {Qt::Key_Right, "Zeichen „a“ (Zeichencode 97): Codewort 0 (1 Bit)"},
+        {Qt::Key_Right, "Zeichen „c“ (Zeichencode 99): Codewort 10 (2 Bit)"},
+        {Qt::Key_Right, "Zeichen „b“ (Zeichencode 98): Codewort 11 (2 Bit)"},
         // The rightmost leaf stays chosen.
-        {Qt::Key_Right, "Zeichen „b“ (Code 98): Codewort 11 (2 Bit)"},
-        {Qt::Key_Left, "Zeichen „c“ (Code 99): Codewort 10 (2 Bit)"},
+        {Qt::Key_Right, "Zeichen „b“ (Zeichencode 98): Codewort 11 (2 Bit)"},
+        {Qt::Key_Left, "Zeichen „c“ (Zeichencode 99): Codewort 10 (2 Bit)"},
     };
     for (auto [taste, text] : schritte) {
         QTest::keyClick(baum.AnsichtBaum, taste);
