@@ -3,6 +3,7 @@
 #include "practice/Aufgabe.h"
 #include "ui/Bauteile.h"
 #include "ui/Fehlerbericht.h"
+#include "ui/Zugang.h"
 #include "ui/desktop/EchterDesktop.h"
 #include "ui/gemeinsam/Dateiablage.h"
 #include "ui/gemeinsam/EingabeMemo.h"
@@ -52,6 +53,7 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellu
     Form1->setLehrFenster(Codebaum.get(), Codetabelle.get());
     Form1->setHilfefenster(Hilfefenster.get());
     verbindeFenster();
+    richteZugangEin(*this);
     Desktop->setEinstellungen(Einstellungen.get());
     if (const auto prozent = Einstellungen->skalierung())
         Skalierung->setze(*prozent);

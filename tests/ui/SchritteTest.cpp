@@ -108,7 +108,8 @@ TEST_F(SchritteTest, windowHasThreePagesEachWithItsButtons) {
     ASSERT_EQ(fenster->Seiten->count(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(fenster->Seiten->widget(i)->objectName(), QString::fromLatin1(seiten[i].first));
-        EXPECT_EQ(fenster->Seiten->tabText(i), seiten[i].second);
+        // Its caption, with the page's Alt letter.
+        EXPECT_EQ(fenster->Seiten->tabText(i).remove(QLatin1Char('&')), seiten[i].second);
         TSchrittSeite* s = seite(fenster, seiten[i].first);
         const std::vector<std::pair<const char*, QString>> knoepfe = {
             {"BtnErster", QStringLiteral("|<")},

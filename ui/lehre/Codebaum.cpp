@@ -5,6 +5,7 @@
 #include "teaching/Zahlen.h"
 #include "ui/Bauteile.h"
 #include "ui/Fehlerbericht.h"
+#include "ui/Zugang.h"
 #include "ui/desktop/Desktop.h"
 #include "ui/gemeinsam/Baumbild.h"
 #include "ui/gemeinsam/Bildexport.h"
@@ -16,6 +17,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -43,8 +45,20 @@ class TBaumAnsicht : public TEingepassteAnsicht {
     TBaumAnsicht(QGraphicsScene* szene, QWidget* eltern)
         : TEingepassteAnsicht(szene, eltern, kEingepasstHoechstens, kZoomMin, kZoomMax) {}
     std::function<void(int)> blattGeklickt;
+    // Left and right walk the leaves, for those who work without a mouse.
+    std::function<bool(int)> pfeil;
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int richtung = event->key() == Qt::Key_Left    ? -1
+                             : event->key() == Qt::Key_Right ? 1
+                                                             : 0;
+        if (richtung != 0 && event->modifiers() == Qt::NoModifier && pfeil && pfeil(richtung)) {
+            event->accept();
+            return;
+        }
+        TEingepassteAnsicht::keyPressEvent(event);
+    }
     void wheelEvent(QWheelEvent* event) override {
         if (event->modifiers() & Qt::ControlModifier) {
             const int stufen = event->angleDelta().y() / 120;
@@ -101,6 +115,7 @@ void FormCodebaum::erzeugeSteuerelemente() {
     ansicht->setDragMode(QGraphicsView::ScrollHandDrag);
     ansicht->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     ansicht->blattGeklickt = [this](int index) { blattGewaehlt(index); };
+    ansicht->pfeil = [this](int richtung) { return waehleNachbarblatt(richtung); };
     AnsichtBaum = ansicht;
 
     ButtonVergroessern = neuerKnopf(this, "ButtonVergroessern", QStringLiteral("+"),
@@ -145,6 +160,7 @@ void FormCodebaum::showEvent(QShowEvent* event) {
 }
 
 void FormCodebaum::aktualisieren() {
+    gewaehlt_ = -1;
     grosserBaum_ = nullptr;
     szene_->clear();
     formen_.clear();
@@ -153,6 +169,8 @@ void FormCodebaum::aktualisieren() {
     baum_ = coder != nullptr && coder->baum != nullptr ? codebaumVon(coder->baum->root.get())
                                                        : TCodebaum{};
     lage_ = baumLage(baum_);
+    // What a screen reader reads instead of the picture.
+    AnsichtBaum->setAccessibleDescription(baumAlsText(baum_));
     ButtonBildSpeichern->setEnabled(!baum_.leer());
     if (baum_.leer()) {
         auto* text = szene_->addSimpleText(
@@ -213,6 +231,7 @@ void FormCodebaum::blattGewaehlt(int index) {
     const auto i = static_cast<std::size_t>(index);
     if (i >= lage_.knoten.size() || !lage_.knoten[i].blatt)
         return;
+    gewaehlt_ = index;
     hebePfadHervor(index);
     const TKnoten& knoten = baum_.knoten[static_cast<std::size_t>(lage_.knoten[i].index)];
     const int code = std::max(knoten.zeichen, 0);
@@ -229,6 +248,26 @@ void FormCodebaum::blattGewaehlt(int index) {
                            .arg(code)
                            .arg(codewort.empty() ? tr("(leer)") : gezeigt)
                            .arg(codewort.size()));
+}
+
+// In preorder the leaves come from left to right.
+bool FormCodebaum::waehleNachbarblatt(int richtung) {
+    const auto n = static_cast<int>(lage_.knoten.size());
+    if (n == 0)
+        return false;
+    // Nothing chosen yet: the first key takes the outermost leaf.
+    int i = gewaehlt_ >= 0 ? gewaehlt_ + richtung : (richtung > 0 ? 0 : n - 1);
+    for (; i >= 0 && i < n; i += richtung) {
+        if (lage_.knoten[static_cast<std::size_t>(i)].blatt) {
+            blattGewaehlt(i);
+            // A large tree is one item: its leaf is shown by its place.
+            AnsichtBaum->ensureVisible(
+                QRectF(knotenPosition(static_cast<std::size_t>(i)), QSizeF()));
+            break;
+        }
+    }
+    // At the outermost leaf the key stays taken, so that the view does not scroll.
+    return true;
 }
 
 void FormCodebaum::hebePfadHervor(int index) {

@@ -61,6 +61,9 @@ class FormCodebaum : public QWidget {
     void einpassen();
     void bildSpeichern();
     void blattGewaehlt(int index);
+    // The leaf beside the chosen one, -1 to the left and 1 to the right, is
+    // chosen as by a click; gives whether the key was taken.
+    bool waehleNachbarblatt(int richtung);
     void hebePfadHervor(int index);
 
     TDesktop* desktop_;
@@ -70,6 +73,8 @@ class FormCodebaum : public QWidget {
     TCodebaum baum_;
     TBaumLage lage_;
     bool haeufigkeiten_ = false;
+    // The node index of the leaf chosen last, -1 for none.
+    int gewaehlt_ = -1;
     // Per node: its shape and the edge from its parent (nullptr at the root).
     std::vector<QGraphicsPathItem*> formen_;
     std::vector<QGraphicsLineItem*> kanten_;
