@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the benchmarks (Release, the bench
 # preset of CMakePresets.json) in build-bench/ and runs them: Google
 # Benchmark at 1 MB and 10 MB, the peak memory of encoding 10 MB under

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test:
 #   0. the formatting of every tracked source file (clang-format), and that
 #      no layer includes a layer above it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's own memory figures, for the memory benchmarks.
 #pragma once
 

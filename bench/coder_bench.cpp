@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // codieren and decodieren on 1 MB and 10 MB of German-like text, in input
 // bytes per second: equal rates show that the cost grows linearly.
 #include "texte.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows with the damaged code files that weigh most, offscreen, each
 // command pressed as a user presses it: "Laden", then "Codebaum" and
 // "Codetabelle" from the menu, "Als CSV speichern …" and "Bild speichern …"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time and peak memory of the models behind the Codebaum and Codetabelle
 // windows for the damaged code files that weigh most: a tree 32,767 levels
 // deep with a leaf on the left of every inner node, a chain 65,534 deep, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes 10 MB of German-like text once and reports the memory before and
 // at the peak, for /usr/bin/time -v beside it.
 #include "Speicherstand.h"

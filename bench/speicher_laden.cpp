@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads a code file of 40 MB of empty records (each only its four length
 // bytes) and reports the peak memory that laden adds, against the file's
 // size.

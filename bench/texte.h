@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the benchmarks run on: about n bytes in lines of at most 255
 // characters, code page 1252.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting, "Codieren" and "Decodieren" of 10 MB (40,000 lines of 255
 // characters) in the main window, offscreen, pressed as a user presses
 // them; the times of each round and the program's peak memory. Then a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // codieren, decodieren and the bit-string output side by side with zlib's
 // Huffman-only deflate, inflate and memcpy, on the same text in one run.
 // Rounds are interleaved; each figure is the median of the rounds. The

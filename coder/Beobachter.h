@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An optional listener to the coder's construction and decoding, for the
 // step-by-step view. The coder holds a plain pointer, null by default, and
 // asks it only outside its inner loops; decoding with a listener walks the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code file (.hfm): the node count and preorder text of the tree, then
 // the packed lines, each with its 32-bit length; little-endian, no
 // signature. Written to and read from any byte stream, so that a file and

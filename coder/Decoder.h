@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decoder: a packed line's zero groups put back, and its bits decoded
 // through lookup tables, or bit by bit along the tree when the tree is
 // damaged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coder's named steps and the flow of codieren and decodieren. The
 // packer (Packer.cpp), the decoder (Decoder.cpp) and the code file
 // (Codedatei.cpp) do the byte work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Huffman coder: counting, the code tree with its fixed tie-breaks, the
 // code table, encoding of lines into bit strings and packed lines, the
 // compression ratio, decoding, and the code file (.hfm).

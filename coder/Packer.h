@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packer: a line's codes packed into groups of eight bits, most
 // significant bit first, without the bit string being written first; the
 // zero groups taken out into a positions line; the bit string read back

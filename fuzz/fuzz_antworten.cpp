@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers to practice tasks as a student might type them, and task codes:
 // every reader and grader must take any bytes without crashing, and every
 // verdict must have a sentence.

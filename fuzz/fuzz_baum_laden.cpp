@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes are loaded as a tree file, in memory; what was loaded is then
 // saved, loaded again, copied, compared, measured and listed level by level.
 #include "FuzzSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes are loaded as a code file, from memory; its tree, damaged or
 // not, goes through the models of the Codebaum and Codetabelle windows: the
 // value tree, the layout, the code table and its CSV. Each stays within its

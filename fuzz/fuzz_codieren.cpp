@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary lines are encoded. Every encoding that succeeds must decode
 // back to its input, directly and through the code file.
 #include "FuzzSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary packed lines decoded with a tree rebuilt from an arbitrary
 // preorder text. Input: one length byte, that many bytes of preorder text,
 // then the packed lines separated by the byte 0.

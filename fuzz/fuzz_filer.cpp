@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filer reader's fetch operations, in an order that the input chooses,
 // on the rest of the input as the bytes of a file in memory.
 #include "FuzzSupport.h"

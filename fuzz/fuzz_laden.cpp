@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes are loaded as a code file, from memory, and the loaded lines
 // are decoded with the loaded tree.
 #include "coder/Huffman.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the fuzzers from files that the program
 // itself produces: code files after real encodings, packed lines, input
 // texts, and tree files of the library's value kinds.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzzer for a bounded time. Usage: fuzz/run.sh BUILD_DIR SECONDS
 # Seeds come from files that the program itself writes (make_seeds).
 # A crash, leak, timeout or out-of-memory fails the run; the input that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's start-up list: each module enters its own classes, in
 // this order. Filled explicitly on first use, since static initialisers in
 // a static library may be dropped by the linker.

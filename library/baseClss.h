@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element protocol: TPersistent with class names, the class registry,
 // the class test, and the abstract element TBase.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filer: tagged values in a tree file, written and read through a
 // 4000-byte buffer over a byte stream (a file or memory).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cursor lists: TListe with one cursor through which every operation works,
 // its cell TListNode, the sorted list TSortListe and TSortableListe.
 #pragma once

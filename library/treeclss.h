@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binary trees of elements: the node TBinTreeNode and the tree TBinTree.
 #pragma once
 

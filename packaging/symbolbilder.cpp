@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: renders the program's SVG icon as PNG files of the given
 // sizes, named <folder>/<size>/bitwerk.png.
 #include <QDir>

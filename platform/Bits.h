@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bit and byte tricks on whole words, named so that the loops that use
 // them read as what they do.
 #pragma once

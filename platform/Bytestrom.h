@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte streams: where bytes come from and go to (a file or memory), and a
 // buffered little-endian reader and writer over them. The reader checks
 // every length against what is left before it allocates.

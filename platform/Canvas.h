@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An abstract drawing canvas: what the library's drawing operations use.
 // The window side draws with QPainter on an image; tests record the calls.
 #pragma once

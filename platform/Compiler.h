@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What differs between compilers and processors, in one place: byte
 // order, byte swaps, unaligned loads and prefetching. Each has a portable
 // form for compilers without the builtins.

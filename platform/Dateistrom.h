@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File streams: create a file for writing, open an existing file for
 // reading, read and write bytes, close; and a file that replaces its
 // target only once it is written in full. Errors carry the platform's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error types with the platform's German texts. what() is UTF-8.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Information messages and ending the program: the two services that the
 // library and the coder need from the desktop. The window replaces the
 // message output with a message box; tests replace it with a recorder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of text lines: the lines of a memo, each 8-bit code page 1252 text
 // that comes back exactly as it was appended. The characters of all lines
 // sit in one block, so a million short lines cost no million heap blocks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A worksheet without layout: task pages and solution pages as a list of
 // sections, each a column of pieces (paragraphs, tables, trees, room to
 // write). The tasks come from their codes and the solutions from the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A practice task: what its code fixes, and everything the engine derives
 // from it. Every field is computed from the code (and, for a task from the
 // user's own text, from that text); nothing is written by hand per task.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Task codes: 25 bits of head, mixed, as five symbols of 5 bits, and a
 // sixth symbol that checks them.
 //

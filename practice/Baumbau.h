@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Baum bauen": the student's work list of subtrees. Nodes are identities,
 // not weights: two nodes of weight 3 are two nodes. The list keeps the
 // program's order, so that its places are the ones the program would show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graders for the tree, the figures, prefix-freeness and the planted error.
 #include "practice/Bewertung.h"
 #include "platform/cp1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graders: pure functions from a task and an answer, as the student
 // typed it, to a verdict. A verdict names the first check that failed with
 // its numbers and what to mark (teaching/Befund.h); its sentence comes from

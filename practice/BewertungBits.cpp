@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graders for bit strings: encoding a text, decoding bits, packing a line.
 #include "platform/cp1252.h"
 #include "practice/Bewertung.h"

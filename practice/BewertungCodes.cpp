@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graders for code words: read off a tree, and a whole code table.
 #include "practice/Bewertung.h"
 #include "practice/Eingabe.h"

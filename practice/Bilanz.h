@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tally of right answers per kind of task since the program started.
 #pragma once
 

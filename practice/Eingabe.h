@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readers of what students type. They accept the usual ways of writing,
 // never throw, and stop at a fixed length, so that no input makes them
 // allocate without bound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tasks from their heads. Every random choice comes from one TZufall
 // seeded by the head, in a fixed order: changing that order changes what
 // old codes mean, which the pinned codes in the tests would report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worked solutions, built from the task by the same engine that grades:
 // data, not prose, so that the window and a worksheet can lay them out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in German words and short sentences that tasks are made from.
 #pragma once
 

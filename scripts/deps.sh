@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, and only those.
 # Usage: scripts/deps.sh PACKAGE...
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packages every build needs; sourced by run.sh, test.sh and bench.sh.
 BUILD_PACKAGES=(cmake ninja-build g++ clang llvm libclang-rt-14-dev libgtest-dev libgmock-dev
                 libbenchmark-dev zlib1g-dev qt6-base-dev fp-utils

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that a build installs like a desktop program: installs it into a
 # scratch folder, validates the desktop entry, the AppStream data and the
 # manual pages, builds the Debian package, checks its file list and lets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each node of a code tree stands in a drawing: leaves evenly spaced
 // in their left-to-right order, each parent centred over its children, the
 // root on top. A node's depth is the length of its code.

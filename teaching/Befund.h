@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The facts of practice: the kinds of task and their settings, and what a
 // grader found, as values. No sentences and no logic: the sentences come
 // from teaching/Texte, the graders live in practice/.

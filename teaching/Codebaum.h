@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A code tree as plain values: its nodes in a vector, children by index.
 // The teaching models, the graders and the worksheets take it; it can be
 // compared with == and printed, and nothing in it points into a coder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "teaching/Codetabelle.h"
 
 #include "teaching/Texte.h"

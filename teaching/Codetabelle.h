@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full code table of a code tree and the figures that say how good its
 // code is: entropy, mean code length, efficiency and redundancy, against a
 // fixed-length code and 8-bit ASCII.

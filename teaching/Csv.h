@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures as named lines, and the code table with its figures as CSV
 // text for a German spreadsheet.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Step by step: the construction of the code tree, the packing of a line
 // and the decoding of a pair of packed lines, recorded from the coder
 // itself as lists of snapshots. Each step holds facts: its kind, its line of

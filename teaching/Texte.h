@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every sentence of the teaching layer, made from the facts its models
 // hold: one function per kind of step, and the lines of the pseudocode.
 // Each template is a literal passed through uebersetze, so that the UI can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts for the teaching windows: German numbers with a decimal comma and
 // the visible form of a character.
 #pragma once

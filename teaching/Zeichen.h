@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The visible form of every byte, one table for every view: the memos, the
 // tree, the tables, the steps and the worksheets. No byte of code page 1252
 // shows as nothing, as an invisible mark or as a control. Forms are UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one random generator whose numbers task codes reproduce: splitmix64,
 // written out here, so that a seed gives the same numbers with every
 // compiler and standard library (std::uniform_int_distribution does not).

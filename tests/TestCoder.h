@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What many tests need: a coder with a text encoded, and a temporary
 // folder of its own for each test, so that builds running side by side
 // never share a file.

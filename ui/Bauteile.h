@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the controls of the windows: each one gets its objectName, its
 // parent and its place in pixels, as the layouts give them. And showing a
 // window that a command opens.

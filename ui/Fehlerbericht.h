@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's default error report: a handler body runs inside
 // mitFehlerbericht, and an error it raises ends the command and is shown
 // by the desktop, so that no exception crosses Qt's event loop.

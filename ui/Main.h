@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: four memos, seven buttons, the ratio box and the menu
 // bar. Each button calls one operation of the coder in komprimierung; the
 // window says through its signals when the coder has changed, and the other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows, created in the order of the start: the main
 // window, the frequency table and the About box, then the code tree, the
 // code table and the own help window, all but the first hidden. They live

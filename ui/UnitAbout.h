@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: name, version, author, terms of use and two buttons that
 // hand the web and mail address to the desktop.
 #pragma once

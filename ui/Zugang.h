@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reaching every control without a mouse and with a screen reader: a key
 // for each button of the main window, named in its tooltip; Ctrl+Tab out of
 // the input memo, which keeps Tab for typing; accessible names and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window tells the user when the coder ends an encoding in a
 // state other than success.
 #pragma once

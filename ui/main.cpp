@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitwerk: a teaching tool for Huffman coding.
 #include "teaching/Texte.h"
 #include "ui/Programm.h"

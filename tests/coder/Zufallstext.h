@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one seeded text generator of the coder tests: lines of a chosen
 // shape, the same for the same seed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code file: the 21-byte example, round trips, write and open errors,
 // and a table of broken files built byte by byte.
 #include "coder/Huffman.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding: the worked examples, the pairing of lines, the pad digit, and
 // inputs that the tree or the lines do not fit.
 #include "referenz.h"

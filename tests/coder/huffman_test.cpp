@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting, the tree with its tie-breaks, the code table, encoding, the
 // ratio and the result states.
 #include "coder/Huffman.h"

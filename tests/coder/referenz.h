@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coder's line steps written out plainly, one character at a time, as
 // the oracle for the fast paths: bit strings as text, groups read eight
 // characters at a time, zero groups put back by inserting text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coder's fast paths against the plain step-by-step algorithm in
 // referenz.cpp, on many seeded texts and on damaged packed lines and trees.
 #include "Zufallstext.h"

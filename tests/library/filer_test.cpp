@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/filer.h"
 #include "library/treeclss.h"
 #include "platform/Fehler.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the library tests: a message recorder, temporary
 // files, and element and tree classes that log what is done to them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/treeclss.h"
 #include "tests/library/RecordingCanvas.h"
 #include "tests/library/testSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-at-a-time byte tests, the bit texts of the bytes and the byte
 // count, each against a plain byte-by-byte reading.
 #include "platform/Bits.h"

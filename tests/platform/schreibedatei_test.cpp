@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one path for every file the program writes: the old file stays whole
 // on any failure, nothing new is left behind, and the error names the file
 // and the cause. Real failures come from a size limit (RLIMIT_FSIZE, in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line list: every line comes back exactly, built in place or appended,
 // and clearing keeps the memory for the next filling.
 #include "platform/Zeilen.h"

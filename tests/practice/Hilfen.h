@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers for the practice tests: tasks from a known text, and
 // answers written the short way.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheets: task and solution pages carry the same codes, every solution
 // is what the grader accepts, and the command line reads its options or
 // names what is wrong in German.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a reader cannot see: controls, invisible marks and characters that
 // combine with the one before them. A text shown to a student holds none.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree layout: leaves evenly spaced in order, parents centred, nothing
 // overlapping, depth = code length; on coder trees, random shapes, damaged
 // and very deep trees.

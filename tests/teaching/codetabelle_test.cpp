@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code table, the figures, their German texts and the CSV bytes, for
 // the worked examples and after loading a code file.
 #include "teaching/Codetabelle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help's worked example: every figure that a help page marks with a
 // class "bsp-…" is what the coder and the code table give for the text
 // that the example page marks as "bsp-text". A change on either side fails

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step model: construction steps against the worked examples, the
 // packing of a line against codieren, and the decoding steps against
 // decodieren, on random texts and on damaged trees and lines.

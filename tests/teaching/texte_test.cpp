@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentences of the steps: made from the facts alone, every template
 // through the one translation function, no byte of the input shown
 // invisibly, and the forms for one and for none.

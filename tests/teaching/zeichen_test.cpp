@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one byte-to-glyph table: every byte shows as something a student can
 // see and tell apart, and the bytes the packed memo marks have their names.
 #include "teaching/Zeichen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped on the main window: a code file loads as "Laden" loads it,
 // a text file goes into "Texteingabe" as pasted text does.
 #include "tests/ui/UiTestUmgebung.h"

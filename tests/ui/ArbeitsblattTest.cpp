@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet PDF: its text can be extracted, and task and solution
 // pages carry the same codes; the command line writes it without a
 // display and names every failure in German with a non-zero status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user does with the windows, for tests: press a button, choose a
 // menu command, click into a control, type and paste. Controls are found
 // by their objectName, and a press fails the test when the control is

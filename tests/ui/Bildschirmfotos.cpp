@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the windows into the states shown in the documentation's pictures
 // and keeps them open for a few seconds, so that a screen grabber can take
 // them. Usage: ui_bildschirmfotos haupt|tabelle|info

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code tree window, driven through its controls.
 #include "ui/lehre/Codebaum.h"
 #include "tests/ui/Bedienung.h"

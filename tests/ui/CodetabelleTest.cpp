@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code table window, driven through its controls.
 #include "ui/lehre/Codetabelle.h"
 #include "platform/cp1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered settings: what one run leaves, the next one finds; a
 // damaged file or a place off every screen is ignored.
 #include "ui/desktop/Einstellungen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file that the windows write, through their buttons: a failing disk
 // or a size limit leaves the old file whole and nothing else behind, and
 // the message names the file, the cause and what was kept. A picture that

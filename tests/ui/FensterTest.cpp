@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency table, the About box and the help command.
 #include "tests/ui/UiTestUmgebung.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes a German paragraph and saves pictures of the code tree and the
 // code table windows for the documentation; with a code file, the windows
 // show its tree instead (to look at a damaged one).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the teaching windows' tests share: a coder with a text encoded, or
 // with the tree of a code file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its layout, the state table row by row, and the effect
 // of each button on memos, buttons, the menu command and the ratio box,
 // all reached by pressing the real controls.

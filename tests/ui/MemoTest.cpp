@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memos: what the input memo hands to the coder, and how the display
 // memos show code page 1252 lines.
 #include "tests/ui/UiTestUmgebung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes a short text and saves a picture of each page of the window
 // "Schritt für Schritt" for the documentation.
 // Usage: ui_schritte_bildschirmfotos ZIELORDNER

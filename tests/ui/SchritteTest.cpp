@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Schritt für Schritt" and its command, worked as a user does:
 // the command follows the encoding's state, the buttons step through each
 // page and the player plays them. The pages' HTML, built from the models

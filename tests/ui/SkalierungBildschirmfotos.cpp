@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens every window at a scale and saves a picture of each, to look at
 // them for cut captions. Usage: ui_skalierung_bildschirmfotos ORDNER [PROZENT]
 #include "tests/ui/TestDesktop.h"

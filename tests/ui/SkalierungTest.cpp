@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The projector scale: the "Ansicht" menu and its keys scale every window
 // together, and a change of scale loses nothing.
 #include "ui/desktop/Skalierung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop for window tests: it answers the file dialogs with names set
 // beforehand, or cancels, and records every message, error and opened
 // address instead of showing it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet from the "Üben" window, and back: the button opens the
 // dialog with the window's level and tie mode, and a code from a sheet,
 // typed into "Üben", is the sheet's task, which its solution answers.

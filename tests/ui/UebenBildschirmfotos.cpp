@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the window "Üben" for each kind of task, each with a
 // student's answer checked, for the documentation.
 // Usage: ui_ueben_bildschirmfotos ZIELORDNER

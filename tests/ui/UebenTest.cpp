@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice window, driven through its controls as a student does: by
 // typing a task code, answering in the fields, clicking the pictures and
 // pressing "Prüfen", with the mouse and with the keyboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows under test: the desktop is a recorder, the main
 // window is shown, and the tests work it as a user does.
 #pragma once

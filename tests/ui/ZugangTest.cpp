@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window without a mouse and with a screen reader: the main window's
 // keys for its seven buttons and Ctrl+Tab out of the memos; a name for every
 // control of every window, and a text for each picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help command: where it finds the help file, when it hands the file to
 // the desktop, and the own help window with its contents and history.
 #include "tests/ui/Bedienung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts appear in German once the program has loaded them.
 #include "ui/desktop/Uebersetzung.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays a worksheet out on A4 pages: the same drawing for the PDF file and
 // for the printer. Black on white; what sets things apart is shape and
 // weight, never colour alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/arbeitsblatt/FormArbeitsblatt.h"
 
 #include "teaching/Texte.h"

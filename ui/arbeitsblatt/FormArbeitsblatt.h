@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Arbeitsblatt erstellen": the teacher chooses kinds of task, how many,
 // the level and the tie mode, or types task codes, and writes the sheet
 // with its solutions as a PDF or prints it. PDF and print show the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows ask of the desktop, in one place: message boxes, the
 // shell, file dialogs and the help file. The program builds one; tests
 // replace it whole with a recorder.

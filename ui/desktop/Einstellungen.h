@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program remembers from one run to the next, in one file at the
 // usual place of the user's settings: the scale, where each window stood
 // and how large it was, the folder of the last code file, and the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one scale, for the projector: 100 to 300 %. Every window
 // registers here once it is built; from then on its fonts, its hand-placed
 // controls, the fixed sizes and margins of its layouts and its own size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in German: file dialogs, the overwrite question and the
 // context menus of text fields.
 #pragma once

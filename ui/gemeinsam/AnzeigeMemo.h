@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display memos of the main window. A display memo keeps its line list
 // as the truth and draws only the lines in view, straight from the list.
 #pragma once

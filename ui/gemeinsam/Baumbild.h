@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a laid-out code tree into a graphics scene: inner nodes as ellipses
 // with their frequency, leaves as cards with character and frequency,
 // edges labelled with their bit. Shared by the code tree window and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture of a scene as the bytes of a PNG, SVG or PDF file, the format
 // chosen by the file name's extension. The caller writes the bytes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the windows show a byte of code page 1252: as text, as the input memo
 // shows it, or in its visible form, the one of teaching/Zeichen that the
 // tree, the tables and the steps show, as the packed memo copies it. Which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped on the main window: a code file loads as "Laden" loads it,
 // wherever it lands; a text file dropped on the input memo goes in as
 // pasted text does, at the place where it was dropped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file from a window: every file that a window writes goes
 // through platform::schreibeDatei, which keeps the old file whole on any
 // failure and names the cause.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input memo: an editor that turns what the user typed into code page
 // 1252 lines, one per line the user sees.
 #pragma once

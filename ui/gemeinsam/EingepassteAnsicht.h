@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture fitted into its view, for the code tree and the pages of the
 // step window: a small picture is not blown up beyond a comfortable size, a
 // large one is not shrunk below a readable one. The view fits the picture

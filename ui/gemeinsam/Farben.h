@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of the windows, named by what they mean, in one place. HTML
 // takes them as QColor::name(), so a picture and the text beside it agree.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packed memo's marked cells: a byte without a glyph drawn into its
 // character cell, a control byte as its code in two small hexadecimal
 // digits, the no-break space and the soft hyphen with a mark of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a display memo puts the bytes of its lines: one fixed-width cell per
 // byte, one row per line, a margin around the text; in the text kind a tab
 // reaches to the next tab stop. A plain value, so that the mapping between

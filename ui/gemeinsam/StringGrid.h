@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A string grid with one fixed header row and one fixed header column.
 // Cells are addressed as (column, row) with the headers at column 0 and
 // row 0; the headers stay in place while the user scrolls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages, compiled into the program, in a window of their own.
 #pragma once
 

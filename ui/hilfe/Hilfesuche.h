@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help command: the help file in the desktop's CHM viewer when the
 // desktop has one, otherwise the same pages in a window of our own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code tree window: the coder's current tree with the root on top, inner
 // nodes with their frequency, leaves with their character and frequency,
 // edges labelled with their bit. A click on a leaf shows its path and code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code table window: every character that occurred, with its code,
 // frequency and code word, and under the table the figures that say how
 // good the code is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency table: for the characters 32 to 127, how often each one
 // occurred in the last encoded text and which code it received.
 #pragma once

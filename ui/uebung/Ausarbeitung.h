@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked solution of a practice task as the window shows it: one line
 // per element of a solution, and the whole solution as plain text. Every
 // line is built from the engine's data, so none can drift from the task.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice window "Üben": a task from its code, the answer typed or
 // clicked, the engine's verdict with its marks, the worked solution and the
 // tally per kind. Every check and every sentence comes from the practice

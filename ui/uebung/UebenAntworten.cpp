@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer pages of the practice window, one per kind of task: what they
 // hold, how they are read into an answer for the graders, and how a
 // verdict's marks show on them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the practice window, drawn with the code tree's drawing:
 // the work list of "Baum bauen" as a row of subtrees numbered 1, 2, 3 …
 // from the left, whose nodes report clicks by their place; or one or two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Schritt für Schritt": the construction of the code tree, the
 // packing of a line and the decoding of a pair of packed lines, each a list
 // of steps recorded from the coder, to step through forward and back or to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pages of the step window are built from: their fonts, the
 // choice of a line, the title, the pseudocode with its current line, the
 // picture beside the algorithm, and the small HTML pieces the pages share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One page of the step window: the buttons "|<", "<", ">", ">|" and
 // "Abspielen" with its speed, and above them what the page shows of the
 // current step. Each page says how it shows a step.

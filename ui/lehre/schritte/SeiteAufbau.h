@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Aufbau": the work list after each step of the construction of
 // the code tree, the pseudocode with its current line, and the explanation.
 #pragma once

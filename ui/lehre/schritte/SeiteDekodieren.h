@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Decodieren": a pair of packed lines decoded bit by bit at the
 // code tree, with the pseudocode and the explanation of each step. The
 // HTML and the marked path come from free functions that take the model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "Packen": one input line packed step by step, from its bit
 // string to the groups of eight bits, each group as a number, and the pair
 // of lines that "Codieren" writes. The HTML comes from free functions that
