@@ -9,6 +9,7 @@
 // program's base (its windows built and shown). Goal: each window under
 // 2 s and under 150 MB above base. Every file runs in a process of its own,
 // so that each peak is its own.
+#include "BeschaedigteDateien.h"
 #include "Speicherstand.h"
 #include "tests/ui/TestDesktop.h"
 #include "ui/Main.h"
@@ -37,55 +38,7 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-struct TFall {
-    const char* name;
-    std::string baum; // preorder, code 1 for inner nodes
-};
-
-void vollerBaum(std::string& text, int tiefe, int& naechstes) {
-    if (tiefe == 0) {
-        // Code 1 marks inner nodes; the leaves take the 254 others above it.
-        text += static_cast<char>(2 + naechstes++ % 254);
-        return;
-    }
-    text += '\x01';
-    vollerBaum(text, tiefe - 1, naechstes);
-    vollerBaum(text, tiefe - 1, naechstes);
-}
-
-std::vector<TFall> faelle() {
-    std::string tief;
-    for (int i = 0; i < 32767; ++i)
-        tief += "\x01"
-                "A";
-    tief += 'A';
-    std::string voll;
-    int n = 0;
-    vollerBaum(voll, 15, n);
-    return {{"tief (32 767 Ebenen)", tief},
-            {"Kette (65 534 Ebenen)", std::string(65535, '\x01')},
-            {"voll (32 768 Blätter, 15 Ebenen)", voll}};
-}
-
-// The tree and packed lines, the file up to 1 MB in all.
-std::string codedatei(const std::string& baum) {
-    std::string bytes;
-    auto le = [&bytes](std::uint32_t wert, int breite) {
-        for (int i = 0; i < breite; ++i)
-            bytes += static_cast<char>(wert >> (8 * i));
-    };
-    le(static_cast<std::uint32_t>(baum.size()), 2);
-    bytes += baum;
-    const std::uint32_t zeilen = 7000;
-    le(zeilen, 4);
-    const std::string zeile(250, 'p');
-    for (std::uint32_t i = 0; i < zeilen; ++i) {
-        le(static_cast<std::uint32_t>(zeile.size() * (i % 2)), 4);
-        if (i % 2)
-            bytes += zeile;
-    }
-    return bytes;
-}
+using TFall = bench::TBeschaedigt;
 
 // Presses only what a user could press: visible and enabled.
 bool druecke(QPushButton* knopf) {
@@ -111,7 +64,7 @@ int messe(const TFall& fall) {
     const QString datei = ordner.filePath(QStringLiteral("beschaedigt.hfm"));
     {
         std::ofstream aus(datei.toStdString(), std::ios::binary);
-        aus << codedatei(fall.baum);
+        aus << bench::codedatei(fall.baum, 7000);
     }
     auto aufnahme = std::make_unique<TTestDesktop>();
     TTestDesktop* desktop = aufnahme.get();
@@ -166,7 +119,7 @@ int messe(const TFall& fall) {
 // With an argument, only the files whose name starts with it.
 int main(int argc, char* argv[]) {
     int fehler = 0;
-    for (const TFall& fall : faelle()) {
+    for (const TFall& fall : bench::beschaedigteBaeume(false)) {
         if (argc > 1 && std::string(fall.name).rfind(argv[1], 0) != 0)
             continue;
         std::fflush(stdout);

@@ -8,6 +8,7 @@
 // as a file on disk would take it) are made. Goal: well under 2 s and
 // under 150 MB above the process's base for each. Every file runs in a
 // process of its own, so that each peak is its own.
+#include "BeschaedigteDateien.h"
 #include "Speicherstand.h"
 #include "coder/Huffman.h"
 #include "platform/Bytestrom.h"
@@ -28,66 +29,7 @@
 
 namespace {
 
-struct TFall {
-    const char* name;
-    std::string baum; // preorder text
-};
-
-// The full tree of the given depth whose leaves take the characters in turn.
-void vollerBaum(std::string& text, int tiefe, int& naechstes, const std::string& zeichen) {
-    if (tiefe == 0) {
-        text += zeichen[static_cast<std::size_t>(naechstes++) % zeichen.size()];
-        return;
-    }
-    text += '\x01';
-    vollerBaum(text, tiefe - 1, naechstes, zeichen);
-    vollerBaum(text, tiefe - 1, naechstes, zeichen);
-}
-
-std::vector<TFall> faelle() {
-    std::string tief;
-    for (int i = 0; i < 32767; ++i)
-        tief += "\x01"
-                "A";
-    tief += 'A';
-    // Code 1 marks inner nodes, so a file's leaves hold the 255 others; the
-    // 256th leaf repeats code 0.
-    std::string alle;
-    for (int c = 0; c < 256; ++c) {
-        if (c != 1)
-            alle += static_cast<char>(c);
-    }
-    alle += '\0';
-    std::string breit, voll;
-    int n = 0;
-    vollerBaum(breit, 8, n, alle);
-    n = 0;
-    vollerBaum(voll, 15, n, alle.substr(0, 255));
-    return {{"tief (32 767 Ebenen)", tief},
-            {"Kette (65 534 Ebenen)", std::string(65535, '\x01')},
-            {"breit (256 Blätter, ausgeglichen)", breit},
-            {"voll (32 768 Blätter, 15 Ebenen)", voll}};
-}
-
-// A code file of the tree and packed lines up to 1 MB in all.
-std::string codedatei(const std::string& baum) {
-    std::string bytes;
-    auto le = [&bytes](std::uint32_t wert, int breite) {
-        for (int i = 0; i < breite; ++i)
-            bytes += static_cast<char>(wert >> (8 * i));
-    };
-    le(static_cast<std::uint32_t>(baum.size()), 2);
-    bytes += baum;
-    const std::uint32_t zeilen = 7200;
-    le(zeilen, 4);
-    const std::string zeile(250, 'p');
-    for (std::uint32_t i = 0; i < zeilen; ++i) {
-        le(static_cast<std::uint32_t>(zeile.size() * (i % 2)), 4);
-        if (i % 2)
-            bytes += zeile;
-    }
-    return bytes;
-}
+using TFall = bench::TBeschaedigt;
 
 class TZaehlSenke final : public platform::TByteSenke {
   public:
@@ -100,7 +42,7 @@ int messe(const TFall& fall) {
                                         ("bitwerk_modelle_" + std::to_string(::getpid()) + ".hfm");
     {
         std::ofstream aus(datei, std::ios::binary);
-        aus << codedatei(fall.baum);
+        aus << bench::codedatei(fall.baum, 7200);
     }
     const double dateiKb = static_cast<double>(std::filesystem::file_size(datei)) / 1024;
     const long basis = bench::statusKb("VmHWM:");
@@ -145,7 +87,7 @@ int messe(const TFall& fall) {
 
 int main() {
     int fehler = 0;
-    for (const TFall& fall : faelle()) {
+    for (const TFall& fall : bench::beschaedigteBaeume(true)) {
         std::fflush(stdout);
         const pid_t kind = ::fork();
         if (kind == 0) {

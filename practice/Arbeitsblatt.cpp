@@ -228,9 +228,14 @@ void baumTeil(TBlattAbschnitt& s, const TAufgabe& a, const TLoesung& l,
         absatz(s, std::move(z), true);
     s.bausteine.emplace_back(TBlattBaum{l.ausarbeitung.baum, true});
     TBlattTabelle t = haeufigkeitsTabelle(a, true);
-    for (std::size_t i = 0; i < code.size() && i < t.zeilen.size(); ++i) {
-        assert(code[i].zeichen == a.zeichen[i]);
-        t.zeilen[i][2] = code[i].bits;
+    // The rows follow the task's characters; the answer may list its words
+    // in another order, so each row takes the word of its own character.
+    for (std::size_t i = 0; i < t.zeilen.size(); ++i) {
+        const auto wort = std::find_if(code.begin(), code.end(), [&](const TCodewort& w) {
+            return w.zeichen == a.zeichen[i];
+        });
+        if (wort != code.end())
+            t.zeilen[i][2] = wort->bits;
     }
     s.bausteine.emplace_back(std::move(t));
     absatz(s, blattGesamtBits(l.kennwerte.gesamtBits));

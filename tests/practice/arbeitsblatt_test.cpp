@@ -5,6 +5,7 @@
 #include "practice/Arbeitsblatt.h"
 #include "practice/Loesung.h"
 #include "teaching/Texte.h"
+#include "teaching/Zahlen.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +129,15 @@ TEST(Arbeitsblatt, LoesungZeigtDieBewerteteAntwort) {
             const TBlattTabelle* t = letzteTabelle(s);
             ASSERT_NE(t, nullptr);
             ASSERT_EQ(t->zeilen.size(), c->woerter.size());
-            for (std::size_t z = 0; z < c->woerter.size(); ++z)
-                EXPECT_EQ(t->zeilen[z].back(), c->woerter[z].second);
+            // Each character's row holds that character's word.
+            for (const auto& [zeichen, wort] : c->woerter) {
+                const auto zeile =
+                    std::find_if(t->zeilen.begin(), t->zeilen.end(), [&](const auto& z) {
+                        return z.front() == sichtbaresZeichen(zeichen);
+                    });
+                ASSERT_NE(zeile, t->zeilen.end()) << sichtbaresZeichen(zeichen);
+                EXPECT_EQ(zeile->back(), wort) << sichtbaresZeichen(zeichen);
+            }
         } else if (const auto* b = std::get_if<TAntwortBits>(&antwort)) {
             EXPECT_TRUE(zeigt(s, b->eingabe));
         } else if (const auto* k = std::get_if<TAntwortKennzahlen>(&antwort)) {

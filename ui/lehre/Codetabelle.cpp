@@ -186,6 +186,9 @@ void FormCodetabelle::showEvent(QShowEvent* event) {
 }
 
 void FormCodetabelle::aktualisieren() {
+    // The code word cells read the window's table: they go before it does.
+    TabelleCodes->setSortingEnabled(false);
+    TabelleCodes->setRowCount(0);
     const Tkomprimierung* coder = coder_();
     tabelle_ = coder != nullptr ? codeTabelle(*coder) : TCodeTabelle{};
     const bool bekannt = tabelle_.haeufigkeitenBekannt;

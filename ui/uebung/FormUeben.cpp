@@ -417,7 +417,9 @@ void FormUeben::zeichneBild() {
                 bild_.markierePlatz(*ersterPlatz_, farben::kHervor);
             break;
         } else {
-            const auto& f = std::get<TBefundVerbinden>(bau_->stand(a.baum).fakten);
+            // The verdict lives here: its facts are read below.
+            const TBefund stand = bau_->stand(a.baum);
+            const auto& f = std::get<TBefundVerbinden>(stand.fakten);
             std::vector<TCodebaum> baeume{bau_->baum()};
             std::vector<QString> titel{tr("Ihr Baum: %1 Bit").arg(f.bits)};
             if (!f.wieProgramm) {
