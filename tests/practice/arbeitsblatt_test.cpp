@@ -130,13 +130,13 @@ TEST(Arbeitsblatt, LoesungZeigtDieBewerteteAntwort) {
             ASSERT_NE(t, nullptr);
             ASSERT_EQ(t->zeilen.size(), c->woerter.size());
             // Each character's row holds that character's word.
-            for (const auto& [zeichen, wort] : c->woerter) {
+            for (const auto& w : c->woerter) {
+                const std::string zeichen = sichtbaresZeichen(w.first);
                 const auto zeile =
-                    std::find_if(t->zeilen.begin(), t->zeilen.end(), [&](const auto& z) {
-                        return z.front() == sichtbaresZeichen(zeichen);
-                    });
-                ASSERT_NE(zeile, t->zeilen.end()) << sichtbaresZeichen(zeichen);
-                EXPECT_EQ(zeile->back(), wort) << sichtbaresZeichen(zeichen);
+                    std::find_if(t->zeilen.begin(), t->zeilen.end(),
+                                 [&](const auto& z) { return z.front() == zeichen; });
+                ASSERT_NE(zeile, t->zeilen.end()) << zeichen;
+                EXPECT_EQ(zeile->back(), w.second) << zeichen;
             }
         } else if (const auto* b = std::get_if<TAntwortBits>(&antwort)) {
             EXPECT_TRUE(zeigt(s, b->eingabe));
