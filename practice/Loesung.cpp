@@ -91,11 +91,19 @@ TAntwort musterAntwort(const TAufgabe& a) {
         return TAntwortFehler{a.fehler.element};
     case TAufgabenArt::Packen: {
         TAntwortPacken p;
-        for (const TPackGruppe& g : l.gruppen)
-            p.gruppen += (p.gruppen.empty() ? "" : " ") + std::to_string(g.wert);
+        // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict) about
+        // a temporary built by operator+ from a literal and a string.
+        for (const TPackGruppe& g : l.gruppen) {
+            if (!p.gruppen.empty())
+                p.gruppen += ' ';
+            p.gruppen += std::to_string(g.wert);
+        }
         p.fuellziffer = std::to_string(l.pad);
-        for (const int q : l.nullgruppen)
-            p.positionen += (p.positionen.empty() ? "" : " ") + std::to_string(q);
+        for (const int q : l.nullgruppen) {
+            if (!p.positionen.empty())
+                p.positionen += ' ';
+            p.positionen += std::to_string(q);
+        }
         return p;
     }
     }

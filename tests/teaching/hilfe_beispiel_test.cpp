@@ -175,11 +175,17 @@ class HilfeBeispiel : public ::testing::Test {
         coder.speichern(ascii, senke);
         const std::string& datei = senke.bytes;
         std::string alle;
-        for (const char byte : datei)
-            alle += (alle.empty() ? "" : " ") + hex(static_cast<unsigned char>(byte));
+        for (const char byte : datei) {
+            if (!alle.empty())
+                alle += ' ';
+            alle += hex(static_cast<unsigned char>(byte));
+        }
         std::string gezeigt;
-        for (const std::string& zeile : werte["bsp-datei"])
-            gezeigt += (gezeigt.empty() ? "" : " ") + zeile;
+        for (const std::string& zeile : werte["bsp-datei"]) {
+            if (!gezeigt.empty())
+                gezeigt += ' ';
+            gezeigt += zeile;
+        }
         geprueft.insert("bsp-datei");
         EXPECT_EQ(gezeigt, alle);
         pruefe("bsp-dateigroesse", std::to_string(datei.size()));
