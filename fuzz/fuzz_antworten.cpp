@@ -2,9 +2,11 @@
 // Answers to practice tasks as a student might type them, and task codes:
 // every reader and grader must take any bytes without crashing, and every
 // verdict must have a sentence.
+#include "practice/Art.h"
 #include "practice/Aufgabe.h"
 #include "practice/Bewertung.h"
 #include "practice/Eingabe.h"
+#include "practice/TexteBefund.h"
 #include "teaching/Texte.h"
 
 #include <cstddef>
@@ -20,7 +22,7 @@ namespace {
 const std::vector<TAufgabe>& aufgaben() {
     static const std::vector<TAufgabe> a = [] {
         std::vector<TAufgabe> v;
-        for (int art = 0; art < kAufgabenArten; ++art)
+        for (int art = 0; art < artenAnzahl(); ++art)
             v.push_back(erzeugeAufgabe({static_cast<TAufgabenArt>(art), TStufe::Mittel,
                                         TGleichstand::MitGleichstaenden, TQuelle::Zufall,
                                         static_cast<std::uint16_t>(1000 + art)}));

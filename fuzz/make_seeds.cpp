@@ -5,6 +5,7 @@
 #include "coder/Huffman.h"
 #include "library/baseClss.h"
 #include "library/treeclss.h"
+#include "practice/Art.h"
 #include "practice/Loesung.h"
 
 #include <cstdio>
@@ -187,7 +188,7 @@ int main(int argc, char** argv) {
         writeAll(root / "filer" / ("werte" + std::to_string(t)), bytes + ops);
     }
     // The tasks of fuzz_antworten, answered right by the engine itself.
-    for (int art = 0; art < kAufgabenArten; ++art) {
+    for (int art = 0; art < artenAnzahl(); ++art) {
         const TAufgabe a = erzeugeAufgabe({static_cast<TAufgabenArt>(art), TStufe::Mittel,
                                            TGleichstand::MitGleichstaenden, TQuelle::Zufall,
                                            static_cast<std::uint16_t>(1000 + art)});

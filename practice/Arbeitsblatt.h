@@ -7,6 +7,7 @@
 
 #include "practice/Aufgabe.h"
 #include "practice/Bewertung.h"
+#include "practice/Blattabschnitt.h"
 
 #include <cstdint>
 #include <string>
@@ -26,45 +27,6 @@ struct TBlattWahl {
     // When given: exactly these tasks in this order; anzahl and arten
     // are not used.
     std::vector<std::string> codes;
-};
-
-// A paragraph; in fixed width for bits and code words that are compared
-// column by column.
-struct TBlattAbsatz {
-    std::string text;
-    bool festeBreite = false;
-};
-// A table; an empty cell is room to write.
-struct TBlattTabelle {
-    std::vector<std::string> spalten;
-    std::vector<std::vector<std::string>> zeilen;
-};
-struct TBlattBaum {
-    TCodebaum baum;
-    bool haeufigkeiten = true;
-};
-// Empty room to draw a tree with this many leaves.
-struct TBlattBaumPlatz {
-    int blaetter = 0;
-    std::string beschriftung;
-};
-// Ruled lines to write on, after their caption.
-struct TBlattSchreibraum {
-    std::string beschriftung;
-    int zeilen = 1;
-};
-using TBlattBaustein =
-    std::variant<TBlattAbsatz, TBlattTabelle, TBlattBaum, TBlattBaumPlatz, TBlattSchreibraum>;
-
-struct TBlattAbschnitt {
-    // Kopf: the head of the task pages; Loesungen: the solution pages
-    // begin, on a new page.
-    enum class Art { Kopf, Aufgabe, Loesungen, Loesung };
-    Art art = Art::Kopf;
-    int nummer = 0;   // Aufgabe, Loesung: from 1
-    std::string code; // Aufgabe, Loesung: the task code
-    std::string titel;
-    std::vector<TBlattBaustein> bausteine;
 };
 
 struct TArbeitsblatt {

@@ -4,7 +4,7 @@
 // user's own text, from that text); nothing is written by hand per task.
 #pragma once
 
-#include "teaching/Befund.h"
+#include "practice/Befund.h"
 #include "teaching/Codebaum.h"
 
 #include <array>
@@ -161,6 +161,9 @@ bool wortVerfuegbar(TStufe stufe, TGleichstand gleichstand);
 
 // ------------------------------------------------------------- helpers
 
+// The characters in the order of the code tables of solutions: highest
+// count first, then ascending code.
+std::vector<unsigned char> tabellenOrdnung(const THaeufigkeiten& haeufigkeit);
 // Whether building the tree for these counts meets a tie that changes its
 // shape: a merge where the second and third smallest weights are equal.
 bool hatGleichstand(const THaeufigkeiten& haeufigkeit);

@@ -7,7 +7,9 @@
 // damage gets through with odds of 1 in 32, and then mostly names a kind,
 // level or source that does not exist. The mix is a bijection on 25 bits,
 // so that neighbouring seeds give unrelated codes.
+#include "practice/Art.h"
 #include "practice/Aufgabe.h"
+#include "practice/TexteBefund.h"
 #include "practice/Wortliste.h"
 #include "teaching/Texte.h"
 
@@ -160,7 +162,7 @@ TAufgabenKopf ausCode(std::string_view eingabe) {
     const unsigned gleichstand = x & 1u;
     x >>= kGleichstandBits;
     const unsigned quelle = x;
-    if (art >= static_cast<unsigned>(kAufgabenArten) || stufe > 2 || quelle > 2)
+    if (art >= static_cast<unsigned>(artenAnzahl()) || stufe > 2 || quelle > 2)
         throw EUebung(text(TUebungsFehler::CodeUnbekannt, gezeigt));
     k.art = static_cast<TAufgabenArt>(art);
     k.stufe = static_cast<TStufe>(stufe);

@@ -75,6 +75,7 @@ TBefund TBaumBau::verbinde(int platzA, int platzB) {
     f.gleichstand = anzahl >= 3 && gewichtAn(3) == w2;
 
     verlauf_.push_back(liste_);
+    verbindungen_.emplace_back(platzA, platzB);
     TBauKnoten neu;
     neu.h = a + b;
     neu.links = liste_[static_cast<std::size_t>(links - 1)];
@@ -102,6 +103,7 @@ bool TBaumBau::rueckgaengig() {
         return false;
     liste_ = std::move(verlauf_.back());
     verlauf_.pop_back();
+    verbindungen_.pop_back();
     // The merged node was the last one made.
     knoten_.pop_back();
     return true;

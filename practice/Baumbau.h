@@ -5,9 +5,10 @@
 #pragma once
 
 #include "practice/Aufgabe.h"
-#include "teaching/Befund.h"
+#include "practice/Befund.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct TBauKnoten {
@@ -27,6 +28,8 @@ class TBaumBau {
     const std::vector<int>& liste() const { return liste_; }
     bool fertig() const { return liste_.size() == 1; }
     std::size_t schritte() const { return verlauf_.size(); }
+    // The merges taken so far, each as the two places named, in order.
+    const std::vector<std::pair<int, int>>& verbindungen() const { return verbindungen_; }
 
     // Merges the nodes at these places (from 1, in either order) when
     // their weights are the two smallest of the list as a multiset; the
@@ -47,6 +50,7 @@ class TBaumBau {
     std::vector<TBauKnoten> knoten_;
     std::vector<int> liste_;
     std::vector<std::vector<int>> verlauf_; // the list before each merge
+    std::vector<std::pair<int, int>> verbindungen_;
 };
 
 // The tree below a node of a list of building nodes, as values.

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The graders: pure functions from a task and an answer, as the student
-// typed it, to a verdict. A verdict names the first check that failed with
-// its numbers and what to mark (teaching/Befund.h); its sentence comes from
+// The answers and the graders: pure functions from a task and an answer,
+// as the student typed it, to a verdict. A verdict names the first check that failed with
+// its numbers and what to mark (practice/Befund.h); its sentence comes from
 // teaching/Texte. No answer makes a grader throw.
 #pragma once
 
 #include "practice/Aufgabe.h"
-#include "teaching/Befund.h"
+#include "practice/Befund.h"
 
 #include <array>
 #include <optional>
@@ -65,21 +65,15 @@ struct TAntwortPacken {
 using TAntwort = std::variant<TAntwortBaum, TAntwortCodes, TAntwortBits, TAntwortText,
                               TAntwortKennzahlen, TAntwortPraefix, TAntwortFehler, TAntwortPacken>;
 
-TBefund bewerte(const TAufgabe& aufgabe, const TAntwortBaum& antwort);
-// Reading off for CodewoerterAblesen, the six checks for CodetabelleAngeben.
-TBefund bewerte(const TAufgabe& aufgabe, const TAntwortCodes& antwort);
-TBefund bewerte(const TAufgabe& aufgabe, const TAntwortBits& antwort);
-TBefund bewerte(const TAufgabe& aufgabe, const TAntwortText& antwort);
-TBefund bewerte(const TAufgabe& aufgabe, const TAntwortKennzahlen& antwort);
-TBefund bewerte(const TAufgabe& aufgabe, const TAntwortPraefix& antwort);
-TBefund bewerte(const TAufgabe& aufgabe, const TAntwortFehler& antwort);
-TBefund bewerte(const TAufgabe& aufgabe, const TAntwortPacken& antwort);
+// The verdict of the task's kind on an answer.
 TBefund bewerte(const TAufgabe& aufgabe, const TAntwort& antwort);
 
 // The code checks alone, for any counts and words: every character of the
 // counts needs a word. Used by CodetabelleAngeben.
 TBefund pruefeCode(const THaeufigkeiten& haeufigkeit, const TAntwortCodes& antwort,
                    bool huffmanVerlangt);
+// Words read off the task's tree, compared with the tree's own.
+TBefund pruefeAblesen(const TAufgabe& aufgabe, const TAntwortCodes& antwort);
 
 // A bit string with two readings in this code, the shortest there is, or
 // nothing when every bit string has at most one. The readings are lists of

@@ -246,10 +246,7 @@ TBefund pruefeCode(const THaeufigkeiten& h, const TAntwortCodes& antwort, bool h
     return befund(f);
 }
 
-TBefund bewerte(const TAufgabe& aufgabe, const TAntwortCodes& antwort) {
-    if (aufgabe.kopf.art != TAufgabenArt::CodewoerterAblesen)
-        return pruefeCode(aufgabe.haeufigkeit, antwort, aufgabe.huffmanVerlangt);
-
+TBefund pruefeAblesen(const TAufgabe& aufgabe, const TAntwortCodes& antwort) {
     using P = TBefundCodes::Pruefung;
     using V = TBefundCodes::Verwechslung;
     TBefundCodes f;

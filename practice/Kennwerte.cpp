@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Kennwerte.h"
 
+#include "teaching/Zahlen.h"
+
 #include <cmath>
 
 double TKennwerte::wert(TKennwert k) const {
@@ -60,6 +62,11 @@ int stellenFuer(TKennwert kennzahl, int stellen) {
     default:
         return stellen;
     }
+}
+
+std::string kennzahlText(TKennwert kennzahl, double wert, int stellen) {
+    const std::string zahl = dezimal(wert, stellenFuer(kennzahl, stellen));
+    return kennzahl == TKennwert::Effizienz ? zahl + " %" : zahl;
 }
 
 double toleranz(int stellen) {

@@ -5,11 +5,17 @@
 #include "practice/Aufgabe.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // The decimals a figure is asked with: bits per character with the task's
 // decimals, efficiency in percent with one, bit counts whole.
 int stellenFuer(TKennwert kennzahl, int stellen);
+
+// A figure as solutions and answers write it, the one form for every
+// view: bits per character to the task's decimals ("2,96"), efficiency in
+// percent to one ("98,3 %"), counts whole ("252").
+std::string kennzahlText(TKennwert kennzahl, double wert, int stellen);
 
 // Half a unit of the last decimal asked, and a little for rounding.
 double toleranz(int stellen);

@@ -5,6 +5,7 @@
 
 #include "practice/Aufgabe.h"
 #include "practice/Bewertung.h"
+#include "practice/Blattabschnitt.h"
 #include "teaching/Schritte.h"
 
 #include <optional>
@@ -48,3 +49,7 @@ TLoesung loesung(const TAufgabe& aufgabe);
 // The answer the solution gives, as a student would type it; graded by
 // the task's grader it is right.
 TAntwort musterAntwort(const TAufgabe& aufgabe);
+
+// The worked solution as the sheet and the window show it, around the
+// answer it gives (musterAntwort).
+TBlattAbschnitt loesungsAbschnitt(const TAufgabe& aufgabe, const TAntwort& antwort);

@@ -36,9 +36,11 @@ inline void zeigeFehler(TDesktop& desktop, QWidget* fenster, const char* text) n
 // the user can cause are runtime errors whose text is German; any other
 // error is a broken guard of the program, whose own text is meant for its
 // developer, so the user reads a German sentence with it in brackets.
-template <class Rumpf> void mitFehlerbericht(TDesktop& desktop, QWidget* fenster, Rumpf&& rumpf) {
+// True when the body ran to its end.
+template <class Rumpf> bool mitFehlerbericht(TDesktop& desktop, QWidget* fenster, Rumpf&& rumpf) {
     try {
         rumpf();
+        return true;
     } catch (const std::runtime_error& fehler) {
         zeigeFehler(desktop, fenster, fehler.what());
     } catch (const std::bad_alloc&) {
@@ -61,4 +63,5 @@ template <class Rumpf> void mitFehlerbericht(TDesktop& desktop, QWidget* fenster
     } catch (...) {
         zeigeFehler(desktop, fenster, "Unbekannter Fehler");
     }
+    return false;
 }

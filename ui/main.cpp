@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bitwerk: a teaching tool for Huffman coding.
+#include "practice/TexteBefehl.h"
 #include "teaching/Texte.h"
 #include "ui/Programm.h"
 #include "ui/arbeitsblatt/BlattBefehl.h"

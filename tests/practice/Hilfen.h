@@ -5,6 +5,8 @@
 
 #include "practice/Aufgabe.h"
 #include "practice/Bewertung.h"
+#include "practice/TexteAufgabe.h"
+#include "practice/TexteBefund.h"
 #include "teaching/Texte.h"
 
 #include <initializer_list>

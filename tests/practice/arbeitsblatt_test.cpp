@@ -3,7 +3,11 @@
 // is what the grader accepts, and the command line reads its options or
 // names what is wrong in German.
 #include "practice/Arbeitsblatt.h"
+#include "practice/Art.h"
 #include "practice/Loesung.h"
+#include "practice/TexteAufgabe.h"
+#include "practice/TexteBefund.h"
+#include "practice/TexteBlatt.h"
 #include "teaching/Texte.h"
 #include "teaching/Zahlen.h"
 
@@ -93,7 +97,7 @@ TEST_P(BlattJeWahl, AufgabenUndLoesungenPassenZusammen) {
         EXPECT_EQ(aufgaben[i]->code, a.code);
         EXPECT_EQ(loesungen[i]->code, aufgaben[i]->code);
         EXPECT_EQ(loesungen[i]->nummer, aufgaben[i]->nummer);
-        EXPECT_EQ(a.kopf.art, static_cast<TAufgabenArt>(i % kAufgabenArten));
+        EXPECT_EQ(a.kopf.art, static_cast<TAufgabenArt>(i % artenAnzahl()));
         EXPECT_EQ(a.kopf.stufe, f.stufe);
         codes.insert(a.code);
 

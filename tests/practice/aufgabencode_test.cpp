@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hilfen.h"
+#include "practice/Art.h"
 #include "practice/Wortliste.h"
 #include "teaching/Zufall.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 std::vector<TAufgabenKopf> alleKoepfe(std::uint16_t saat) {
     std::vector<TAufgabenKopf> k;
-    for (int art = 0; art < kAufgabenArten; ++art)
+    for (int art = 0; art < artenAnzahl(); ++art)
         for (int stufe = 0; stufe < 3; ++stufe)
             for (int g = 0; g < 2; ++g)
                 for (int quelle = 0; quelle < 3; ++quelle)
@@ -45,7 +46,7 @@ TEST(Aufgabencode, everyHeadComesBackFromItsCode) {
             ASSERT_EQ(ausCode(code), k) << code;
         }
     }
-    for (int art = 0; art < kAufgabenArten; ++art)
+    for (int art = 0; art < artenAnzahl(); ++art)
         for (const TStufe stufe : {TStufe::Leicht, TStufe::Mittel, TStufe::Schwer})
             for (const TGleichstand g :
                  {TGleichstand::Eindeutig, TGleichstand::MitGleichstaenden}) {

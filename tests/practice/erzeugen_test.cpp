@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hilfen.h"
+#include "practice/Art.h"
 #include "practice/Loesung.h"
 #include "practice/Wortliste.h"
 
@@ -29,7 +30,7 @@ void istLoesbar(const TAufgabe& a) {
 // level, the tie mode holds, and the engine's own solution passes its own
 // grader.
 TEST(Erzeugen, everyTaskFitsItsSettingsAndIsSolvedByItsSolution) {
-    for (int art = 0; art < kAufgabenArten; ++art)
+    for (int art = 0; art < artenAnzahl(); ++art)
         for (const TStufe stufe : {TStufe::Leicht, TStufe::Mittel, TStufe::Schwer})
             for (const TGleichstand g : {TGleichstand::Eindeutig, TGleichstand::MitGleichstaenden})
                 for (std::uint32_t saat = 0; saat < 65536; saat += 1021) {
@@ -54,7 +55,7 @@ TEST(Erzeugen, everyWordMakesSolvableTasks) {
         for (const TGleichstand g : {TGleichstand::Eindeutig, TGleichstand::MitGleichstaenden})
             for (const int index : passendeWoerter(stufe, g)) {
                 ++benutzt;
-                for (int art = 0; art < kAufgabenArten; ++art) {
+                for (int art = 0; art < artenAnzahl(); ++art) {
                     const TAufgabe a =
                         erzeugeAufgabe({static_cast<TAufgabenArt>(art), stufe, g,
                                         TQuelle::Wortliste, static_cast<std::uint16_t>(index)});
@@ -98,7 +99,7 @@ TEST(Erzeugen, ownTextsMakeSolvableTasks) {
                                                {"Mississippi"},
                                                {"", "a\tb c\xE4\xE4"},
                                                {"Fischers Fritz fischt frische Fische"}}) {
-        for (int art = 0; art < kAufgabenArten; ++art)
+        for (int art = 0; art < artenAnzahl(); ++art)
             for (const TStufe stufe : {TStufe::Leicht, TStufe::Schwer})
                 istLoesbar(aufgabeAusText(static_cast<TAufgabenArt>(art), stufe, text));
     }

@@ -3,6 +3,7 @@
 // pages carry the same codes; the command line writes it without a
 // display and names every failure in German with a non-zero status.
 #include "practice/Arbeitsblatt.h"
+#include "practice/Art.h"
 #include "tests/ui/Bedienung.h"
 #include "tests/ui/TestAnwendung.h"
 #include "tests/ui/TestDesktop.h"
@@ -132,7 +133,7 @@ TEST_F(Arbeitsblatt, VierAufgabenMitLoesungenDerenCodesPassen) {
 // carries meaning on a sheet that is copied in black and white.
 TEST_F(Arbeitsblatt, JedeSeiteSchwarzWeiss) {
     TBlattWahl wahl;
-    wahl.anzahl = kAufgabenArten;
+    wahl.anzahl = artenAnzahl();
     wahl.gleichstand = TGleichstand::MitGleichstaenden;
     const QString datei = pfad("alle.pdf");
     arbeitsblatt::schreibePdf(datei.toStdString(), erstelleArbeitsblatt(wahl, 42));
@@ -353,7 +354,7 @@ TEST_F(ArbeitsblattDialog, EinMisslungenesSpeichernNenntDateiUndUrsache) {
 }
 
 TEST_F(ArbeitsblattDialog, OhneArtKeinBlatt) {
-    for (int i = 0; i < kAufgabenArten; ++i)
+    for (int i = 0; i < artenAnzahl(); ++i)
         dialog->ArtWahl[i]->setChecked(false);
     EXPECT_FALSE(teil<QPushButton>("BtnErstellen")->isEnabled());
     EXPECT_FALSE(teil<QPushButton>("BtnDrucken")->isEnabled());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 class QWidget;
@@ -26,3 +27,12 @@ void tippe(QWidget* ziel, const QString& text);
 void ersetze(QWidget* ziel, const QString& text);
 // Selects all text of the control and replaces it from the clipboard.
 void ersetzeDurchEinfuegen(QWidget* ziel, const QString& text);
+
+// The control of that name and kind within the window; a test fails when
+// the window has none.
+template <class T> T* bauteil(QWidget* fenster, const char* name) {
+    T* gefunden = fenster->findChild<T*>(QString::fromLatin1(name));
+    if (!gefunden)
+        ADD_FAILURE() << "no control " << name;
+    return gefunden;
+}

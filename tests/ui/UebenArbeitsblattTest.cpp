@@ -16,6 +16,13 @@
 
 namespace {
 
+// The field of a figure, by its place among the six.
+QLineEdit* kennzahlFeld(QWidget* fenster, std::size_t i) {
+    static const char* const kNamen[] = {"EditMittlereLaenge", "EditEntropie",   "EditEffizienz",
+                                         "EditRedundanz",      "EditGesamtBits", "EditBitsFest"};
+    return bauteil<QLineEdit>(fenster, kNamen[i]);
+}
+
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -33,9 +40,10 @@ class UebenArbeitsblatt : public FensterTest {
 };
 
 TEST_F(UebenArbeitsblatt, KnopfOeffnetDenDialogMitStufeUndGleichstand) {
-    u->AuswahlStufe->setCurrentIndex(static_cast<int>(TStufe::Schwer));
-    u->AuswahlGleichstand->setCurrentIndex(static_cast<int>(TGleichstand::MitGleichstaenden));
-    EXPECT_EQ(u->BtnArbeitsblatt->text(), QStringLiteral("Arbeitsblatt …"));
+    bauteil<QComboBox>(u, "AuswahlStufe")->setCurrentIndex(static_cast<int>(TStufe::Schwer));
+    bauteil<QComboBox>(u, "AuswahlGleichstand")
+        ->setCurrentIndex(static_cast<int>(TGleichstand::MitGleichstaenden));
+    EXPECT_EQ(bauteil<QPushButton>(u, "BtnArbeitsblatt")->text(), QStringLiteral("Arbeitsblatt …"));
     ASSERT_TRUE(druecke(u, "BtnArbeitsblatt"));
     auto* dialog = u->findChild<FormArbeitsblatt*>(QStringLiteral("FormArbeitsblatt"));
     ASSERT_NE(dialog, nullptr);
@@ -68,30 +76,31 @@ TEST_F(UebenArbeitsblatt, CodeVomBlattIstDieselbeAufgabe) {
     for (std::size_t i = 0; i < blatt.aufgaben.size(); ++i) {
         const TAufgabe& a = blatt.aufgaben[i];
         SCOPED_TRACE(a.code);
-        klickeIn(u->EditAufgabencode);
-        ersetze(u->EditAufgabencode, qs(a.code) + "\n");
+        klickeIn(bauteil<QLineEdit>(u, "EditAufgabencode"));
+        ersetze(bauteil<QLineEdit>(u, "EditAufgabencode"), qs(a.code) + "\n");
         ASSERT_EQ(u->aufgabe().code, a.code);
         EXPECT_EQ(u->aufgabe().haeufigkeit, a.haeufigkeit);
         EXPECT_EQ(u->aufgabe().text, a.text);
         EXPECT_EQ(u->aufgabe().bits, a.bits);
         const TAntwort& loesung = blatt.antworten[i];
         if (const auto* b = std::get_if<TAntwortBits>(&loesung)) {
-            ersetze(u->EditBits, qs(b->eingabe));
+            ersetze(bauteil<QLineEdit>(u, "EditBits"), qs(b->eingabe));
         } else if (const auto* t = std::get_if<TAntwortText>(&loesung)) {
-            ersetze(u->EditText, qs(t->eingabe));
+            ersetze(bauteil<QLineEdit>(u, "EditText"), qs(t->eingabe));
         } else if (const auto* k = std::get_if<TAntwortKennzahlen>(&loesung)) {
             for (std::size_t f = 0; f < k->felder.size(); ++f)
-                ersetze(u->EditKennzahl[f], qs(k->felder[f]));
+                ersetze(kennzahlFeld(u, f), qs(k->felder[f]));
         } else if (const auto* p = std::get_if<TAntwortPacken>(&loesung)) {
-            ersetze(u->EditGruppen, qs(p->gruppen));
-            ersetze(u->EditFuellziffer, qs(p->fuellziffer));
-            ersetze(u->EditPositionen, qs(p->positionen));
+            ersetze(bauteil<QLineEdit>(u, "EditGruppen"), qs(p->gruppen));
+            ersetze(bauteil<QLineEdit>(u, "EditFuellziffer"), qs(p->fuellziffer));
+            ersetze(bauteil<QLineEdit>(u, "EditPositionen"), qs(p->positionen));
         } else {
             ADD_FAILURE() << "an answer of another kind";
         }
         ASSERT_TRUE(druecke(u, "BtnPruefen"));
-        EXPECT_TRUE(u->LabelRueckmeldung->text().startsWith(QStringLiteral("Richtig")))
-            << u->LabelRueckmeldung->text().toStdString();
+        EXPECT_TRUE(
+            bauteil<QLabel>(u, "LabelRueckmeldung")->text().startsWith(QStringLiteral("Richtig")))
+            << bauteil<QLabel>(u, "LabelRueckmeldung")->text().toStdString();
     }
 }
 

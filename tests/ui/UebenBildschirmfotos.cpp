@@ -17,6 +17,18 @@
 
 namespace {
 
+// The control of that name; the pictures are made of controls that exist.
+template <class T> T* bauteil(QWidget* fenster, const char* name) {
+    return fenster->findChild<T*>(QString::fromLatin1(name));
+}
+
+// The field of a figure, by its place among the six.
+QLineEdit* kennzahlFeld(QWidget* fenster, std::size_t i) {
+    static const char* const kNamen[] = {"EditMittlereLaenge", "EditEntropie",   "EditEffizienz",
+                                         "EditRedundanz",      "EditGesamtBits", "EditBitsFest"};
+    return bauteil<QLineEdit>(fenster, kNamen[i]);
+}
+
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -24,12 +36,12 @@ QString qs(const std::string& text) {
 void lade(FormUeben& u, TAufgabenArt art, TStufe stufe, std::uint64_t saat) {
     const std::string code =
         aufgabenCode(neuerKopf(art, stufe, TGleichstand::Eindeutig, TQuelle::Zufall, saat));
-    u.EditAufgabencode->setText(qs(code));
-    QTest::keyClick(u.EditAufgabencode, Qt::Key_Return);
+    bauteil<QLineEdit>(&u, "EditAufgabencode")->setText(qs(code));
+    QTest::keyClick(bauteil<QLineEdit>(&u, "EditAufgabencode"), Qt::Key_Return);
 }
 
 void pruefe(FormUeben& u) {
-    QTest::mouseClick(u.BtnPruefen, Qt::LeftButton);
+    QTest::mouseClick(bauteil<QPushButton>(&u, "BtnPruefen"), Qt::LeftButton);
 }
 
 bool foto(FormUeben& u, const QDir& ziel, const char* datei) {
@@ -54,20 +66,22 @@ int main(int argc, char* argv[]) {
     lade(u, TAufgabenArt::BaumBauen, TStufe::Mittel, 7);
     const auto merges = std::get<TAntwortBaum>(musterAntwort(u.aufgabe())).verbindungen;
     for (std::size_t i = 0; i < 2; ++i) {
-        u.EditVerbinden->setText(
-            QStringLiteral("%1 %2").arg(merges[i].first).arg(merges[i].second));
-        QTest::mouseClick(u.BtnVerbinden, Qt::LeftButton);
+        bauteil<QLineEdit>(&u, "EditVerbinden")
+            ->setText(QStringLiteral("%1 %2").arg(merges[i].first).arg(merges[i].second));
+        QTest::mouseClick(bauteil<QPushButton>(&u, "BtnVerbinden"), Qt::LeftButton);
     }
-    u.EditVerbinden->setText(QStringLiteral("1 %1").arg(u.aufgabe().zeichen.size() - 2));
-    QTest::mouseClick(u.BtnVerbinden, Qt::LeftButton);
+    bauteil<QLineEdit>(&u, "EditVerbinden")
+        ->setText(QStringLiteral("1 %1").arg(u.aufgabe().zeichen.size() - 2));
+    QTest::mouseClick(bauteil<QPushButton>(&u, "BtnVerbinden"), Qt::LeftButton);
     gut = foto(u, ziel, "ueben_baum_bauen.png") && gut;
 
     // Codewörter ablesen: left and right mixed up in one word.
     lade(u, TAufgabenArt::CodewoerterAblesen, TStufe::Leicht, 3);
     {
         const auto codes = std::get<TAntwortCodes>(musterAntwort(u.aufgabe())).woerter;
-        for (int z = 0; z < u.TabelleAntwort->rowCount(); ++z) {
-            const int c = u.TabelleAntwort->item(z, 0)->data(Qt::UserRole).toInt();
+        for (int z = 0; z < bauteil<QTableWidget>(&u, "TabelleAntwort")->rowCount(); ++z) {
+            const int c =
+                bauteil<QTableWidget>(&u, "TabelleAntwort")->item(z, 0)->data(Qt::UserRole).toInt();
             for (const auto& [zeichen, wort] : codes) {
                 if (zeichen != c)
                     continue;
@@ -75,7 +89,7 @@ int main(int argc, char* argv[]) {
                 if (z == 1)
                     for (char& b : w)
                         b = b == '0' ? '1' : '0';
-                u.TabelleAntwort->item(z, 1)->setText(qs(w));
+                bauteil<QTableWidget>(&u, "TabelleAntwort")->item(z, 1)->setText(qs(w));
             }
         }
     }
@@ -86,8 +100,10 @@ int main(int argc, char* argv[]) {
     lade(u, TAufgabenArt::CodetabelleAngeben, TStufe::Leicht, 5);
     {
         const char* woerter[] = {"0", "10", "01", "11", "111"};
-        for (int z = 0; z < u.TabelleAntwort->rowCount() && z < 5; ++z)
-            u.TabelleAntwort->item(z, 1)->setText(QString::fromLatin1(woerter[z]));
+        for (int z = 0; z < bauteil<QTableWidget>(&u, "TabelleAntwort")->rowCount() && z < 5; ++z)
+            bauteil<QTableWidget>(&u, "TabelleAntwort")
+                ->item(z, 1)
+                ->setText(QString::fromLatin1(woerter[z]));
     }
     pruefe(u);
     gut = foto(u, ziel, "ueben_codetabelle.png") && gut;
@@ -97,14 +113,15 @@ int main(int argc, char* argv[]) {
     {
         std::string bits = std::get<TAntwortBits>(musterAntwort(u.aufgabe())).eingabe;
         bits.erase(3, 1);
-        u.EditBits->setText(qs(bits));
+        bauteil<QLineEdit>(&u, "EditBits")->setText(qs(bits));
     }
     pruefe(u);
     gut = foto(u, ziel, "ueben_codieren.png") && gut;
 
     // Decodieren: right.
     lade(u, TAufgabenArt::Decodieren, TStufe::Leicht, 13);
-    u.EditText->setText(qs(std::get<TAntwortText>(musterAntwort(u.aufgabe())).eingabe));
+    bauteil<QLineEdit>(&u, "EditText")
+        ->setText(qs(std::get<TAntwortText>(musterAntwort(u.aufgabe())).eingabe));
     pruefe(u);
     gut = foto(u, ziel, "ueben_decodieren.png") && gut;
 
@@ -113,9 +130,10 @@ int main(int argc, char* argv[]) {
     {
         const auto felder = std::get<TAntwortKennzahlen>(musterAntwort(u.aufgabe())).felder;
         for (std::size_t i = 0; i < felder.size(); ++i)
-            u.EditKennzahl[i]->setText(qs(felder[i]));
+            kennzahlFeld(&u, i)->setText(qs(felder[i]));
         const double ln = u.aufgabe().kennwerte.entropie * 0.6931471805599453;
-        u.EditKennzahl[1]->setText(QString::number(ln, 'f', u.aufgabe().stellen).replace('.', ','));
+        kennzahlFeld(&u, 1)->setText(
+            QString::number(ln, 'f', u.aufgabe().stellen).replace('.', ','));
     }
     pruefe(u);
     gut = foto(u, ziel, "ueben_kennzahlen.png") && gut;
@@ -128,11 +146,13 @@ int main(int argc, char* argv[]) {
     }
     {
         const auto p = std::get<TAntwortPraefix>(musterAntwort(u.aufgabe()));
-        (*p.praefixfrei ? u.RadioPraefixfrei : u.RadioNichtPraefixfrei)->setChecked(true);
-        u.EditZeuge->setText(qs(p.zeuge));
+        (*p.praefixfrei ? bauteil<QRadioButton>(&u, "RadioPraefixfrei")
+                        : bauteil<QRadioButton>(&u, "RadioNichtPraefixfrei"))
+            ->setChecked(true);
+        bauteil<QLineEdit>(&u, "EditZeuge")->setText(qs(p.zeuge));
     }
     pruefe(u);
-    QTest::mouseClick(u.BtnLoesung, Qt::LeftButton);
+    QTest::mouseClick(bauteil<QPushButton>(&u, "BtnLoesung"), Qt::LeftButton);
     gut = foto(u, ziel, "ueben_praefixfrei.png") && gut;
 
     // Fehler finden: the planted error found.
@@ -140,7 +160,7 @@ int main(int argc, char* argv[]) {
     {
         const std::vector<TElement> e = u.aufgabe().ausarbeitung.elemente();
         const auto zeile = std::find(e.begin(), e.end(), u.aufgabe().fehler.element) - e.begin();
-        u.ListeElemente->setCurrentRow(static_cast<int>(zeile));
+        bauteil<QListWidget>(&u, "ListeElemente")->setCurrentRow(static_cast<int>(zeile));
     }
     pruefe(u);
     gut = foto(u, ziel, "ueben_fehler_finden.png") && gut;
@@ -149,8 +169,8 @@ int main(int argc, char* argv[]) {
     lade(u, TAufgabenArt::Packen, TStufe::Leicht, 29);
     {
         const auto p = std::get<TAntwortPacken>(musterAntwort(u.aufgabe()));
-        u.EditGruppen->setText(qs(p.gruppen));
-        u.EditPositionen->setText(qs(p.positionen));
+        bauteil<QLineEdit>(&u, "EditGruppen")->setText(qs(p.gruppen));
+        bauteil<QLineEdit>(&u, "EditPositionen")->setText(qs(p.positionen));
     }
     pruefe(u);
     gut = foto(u, ziel, "ueben_packen.png") && gut;

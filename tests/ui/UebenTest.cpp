@@ -5,7 +5,10 @@
 #include "tests/ui/UiTestUmgebung.h"
 
 #include "platform/cp1252.h"
+#include "practice/Art.h"
 #include "practice/Loesung.h"
+#include "practice/TexteAufgabe.h"
+#include "practice/TexteBefund.h"
 #include "teaching/Texte.h"
 #include "teaching/Zahlen.h"
 #include "teaching/Zeichen.h"
@@ -21,16 +24,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <cmath>
 #include <set>
 
 namespace {
+
+// The field of a figure, by its place among the six.
+QLineEdit* kennzahlFeld(QWidget* fenster, std::size_t i) {
+    static const char* const kNamen[] = {"EditMittlereLaenge", "EditEntropie",   "EditEffizienz",
+                                         "EditRedundanz",      "EditGesamtBits", "EditBitsFest"};
+    return bauteil<QLineEdit>(fenster, kNamen[i]);
+}
 
 // A fixed code per kind of task, drawn once from the engine: the same seed
 // gives the same code in every run.
@@ -54,16 +64,16 @@ class UebenTest : public FensterTest {
     }
     // Types the code and Enter, as a student brings a task back.
     void ladeCode(const std::string& code) {
-        klickeIn(u->EditAufgabencode);
-        ersetze(u->EditAufgabencode, qs(code) + "\n");
+        klickeIn(bauteil<QLineEdit>(u, "EditAufgabencode"));
+        ersetze(bauteil<QLineEdit>(u, "EditAufgabencode"), qs(code) + "\n");
     }
-    QString rueckmeldung() const { return u->LabelRueckmeldung->text(); }
+    QString rueckmeldung() const { return bauteil<QLabel>(u, "LabelRueckmeldung")->text(); }
     bool richtig() const { return rueckmeldung().startsWith("Richtig"); }
 
     // The code word in the answer table's row of that character, typed
     // with F2 and Enter as a keyboard user does.
     void tippeCodewort(unsigned char zeichen, const std::string& wort) {
-        QTableWidget* t = u->TabelleAntwort;
+        QTableWidget* t = bauteil<QTableWidget>(u, "TabelleAntwort");
         for (int z = 0; z < t->rowCount(); ++z) {
             if (t->item(z, 0)->data(Qt::UserRole).toInt() != zeichen)
                 continue;
@@ -78,7 +88,7 @@ class UebenTest : public FensterTest {
         ADD_FAILURE() << "no row " << int(zeichen);
     }
     void klickeWurzel(int platz) {
-        QGraphicsView* ansicht = u->AnsichtBild;
+        QGraphicsView* ansicht = bauteil<QGraphicsView>(u, "AnsichtBild");
         ansicht->centerOn(u->wurzelPosition(platz));
         QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {},
                           ansicht->mapFromScene(u->wurzelPosition(platz)));
@@ -90,49 +100,46 @@ class UebenTest : public FensterTest {
     }
     void gib(const TAntwortBaum& a) {
         for (const auto& [x, y] : a.verbindungen) {
-            klickeIn(u->EditVerbinden);
-            ersetze(u->EditVerbinden, QStringLiteral("%1 %2\n").arg(x).arg(y));
+            klickeIn(bauteil<QLineEdit>(u, "EditVerbinden"));
+            ersetze(bauteil<QLineEdit>(u, "EditVerbinden"),
+                    QStringLiteral("%1 %2\n").arg(x).arg(y));
         }
     }
     void gib(const TAntwortCodes& a) {
         for (const auto& [zeichen, wort] : a.woerter)
             tippeCodewort(zeichen, wort);
     }
-    void gib(const TAntwortBits& a) { ersetze(u->EditBits, qs(a.eingabe)); }
-    void gib(const TAntwortText& a) { ersetze(u->EditText, qs(a.eingabe)); }
+    void gib(const TAntwortBits& a) { ersetze(bauteil<QLineEdit>(u, "EditBits"), qs(a.eingabe)); }
+    void gib(const TAntwortText& a) { ersetze(bauteil<QLineEdit>(u, "EditText"), qs(a.eingabe)); }
     void gib(const TAntwortKennzahlen& a) {
         for (std::size_t i = 0; i < a.felder.size(); ++i)
-            ersetze(u->EditKennzahl[i], qs(a.felder[i]));
+            ersetze(kennzahlFeld(u, i), qs(a.felder[i]));
     }
     void gib(const TAntwortPraefix& a) {
-        QTest::mouseClick(*a.praefixfrei ? u->RadioPraefixfrei : u->RadioNichtPraefixfrei,
+        QTest::mouseClick(*a.praefixfrei ? bauteil<QRadioButton>(u, "RadioPraefixfrei")
+                                         : bauteil<QRadioButton>(u, "RadioNichtPraefixfrei"),
                           Qt::LeftButton);
-        ersetze(u->EditZeuge, qs(a.zeuge));
+        ersetze(bauteil<QLineEdit>(u, "EditZeuge"), qs(a.zeuge));
     }
     void gib(const TAntwortFehler& a) {
         const std::vector<TElement> e = u->aufgabe().ausarbeitung.elemente();
         const auto zeile = std::find(e.begin(), e.end(), *a.auswahl) - e.begin();
         // By keyboard: to the end and the top, which selects there, then
         // down to the element.
-        u->ListeElemente->setFocus();
-        QTest::keyClick(u->ListeElemente, Qt::Key_End);
-        QTest::keyClick(u->ListeElemente, Qt::Key_Home);
+        bauteil<QListWidget>(u, "ListeElemente")->setFocus();
+        QTest::keyClick(bauteil<QListWidget>(u, "ListeElemente"), Qt::Key_End);
+        QTest::keyClick(bauteil<QListWidget>(u, "ListeElemente"), Qt::Key_Home);
         for (auto i = 0; i < zeile; ++i)
-            QTest::keyClick(u->ListeElemente, Qt::Key_Down);
+            QTest::keyClick(bauteil<QListWidget>(u, "ListeElemente"), Qt::Key_Down);
     }
     void gib(const TAntwortPacken& a) {
-        ersetze(u->EditGruppen, qs(a.gruppen));
-        ersetze(u->EditFuellziffer, qs(a.fuellziffer));
-        ersetze(u->EditPositionen, qs(a.positionen));
+        ersetze(bauteil<QLineEdit>(u, "EditGruppen"), qs(a.gruppen));
+        ersetze(bauteil<QLineEdit>(u, "EditFuellziffer"), qs(a.fuellziffer));
+        ersetze(bauteil<QLineEdit>(u, "EditPositionen"), qs(a.positionen));
     }
 
     FormUeben* u = nullptr;
 };
-
-constexpr TAufgabenArt kArten[] = {
-    TAufgabenArt::BaumBauen,   TAufgabenArt::CodewoerterAblesen, TAufgabenArt::CodetabelleAngeben,
-    TAufgabenArt::Codieren,    TAufgabenArt::Decodieren,         TAufgabenArt::Kennzahlen,
-    TAufgabenArt::Praefixfrei, TAufgabenArt::FehlerFinden,       TAufgabenArt::Packen};
 
 } // namespace
 
@@ -148,34 +155,39 @@ TEST_F(UebenTest, menuCommandOpensTheWindowWithItsChoosers) {
             liste << box->itemText(i);
         return liste;
     };
-    EXPECT_EQ(eintraege(u->AuswahlAufgabe),
+    EXPECT_EQ(eintraege(bauteil<QComboBox>(u, "AuswahlAufgabe")),
               QStringList({"Baum bauen", "Codewörter ablesen", "Codetabelle angeben", "Codieren",
                            "Decodieren", "Kennzahlen", "Präfixfrei?", "Fehler finden", "Packen"}));
-    EXPECT_EQ(eintraege(u->AuswahlStufe), QStringList({"leicht", "mittel", "schwer"}));
-    EXPECT_EQ(eintraege(u->AuswahlGleichstand), QStringList({"eindeutig", "mit Gleichständen"}));
-    EXPECT_EQ(eintraege(u->AuswahlQuelle).last(), "aus meinem Text");
-    EXPECT_EQ(u->BtnNeueAufgabe->text(), "Neue Aufgabe");
-    EXPECT_EQ(u->BtnPruefen->text(), "Prüfen");
-    EXPECT_EQ(u->BtnLoesung->text(), "Lösung zeigen");
+    EXPECT_EQ(eintraege(bauteil<QComboBox>(u, "AuswahlStufe")),
+              QStringList({"leicht", "mittel", "schwer"}));
+    EXPECT_EQ(eintraege(bauteil<QComboBox>(u, "AuswahlGleichstand")),
+              QStringList({"eindeutig", "mit Gleichständen"}));
+    EXPECT_EQ(eintraege(bauteil<QComboBox>(u, "AuswahlQuelle")).last(), "aus meinem Text");
+    EXPECT_EQ(bauteil<QPushButton>(u, "BtnNeueAufgabe")->text(), "Neue Aufgabe");
+    EXPECT_EQ(bauteil<QPushButton>(u, "BtnPruefen")->text(), "Prüfen");
+    EXPECT_EQ(bauteil<QPushButton>(u, "BtnLoesung")->text(), "Lösung zeigen");
     // A task is on show from the start, with its code.
-    EXPECT_EQ(u->EditAufgabencode->text().size(), 6);
-    EXPECT_EQ(u->EditAufgabencode->text(), qs(u->aufgabe().code));
+    EXPECT_EQ(bauteil<QLineEdit>(u, "EditAufgabencode")->text().size(), 6);
+    EXPECT_EQ(bauteil<QLineEdit>(u, "EditAufgabencode")->text(), qs(u->aufgabe().code));
 }
 
 // The independent check's way in: a typed code, and the counts read from
 // the task table by its column captions.
 TEST_F(UebenTest, typedCodeBringsBackTheExactTask) {
     oeffne();
-    for (const TAufgabenArt art : kArten) {
+    for (const TArt* beschreibung : alleArten()) {
+        const TAufgabenArt art = beschreibung->art();
         for (const TStufe stufe : {TStufe::Leicht, TStufe::Schwer}) {
             const std::string code = codeFuer(art, stufe);
             SCOPED_TRACE(code);
             ladeCode(code);
             const TAufgabe erwartet = aufgabeAusCode(code);
             ASSERT_EQ(u->aufgabe().code, code);
-            EXPECT_EQ(u->AuswahlAufgabe->currentIndex(), static_cast<int>(art));
-            EXPECT_EQ(u->AuswahlStufe->currentIndex(), static_cast<int>(stufe));
-            QTableWidget* t = u->TabelleAufgabe;
+            EXPECT_EQ(bauteil<QComboBox>(u, "AuswahlAufgabe")->currentIndex(),
+                      static_cast<int>(art));
+            EXPECT_EQ(bauteil<QComboBox>(u, "AuswahlStufe")->currentIndex(),
+                      static_cast<int>(stufe));
+            QTableWidget* t = bauteil<QTableWidget>(u, "TabelleAufgabe");
             ASSERT_GE(t->columnCount(), 2);
             EXPECT_EQ(t->horizontalHeaderItem(0)->text(), "Zeichen");
             EXPECT_EQ(t->horizontalHeaderItem(1)->text(), "Häufigkeit");
@@ -321,42 +333,45 @@ TEST_F(UebenTest, treeIsBuiltByKeyboardAndByMouseAndAWrongMergeIsRefused) {
         ladeCode(code);
         const TAufgabe aufgabe = u->aufgabe();
         const auto merges = std::get<TAntwortBaum>(musterAntwort(aufgabe)).verbindungen;
-        EXPECT_FALSE(u->BtnRueckgaengig->isEnabled());
+        EXPECT_FALSE(bauteil<QPushButton>(u, "BtnRueckgaengig")->isEnabled());
         const unsigned versuche = u->bilanz().versuche(TAufgabenArt::BaumBauen);
+        const unsigned richtige = u->bilanz().richtig(TAufgabenArt::BaumBauen);
 
         // The largest weight stands last; with the first it is no minimal pair.
         const int n = static_cast<int>(aufgabe.zeichen.size());
-        klickeIn(u->EditVerbinden);
-        ersetze(u->EditVerbinden, QStringLiteral("1,%1\n").arg(n));
+        klickeIn(bauteil<QLineEdit>(u, "EditVerbinden"));
+        ersetze(bauteil<QLineEdit>(u, "EditVerbinden"), QStringLiteral("1,%1\n").arg(n));
         EXPECT_TRUE(rueckmeldung().contains("nicht minimal")) << rueckmeldung().toStdString();
-        // A refused merge is a step, not a check: the tally stays.
-        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::BaumBauen), versuche);
+        // A refused merge is a wrong first check, as in every other kind.
+        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::BaumBauen), versuche + 1);
+        EXPECT_EQ(u->bilanz().richtig(TAufgabenArt::BaumBauen), richtige);
 
-        // "Prüfen" before the end says it is not done, and does not count.
+        // "Prüfen" before the end says it is not done, and counts no more.
         ASSERT_TRUE(druecke(u, "BtnPruefen"));
         EXPECT_FALSE(richtig());
-        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::BaumBauen), versuche);
+        EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::BaumBauen), versuche + 1);
 
         // By mouse: one root, then the other.
         for (std::size_t i = 0; i + 1 < merges.size(); ++i) {
             klickeWurzel(merges[i].first);
             klickeWurzel(merges[i].second);
-            EXPECT_TRUE(u->BtnRueckgaengig->isEnabled());
+            EXPECT_TRUE(bauteil<QPushButton>(u, "BtnRueckgaengig")->isEnabled());
         }
         // The undo takes the last merge back; it is made again by keyboard.
         ASSERT_TRUE(druecke(u, "BtnRueckgaengig"));
         const auto [a, b] = merges[merges.size() - 2];
-        klickeIn(u->EditVerbinden);
-        ersetze(u->EditVerbinden, QStringLiteral("%1 %2\n").arg(a).arg(b));
-        ersetze(u->EditVerbinden,
+        klickeIn(bauteil<QLineEdit>(u, "EditVerbinden"));
+        ersetze(bauteil<QLineEdit>(u, "EditVerbinden"), QStringLiteral("%1 %2\n").arg(a).arg(b));
+        ersetze(bauteil<QLineEdit>(u, "EditVerbinden"),
                 QStringLiteral("%1 %2").arg(merges.back().first).arg(merges.back().second));
         ASSERT_TRUE(druecke(u, "BtnVerbinden"));
         // The last merge itself says "Richtig", with the bits.
         EXPECT_TRUE(richtig()) << rueckmeldung().toStdString();
         ASSERT_TRUE(druecke(u, "BtnPruefen"));
         EXPECT_TRUE(richtig());
+        // The task counted once, with its first, wrong check.
         EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::BaumBauen), versuche + 1);
-        EXPECT_EQ(u->bilanz().richtig(TAufgabenArt::BaumBauen), versuche + 1);
+        EXPECT_EQ(u->bilanz().richtig(TAufgabenArt::BaumBauen), richtige);
     }
 }
 
@@ -396,7 +411,7 @@ TEST_F(UebenTest, anotherTreeAtATieIsRightAndTheProgramsTreeStandsBeside) {
     }
     EXPECT_TRUE(richtig()) << rueckmeldung().toStdString();
     QStringList titel;
-    for (QGraphicsItem* item : u->AnsichtBild->scene()->items())
+    for (QGraphicsItem* item : bauteil<QGraphicsView>(u, "AnsichtBild")->scene()->items())
         if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
             if (t->text().contains("Bit"))
                 titel << t->text();
@@ -412,20 +427,21 @@ TEST_F(UebenTest, mistakesAreMarkedInTheGivenLineAndTheTypedBits) {
     ladeCode(codeFuer(TAufgabenArt::Codieren));
     std::string bits = std::get<TAntwortBits>(musterAntwort(u->aufgabe())).eingabe;
     bits[0] = bits[0] == '0' ? '1' : '0';
-    ersetze(u->EditBits, qs(bits));
+    ersetze(bauteil<QLineEdit>(u, "EditBits"), qs(bits));
     ASSERT_TRUE(druecke(u, "BtnPruefen"));
     EXPECT_FALSE(richtig());
     // The first character of the text, and the bits typed in its place.
-    EXPECT_TRUE(u->LabelGegeben->text().contains("<span")) << u->LabelGegeben->text().toStdString();
-    EXPECT_TRUE(u->EditBits->hasSelectedText());
-    EXPECT_EQ(u->EditBits->selectionStart(), 0);
+    EXPECT_TRUE(bauteil<QLabel>(u, "LabelGegeben")->text().contains("<span"))
+        << bauteil<QLabel>(u, "LabelGegeben")->text().toStdString();
+    EXPECT_TRUE(bauteil<QLineEdit>(u, "EditBits")->hasSelectedText());
+    EXPECT_EQ(bauteil<QLineEdit>(u, "EditBits")->selectionStart(), 0);
 
     ladeCode(codeFuer(TAufgabenArt::Packen));
-    EXPECT_FALSE(u->LabelGegeben->text().contains("<span"));
+    EXPECT_FALSE(bauteil<QLabel>(u, "LabelGegeben")->text().contains("<span"));
     const auto packen = std::get<TAntwortPacken>(musterAntwort(u->aufgabe()));
-    ersetze(u->EditGruppen, qs(packen.gruppen) + " 7");
-    ersetze(u->EditFuellziffer, qs(packen.fuellziffer));
-    ersetze(u->EditPositionen, qs(packen.positionen));
+    ersetze(bauteil<QLineEdit>(u, "EditGruppen"), qs(packen.gruppen) + " 7");
+    ersetze(bauteil<QLineEdit>(u, "EditFuellziffer"), qs(packen.fuellziffer));
+    ersetze(bauteil<QLineEdit>(u, "EditPositionen"), qs(packen.positionen));
     ASSERT_TRUE(druecke(u, "BtnPruefen"));
     EXPECT_FALSE(richtig());
 }
@@ -445,67 +461,83 @@ TEST_F(UebenTest, undoRestoresTheWorkList) {
         }
     };
     EXPECT_EQ(zahlDerWurzeln(), static_cast<int>(wurzeln));
-    klickeIn(u->EditVerbinden);
-    ersetze(u->EditVerbinden, QStringLiteral("%1 %2\n").arg(merges[0].first).arg(merges[0].second));
+    klickeIn(bauteil<QLineEdit>(u, "EditVerbinden"));
+    ersetze(bauteil<QLineEdit>(u, "EditVerbinden"),
+            QStringLiteral("%1 %2\n").arg(merges[0].first).arg(merges[0].second));
     EXPECT_EQ(zahlDerWurzeln(), static_cast<int>(wurzeln) - 1);
     ASSERT_TRUE(druecke(u, "BtnRueckgaengig"));
     EXPECT_EQ(zahlDerWurzeln(), static_cast<int>(wurzeln));
-    EXPECT_FALSE(u->BtnRueckgaengig->isEnabled());
+    EXPECT_FALSE(bauteil<QPushButton>(u, "BtnRueckgaengig")->isEnabled());
 }
 
 TEST_F(UebenTest, tallyCountsEachTaskOnceWithItsFirstCheck) {
     oeffne();
     const std::string code = codeFuer(TAufgabenArt::Codieren);
     ladeCode(code);
-    EXPECT_EQ(u->LabelBilanz->text(), "Richtig: 0 von 0");
+    EXPECT_EQ(bauteil<QLabel>(u, "LabelBilanz")->text(), "Richtig: 0 von 0");
     beantworte(musterAntwort(u->aufgabe()));
     ASSERT_TRUE(druecke(u, "BtnPruefen"));
     ASSERT_TRUE(druecke(u, "BtnPruefen"));
-    EXPECT_EQ(u->LabelBilanz->text(), "Richtig: 1 von 1");
+    EXPECT_EQ(bauteil<QLabel>(u, "LabelBilanz")->text(), "Richtig: 1 von 1");
     ladeCode(codeFuer(TAufgabenArt::Codieren, TStufe::Mittel));
-    ersetze(u->EditBits, "0");
+    ersetze(bauteil<QLineEdit>(u, "EditBits"), "0");
     ASSERT_TRUE(druecke(u, "BtnPruefen"));
-    EXPECT_EQ(u->LabelBilanz->text(), "Richtig: 1 von 2");
+    EXPECT_EQ(bauteil<QLabel>(u, "LabelBilanz")->text(), "Richtig: 1 von 2");
     // A solution looked at before checking counts as not solved.
     ladeCode(codeFuer(TAufgabenArt::Codieren, TStufe::Schwer));
     ASSERT_TRUE(druecke(u, "BtnLoesung"));
-    EXPECT_EQ(u->LabelBilanz->text(), "Richtig: 1 von 3");
+    EXPECT_EQ(bauteil<QLabel>(u, "LabelBilanz")->text(), "Richtig: 1 von 3");
     // Each kind has its own tally.
     ladeCode(codeFuer(TAufgabenArt::Decodieren));
-    EXPECT_EQ(u->LabelBilanz->text(), "Richtig: 0 von 0");
+    EXPECT_EQ(bauteil<QLabel>(u, "LabelBilanz")->text(), "Richtig: 0 von 0");
 }
 
-TEST_F(UebenTest, solutionShowsTheEnginesWorkedSolution) {
+// The window shows the worksheet's own solution section: every paragraph
+// and every table row of it, in its order, and the tree in the picture.
+TEST_F(UebenTest, solutionShowsTheWorksheetsSolutionSection) {
     oeffne();
-    for (const TAufgabenArt art : kArten) {
-        ladeCode(codeFuer(art));
-        EXPECT_FALSE(u->TextLoesung->isVisible());
+    for (const TArt* art : alleArten()) {
+        ladeCode(codeFuer(art->art()));
+        SCOPED_TRACE(u->aufgabe().code);
+        QTextBrowser* loesung = bauteil<QTextBrowser>(u, "TextLoesung");
+        EXPECT_FALSE(loesung->isVisible());
         ASSERT_TRUE(druecke(u, "BtnLoesung"));
-        EXPECT_TRUE(u->TextLoesung->isVisible());
-        const TLoesung l = loesung(u->aufgabe());
-        const QString text = u->TextLoesung->toPlainText();
-        if (art == TAufgabenArt::Praefixfrei) {
-            EXPECT_TRUE(text.contains(l.praefixfrei ? "ist präfixfrei" : "nicht präfixfrei"));
-        } else if (art == TAufgabenArt::Packen) {
-            for (const TPackGruppe& g : l.gruppen)
-                EXPECT_TRUE(text.contains(QStringLiteral("= %1").arg(g.wert)));
-        } else {
-            for (const TCodewort& w : l.ausarbeitung.codes)
-                EXPECT_TRUE(text.contains(qs(w.bits))) << text.toStdString();
+        EXPECT_TRUE(loesung->isVisible());
+        const TBlattAbschnitt abschnitt =
+            loesungsAbschnitt(u->aufgabe(), musterAntwort(u->aufgabe()));
+        const QString text = loesung->toPlainText();
+        qsizetype ab = 0;
+        int teile = 0;
+        const auto folgt = [&](const std::string& stueck) {
+            const qsizetype i = text.indexOf(qs(stueck), ab);
+            EXPECT_GE(i, 0) << stueck << " not after " << ab << " in\n" << text.toStdString();
+            if (i >= 0)
+                ab = i + static_cast<qsizetype>(qs(stueck).size());
+            ++teile;
+        };
+        for (const TBlattBaustein& b : abschnitt.bausteine) {
+            if (const auto* absatz = std::get_if<TBlattAbsatz>(&b))
+                folgt(absatz->text);
+            if (const auto* tabelle = std::get_if<TBlattTabelle>(&b))
+                for (const std::vector<std::string>& zeile : tabelle->zeilen)
+                    for (const std::string& zelle : zeile)
+                        folgt(zelle);
         }
+        EXPECT_GT(teile, 0);
     }
 }
 
 TEST_F(UebenTest, enterChecksAndEscapeCloses) {
     oeffne();
     ladeCode(codeFuer(TAufgabenArt::Codieren));
-    klickeIn(u->EditBits);
-    tippe(u->EditBits, qs(std::get<TAntwortBits>(musterAntwort(u->aufgabe())).eingabe) + "\n");
+    klickeIn(bauteil<QLineEdit>(u, "EditBits"));
+    tippe(bauteil<QLineEdit>(u, "EditBits"),
+          qs(std::get<TAntwortBits>(musterAntwort(u->aufgabe())).eingabe) + "\n");
     EXPECT_TRUE(richtig());
     // Enter in the code field loads, and does not check.
     ladeCode(codeFuer(TAufgabenArt::Decodieren));
     EXPECT_TRUE(rueckmeldung().isEmpty());
-    QTest::keyClick(u->EditText, Qt::Key_Escape);
+    QTest::keyClick(bauteil<QLineEdit>(u, "EditText"), Qt::Key_Escape);
     EXPECT_FALSE(u->isVisible());
 }
 
@@ -530,11 +562,11 @@ TEST_F(UebenTest, tabReachesEveryControlOfEachKind) {
         std::vector<const char*> erwartet = kopf;
         erwartet.insert(erwartet.end(), felder.begin(), felder.end());
         erwartet.insert(erwartet.end(), {"BtnPruefen", "BtnLoesung", "BtnArbeitsblatt"});
-        u->AuswahlAufgabe->setFocus();
+        bauteil<QComboBox>(u, "AuswahlAufgabe")->setFocus();
         QStringList reihe{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (QApplication::focusWidget() == u->AuswahlAufgabe)
+            if (QApplication::focusWidget() == bauteil<QComboBox>(u, "AuswahlAufgabe"))
                 break;
             reihe << QApplication::focusWidget()->objectName();
         }
@@ -550,18 +582,19 @@ TEST_F(UebenTest, tabReachesEveryControlOfEachKind) {
 TEST_F(UebenTest, ownTextTaskAfterCodieren) {
     codieren("abracadabra");
     oeffne();
-    u->AuswahlAufgabe->setCurrentIndex(static_cast<int>(TAufgabenArt::CodetabelleAngeben));
-    u->AuswahlQuelle->setFocus();
-    QTest::keyClick(u->AuswahlQuelle, Qt::Key_End);
-    ASSERT_EQ(u->AuswahlQuelle->currentText(), "aus meinem Text");
+    bauteil<QComboBox>(u, "AuswahlAufgabe")
+        ->setCurrentIndex(static_cast<int>(TAufgabenArt::CodetabelleAngeben));
+    bauteil<QComboBox>(u, "AuswahlQuelle")->setFocus();
+    QTest::keyClick(bauteil<QComboBox>(u, "AuswahlQuelle"), Qt::Key_End);
+    ASSERT_EQ(bauteil<QComboBox>(u, "AuswahlQuelle")->currentText(), "aus meinem Text");
     ASSERT_TRUE(druecke(u, "BtnNeueAufgabe"));
     ASSERT_TRUE(desktop->fehler.empty());
     const TAufgabe aufgabe = u->aufgabe();
     EXPECT_EQ(aufgabe.kopf.quelle, TQuelle::EigenerText);
     EXPECT_EQ(aufgabe.haeufigkeit['a'], 5u);
-    EXPECT_EQ(u->TabelleAufgabe->rowCount(), 5);
-    EXPECT_TRUE(u->LabelCodeHinweis->text().contains("Code allein"))
-        << u->LabelCodeHinweis->text().toStdString();
+    EXPECT_EQ(bauteil<QTableWidget>(u, "TabelleAufgabe")->rowCount(), 5);
+    EXPECT_TRUE(bauteil<QLabel>(u, "LabelCodeHinweis")->text().contains("Code allein"))
+        << bauteil<QLabel>(u, "LabelCodeHinweis")->text().toStdString();
     beantworte(musterAntwort(aufgabe));
     ASSERT_TRUE(druecke(u, "BtnPruefen"));
     EXPECT_TRUE(richtig());
@@ -582,7 +615,7 @@ TEST_F(UebenTest, ownTextWithACharacterOutsideTheCodePageIsRefused) {
     oeffne();
     const std::string vorher = u->aufgabe().code;
     eingeben(QStringLiteral("abc\u03A9"));
-    u->AuswahlQuelle->setCurrentIndex(static_cast<int>(TQuelle::EigenerText));
+    bauteil<QComboBox>(u, "AuswahlQuelle")->setCurrentIndex(static_cast<int>(TQuelle::EigenerText));
     ASSERT_TRUE(druecke(u, "BtnNeueAufgabe"));
     ASSERT_EQ(desktop->fehler.size(), 1u);
     EXPECT_NE(desktop->fehler.front().find("„Ω“"), std::string::npos) << desktop->fehler.front();
@@ -598,16 +631,16 @@ TEST_F(UebenTest, errorIsFoundByClickingItsElement) {
         const std::vector<TElement> e = aufgabe.ausarbeitung.elemente();
         const auto zeile =
             static_cast<int>(std::find(e.begin(), e.end(), aufgabe.fehler.element) - e.begin());
-        ASSERT_LT(zeile, u->ListeElemente->count());
+        ASSERT_LT(zeile, bauteil<QListWidget>(u, "ListeElemente")->count());
         // Nothing chosen yet is no answer, and no attempt.
         const unsigned versuche = u->bilanz().versuche(TAufgabenArt::FehlerFinden);
         ASSERT_TRUE(druecke(u, "BtnPruefen"));
         EXPECT_FALSE(richtig());
         EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::FehlerFinden), versuche);
-        QListWidgetItem* item = u->ListeElemente->item(zeile);
-        u->ListeElemente->scrollToItem(item);
-        QTest::mouseClick(u->ListeElemente->viewport(), Qt::LeftButton, {},
-                          u->ListeElemente->visualItemRect(item).center());
+        QListWidgetItem* item = bauteil<QListWidget>(u, "ListeElemente")->item(zeile);
+        bauteil<QListWidget>(u, "ListeElemente")->scrollToItem(item);
+        QTest::mouseClick(bauteil<QListWidget>(u, "ListeElemente")->viewport(), Qt::LeftButton, {},
+                          bauteil<QListWidget>(u, "ListeElemente")->visualItemRect(item).center());
         ASSERT_TRUE(druecke(u, "BtnPruefen"));
         EXPECT_TRUE(richtig()) << rueckmeldung().toStdString();
         EXPECT_EQ(rueckmeldung(), qs(text(*loesung(aufgabe).erklaerung)));

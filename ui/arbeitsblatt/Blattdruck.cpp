@@ -2,6 +2,7 @@
 #include "ui/arbeitsblatt/Blattdruck.h"
 
 #include "platform/Dateistrom.h"
+#include "practice/TexteBlatt.h"
 #include "teaching/Baumlage.h"
 #include "teaching/Texte.h"
 #include "ui/gemeinsam/Baumbild.h"

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/arbeitsblatt/FormArbeitsblatt.h"
+#include "practice/Art.h"
 
+#include "practice/TexteAufgabe.h"
+#include "practice/TexteBefehl.h"
 #include "teaching/Texte.h"
 #include "ui/Fehlerbericht.h"
 #include "ui/arbeitsblatt/Blattdruck.h"
@@ -60,7 +63,8 @@ FormArbeitsblatt::FormArbeitsblatt(TDesktop* desktop, QWidget* parent)
     auto* arten = new QGroupBox(tr("Aufgabenarten"), this);
     arten->setObjectName(QStringLiteral("GruppeArten"));
     auto* artenGitter = new QGridLayout(arten);
-    for (int i = 0; i < kAufgabenArten; ++i) {
+    ArtWahl.resize(alleArten().size());
+    for (int i = 0; i < artenAnzahl(); ++i) {
         const auto art = static_cast<TAufgabenArt>(i);
         ArtWahl[i] = new QCheckBox(utf8(name(art)), arten);
         ArtWahl[i]->setObjectName(artName(art));
@@ -134,7 +138,7 @@ FormArbeitsblatt::~FormArbeitsblatt() = default;
 
 TBlattWahl FormArbeitsblatt::wahl() const {
     TBlattWahl w;
-    for (int i = 0; i < kAufgabenArten; ++i)
+    for (int i = 0; i < artenAnzahl(); ++i)
         if (ArtWahl[i]->isChecked())
             w.arten.push_back(static_cast<TAufgabenArt>(i));
     w.anzahl = AnzahlAufgaben->value();
@@ -147,7 +151,7 @@ TBlattWahl FormArbeitsblatt::wahl() const {
 }
 
 void FormArbeitsblatt::setzeWahl(const TBlattWahl& w) {
-    for (int i = 0; i < kAufgabenArten; ++i)
+    for (int i = 0; i < artenAnzahl(); ++i)
         ArtWahl[i]->setChecked(w.arten.empty() ||
                                std::find(w.arten.begin(), w.arten.end(),
                                          static_cast<TAufgabenArt>(i)) != w.arten.end());

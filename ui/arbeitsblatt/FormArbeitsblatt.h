@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -39,7 +40,7 @@ class FormArbeitsblatt : public QDialog {
     using TDruckerWahl = std::function<std::unique_ptr<QPrinter>(QWidget*)>;
     void setzeDruckerWahl(TDruckerWahl wahl);
 
-    QCheckBox* ArtWahl[kAufgabenArten];
+    std::vector<QCheckBox*> ArtWahl;
     QSpinBox* AnzahlAufgaben;
     QComboBox* AuswahlStufe;
     QComboBox* AuswahlGleichstand;

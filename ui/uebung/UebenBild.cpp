@@ -44,41 +44,43 @@ void TUebenAnsicht::mousePressEvent(QMouseEvent* event) {
     TEingepassteAnsicht::mousePressEvent(event);
 }
 
-void TUebenBild::leeren(QGraphicsScene* szene) {
-    szene->clear();
-    baeume.clear();
-    lagen.clear();
-    bilder.clear();
+void TUebenBild::leeren() {
+    szene_->clear();
+    baeume_.clear();
+    lagen_.clear();
+    bilder_.clear();
 }
 
-void TUebenBild::zeichneListe(QGraphicsScene* szene, const TBaumBau& bau) {
-    leeren(szene);
+void TUebenBild::zeichneListe(const TBaumBau& bau) {
+    leeren();
+    QGraphicsScene* szene = szene_;
     double x = 0;
     int platz = 1;
     for (const int wurzel : bau.liste()) {
-        baeume.push_back(codebaumAus(bau.knoten(), wurzel));
-        lagen.push_back(baumLage(baeume.back()));
-        bilder.push_back(zeichne(szene, baeume.back(), lagen.back(), true, QPointF(x, kKopf)));
-        for (QGraphicsPathItem* form : bilder.back().formen) {
+        baeume_.push_back(codebaumAus(bau.knoten(), wurzel));
+        lagen_.push_back(baumLage(baeume_.back()));
+        bilder_.push_back(zeichne(szene, baeume_.back(), lagen_.back(), true, QPointF(x, kKopf)));
+        for (QGraphicsPathItem* form : bilder_.back().formen) {
             form->setData(kPlatzSchluessel, platz);
             form->setCursor(Qt::PointingHandCursor);
         }
-        beschrifte(szene, QString::number(platz), bilder.back().formen.front()->pos().x(), 14);
-        x += rahmen(lagen.back()).width();
+        beschrifte(szene, QString::number(platz), bilder_.back().formen.front()->pos().x(), 14);
+        x += rahmen(lagen_.back()).width();
         ++platz;
     }
     szene->setSceneRect(szene->itemsBoundingRect().adjusted(-kRand, -kRand, kRand, kRand));
 }
 
-void TUebenBild::zeichneBaeume(QGraphicsScene* szene, const std::vector<TCodebaum>& neue,
+void TUebenBild::zeichneBaeume(const std::vector<TCodebaum>& neue,
                                const std::vector<QString>& beschriftungen) {
-    leeren(szene);
+    leeren();
+    QGraphicsScene* szene = szene_;
     double x = 0;
     for (std::size_t i = 0; i < neue.size(); ++i) {
-        baeume.push_back(neue[i]);
-        lagen.push_back(baumLage(baeume.back()));
-        bilder.push_back(zeichne(szene, baeume.back(), lagen.back(), true, QPointF(x, kKopf)));
-        const QRectF r = rahmen(lagen.back(), QPointF(x, kKopf));
+        baeume_.push_back(neue[i]);
+        lagen_.push_back(baumLage(baeume_.back()));
+        bilder_.push_back(zeichne(szene, baeume_.back(), lagen_.back(), true, QPointF(x, kKopf)));
+        const QRectF r = rahmen(lagen_.back(), QPointF(x, kKopf));
         if (i < beschriftungen.size())
             beschrifte(szene, beschriftungen[i], r.center().x(), 12);
         x += r.width() + kSpalte;
@@ -88,17 +90,26 @@ void TUebenBild::zeichneBaeume(QGraphicsScene* szene, const std::vector<TCodebau
 
 void TUebenBild::markierePlatz(int platz, const QColor& farbe) {
     const auto i = static_cast<std::size_t>(platz - 1);
-    if (platz >= 1 && i < bilder.size())
-        markiere(bilder[i], 0, farbe);
+    if (platz >= 1 && i < bilder_.size())
+        markiere(bilder_[i], 0, farbe);
+}
+
+void TUebenBild::entferneMarken() {
+    for (std::size_t i = 0; i < bilder_.size(); ++i)
+        baumbild::normal(bilder_[i], lagen_[i]);
+}
+
+QPointF TUebenBild::wurzelPosition(int platz) const {
+    return bilder_.at(static_cast<std::size_t>(platz - 1)).formen.front()->pos();
 }
 
 void TUebenBild::markierePfad(const std::string& pfad, const QColor& farbe) {
-    if (lagen.empty())
+    if (lagen_.empty())
         return;
-    const TBaumLage& lage = lagen.front();
+    const TBaumLage& lage = lagen_.front();
     for (std::size_t i = 0; i < lage.knoten.size(); ++i) {
         if (pfadCode(lage, i) == pfad) {
-            baumbild::markierePfad(bilder.front(), lage, static_cast<int>(i), farbe);
+            baumbild::markierePfad(bilder_.front(), lage, static_cast<int>(i), farbe);
             return;
         }
     }

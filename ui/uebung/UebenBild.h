@@ -30,20 +30,31 @@ class TUebenAnsicht : public TEingepassteAnsicht {
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-// What is drawn: one entry per subtree of the list or per tree.
-struct TUebenBild {
-    std::vector<TCodebaum> baeume;
-    std::vector<TBaumLage> lagen;
-    std::vector<baumbild::TBaumBild> bilder;
+// What is drawn: the subtrees of the work list, numbered above their roots,
+// or one or more trees with a caption each; and the marks on them.
+class TUebenBild {
+  public:
+    explicit TUebenBild(QGraphicsScene* szene) : szene_(szene) {}
 
-    void leeren(QGraphicsScene* szene);
+    void leeren();
     // The subtrees of the work list, numbered above their roots.
-    void zeichneListe(QGraphicsScene* szene, const TBaumBau& bau);
+    void zeichneListe(const TBaumBau& bau);
     // Trees side by side, each with its caption above it.
-    void zeichneBaeume(QGraphicsScene* szene, const std::vector<TCodebaum>& baeume,
+    void zeichneBaeume(const std::vector<TCodebaum>& baeume,
                        const std::vector<QString>& beschriftungen);
     // Marks the root of the subtree at this place (from 1).
     void markierePlatz(int platz, const QColor& farbe);
     // Marks the path of these bits from the root of the first tree.
     void markierePfad(const std::string& pfad, const QColor& farbe);
+    // Every node as it was drawn.
+    void entferneMarken();
+    // Scene position of the root of the subtree at this place (from 1).
+    QPointF wurzelPosition(int platz) const;
+    bool leer() const { return bilder_.empty(); }
+
+  private:
+    QGraphicsScene* szene_;
+    std::vector<TCodebaum> baeume_;
+    std::vector<TBaumLage> lagen_;
+    std::vector<baumbild::TBaumBild> bilder_;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The facts of practice: the kinds of task and their settings, and what a
 // grader found, as values. No sentences and no logic: the sentences come
-// from teaching/Texte, the graders live in practice/.
+// from the practice text files, the graders from the kinds.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+// The numbers stand in task codes: kinds are only ever appended. The list
+// of kinds is the table of practice/Art.h.
 enum class TAufgabenArt {
     BaumBauen,
     CodewoerterAblesen,
@@ -21,7 +23,6 @@ enum class TAufgabenArt {
     FehlerFinden,
     Packen,
 };
-inline constexpr int kAufgabenArten = 9;
 
 enum class TStufe { Leicht, Mittel, Schwer };
 enum class TGleichstand { Eindeutig, MitGleichstaenden };

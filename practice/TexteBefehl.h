@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sentences of the command line without a window: its errors and the
+// lines of its options for --help.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What can be wrong with a worksheet order.
+enum class TBlattFehler {
+    KeineDatei,     // no file named after --arbeitsblatt
+    OptionOhneWert, // detail: the option
+    UnbekannteOption,
+    KeineZahl,       // detail: the value of --aufgaben
+    AnzahlBereich,   // detail: the value of --aufgaben
+    UnbekannteArt,   // detail: the kind as typed
+    UnbekannteStufe, // detail: the level as typed
+    KeinGleichstand, // detail: the tie mode as typed
+    KeineArt,        // no kind chosen
+    Schreiben,       // detail: the file, detail2: the cause
+};
+
+// The message for an error; detail and detail2 as above.
+std::string text(TBlattFehler fehler, std::string_view detail = {}, std::string_view detail2 = {});
+
+// The options of the command line, one line each, for --help.
+std::vector<std::string> blattHilfe();

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sentences of the graders' verdicts, of the errors about tasks and
+// codes, and of the tally. A verdict's sentence begins with "Richtig"
+// exactly when the answer is right.
+#pragma once
+
+#include "practice/Befund.h"
+
+#include <string>
+#include <string_view>
+
+// The sentence of a verdict.
+std::string text(const TBefund& befund);
+
+// The message of an error about tasks; detail is the code as typed.
+std::string text(TUebungsFehler fehler, std::string_view detail = {});
+
+// The tally of one kind: "Richtig: 3 von 4".
+std::string bilanzText(unsigned richtig, unsigned versuche);
+
+// How a slip came about, for sentences and solutions: "mit ln statt log₂".
+std::string text(TPatzer patzer);

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/TexteBlatt.h"
+
+#include "practice/TexteAufgabe.h"
+#include "teaching/Uebersetzung.h"
+#include "teaching/Zahlen.h"
+
+// ----------------------------------------------------------- Arbeitsblatt
+
+namespace {
+
+std::string blattZahl(std::uint64_t n) {
+    return std::to_string(n);
+}
+
+std::string blattZeichen(unsigned char c) {
+    return "„" + sichtbaresZeichen(c) + "“";
+}
+
+} // namespace
+std::string blattTitel() {
+    return uebersetze("Arbeitsblatt", "Arbeitsblatt: Huffman-Codierung");
+}
+
+std::string blattName() {
+    return uebersetze("Arbeitsblatt", "Name:");
+}
+
+std::string blattDatum() {
+    return uebersetze("Arbeitsblatt", "Datum:");
+}
+
+std::string blattEinstellungen(TStufe stufe, TGleichstand gleichstand) {
+    return fuelle(uebersetze("Arbeitsblatt", "Stufe: %1 · Gleichstände: %2"),
+                  {name(stufe), name(gleichstand)});
+}
+
+std::string blattCodeHinweis() {
+    return uebersetze("Arbeitsblatt",
+                      "Jede Aufgabe hat einen Aufgabencode. Im Fenster „Üben“ bringt "
+                      "dieser Code genau dieselbe Aufgabe zurück.");
+}
+
+std::string blattAufgabeTitel(int nummer, TAufgabenArt art) {
+    return fuelle(uebersetze("Arbeitsblatt", "Aufgabe %1: %2"),
+                  {std::to_string(nummer), name(art)});
+}
+
+std::string blattCode(std::string_view code) {
+    return fuelle(uebersetze("Arbeitsblatt", "Aufgabencode %1"), {code});
+}
+
+std::string blattText(std::string_view text) {
+    return fuelle(uebersetze("Arbeitsblatt", "Text: %1"), {text});
+}
+
+std::string blattBitfolge(std::string_view bits) {
+    return fuelle(uebersetze("Arbeitsblatt", "Bitfolge: %1"), {bits});
+}
+
+std::string blattBaumPlatz() {
+    return uebersetze("Arbeitsblatt", "Platz für den Baum");
+}
+
+std::string blattFehlerFinden() {
+    return uebersetze("Arbeitsblatt", "In dieser Lösung steckt genau ein Fehler. Kreisen Sie das "
+                                      "falsche Element ein und schreiben Sie daneben, was richtig "
+                                      "wäre.");
+}
+
+std::string blattPraefixAntwort() {
+    return uebersetze("Arbeitsblatt", "Präfixfrei (ja/nein), und wenn nicht, warum:");
+}
+
+std::string blattPackenGruppen() {
+    return uebersetze("Arbeitsblatt", "Gruppen als Dezimalzahlen:");
+}
+
+std::string blattPackenFuellziffer() {
+    return uebersetze("Arbeitsblatt", "Füllziffer:");
+}
+
+std::string blattPackenNullgruppen() {
+    return uebersetze("Arbeitsblatt", "Nummern der Nullgruppen:");
+}
+
+std::string blattVerbindungen() {
+    return uebersetze("Arbeitsblatt", "Verbindungen in dieser Reihenfolge:");
+}
+
+std::string blattProbetext() {
+    return uebersetze("Arbeitsblatt", "Probetext, Zeichen für Zeichen codiert:");
+}
+
+std::string blattKennzahlen() {
+    return uebersetze("Arbeitsblatt", "Kennzahlen:");
+}
+
+std::string spalteZeichen() {
+    return uebersetze("Arbeitsblatt", "Zeichen");
+}
+
+std::string spalteHaeufigkeit() {
+    return uebersetze("Arbeitsblatt", "Häufigkeit");
+}
+
+std::string spalteCodewort() {
+    return uebersetze("Arbeitsblatt", "Codewort");
+}
+
+std::string spalteBits() {
+    return uebersetze("Arbeitsblatt", "Bits");
+}
+
+std::string kennzahlZeile(TKennwert kennzahl) {
+    switch (kennzahl) {
+    case TKennwert::MittlereLaenge:
+    case TKennwert::Entropie:
+        return fuelle(uebersetze("Arbeitsblatt", "%1 in Bit je Zeichen:"), {name(kennzahl)});
+    case TKennwert::Effizienz:
+        return fuelle(uebersetze("Arbeitsblatt", "%1 in %:"), {name(kennzahl)});
+    case TKennwert::Redundanz:
+        return fuelle(uebersetze("Arbeitsblatt", "%1 in Bit je Zeichen:"), {name(kennzahl)});
+    case TKennwert::GesamtBits:
+    case TKennwert::BitsFest:
+        return fuelle(uebersetze("Arbeitsblatt", "%1:"), {name(kennzahl)});
+    }
+    return {};
+}
+
+std::string blattLoesungenTitel() {
+    return uebersetze("Arbeitsblatt", "Lösungen");
+}
+
+std::string blattLoesungTitel(int nummer, TAufgabenArt art) {
+    return fuelle(uebersetze("Arbeitsblatt", "Lösung zu Aufgabe %1: %2"),
+                  {std::to_string(nummer), name(art)});
+}
+
+std::string blattVerbindung(int nummer, std::uint64_t a, std::uint64_t b, std::uint64_t summe) {
+    return fuelle(uebersetze("Arbeitsblatt", "%1. %2 + %3 = %4"),
+                  {std::to_string(nummer), blattZahl(a), blattZahl(b), blattZahl(summe)});
+}
+
+std::string blattGesamtBits(std::uint64_t bits) {
+    return fuelle(uebersetze("Arbeitsblatt", "Der Text braucht mit diesem Code %1 Bit."),
+                  {blattZahl(bits)});
+}
+
+std::string blattGleichstandHinweis(std::uint64_t bits) {
+    return fuelle(uebersetze("Arbeitsblatt", "Hier gibt es Gleichstände: Auch andere Bäume sind "
+                                             "richtig, wenn sie ebenfalls %1 Bit ergeben."),
+                  {blattZahl(bits)});
+}
+
+std::string blattPraefixfrei() {
+    return uebersetze("Arbeitsblatt", "Ja, der Code ist präfixfrei.");
+}
+
+std::string blattNichtPraefixfrei(unsigned char a, std::string_view wortA, unsigned char b,
+                                  std::string_view wortB) {
+    return fuelle(uebersetze("Arbeitsblatt", "Nein: %1 (%2) ist Anfang von %3 (%4)."),
+                  {wortA, blattZeichen(a), wortB, blattZeichen(b)});
+}
+
+std::string blattZweiLesarten(std::string_view bits, std::string_view lesartA,
+                              std::string_view lesartB) {
+    return fuelle(
+        uebersetze("Arbeitsblatt", "Die Bitfolge %1 lässt sich zweifach lesen: %2 und %3."),
+        {bits, lesartA, lesartB});
+}
+
+std::string blattRest(std::string_view rest) {
+    return fuelle(uebersetze("Arbeitsblatt", "Der Rest %1 ist kein vollständiges Codewort."),
+                  {rest});
+}
+
+std::string blattKeineNullgruppen() {
+    return uebersetze("Arbeitsblatt", "keine");
+}
+
+std::string blattSeite(int seite) {
+    return fuelle(uebersetze("Arbeitsblatt", "Seite %1"), {std::to_string(seite)});
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sentences of a worksheet: its head, the pieces of its tasks and the
+// solution pages.
+#pragma once
+
+#include "practice/Befund.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The head of the task pages.
+std::string blattTitel();
+std::string blattName();
+std::string blattDatum();
+std::string blattEinstellungen(TStufe stufe, TGleichstand gleichstand);
+std::string blattCodeHinweis();
+
+// A task's title, its code, and its pieces.
+std::string blattAufgabeTitel(int nummer, TAufgabenArt art);
+std::string blattCode(std::string_view code);
+std::string blattText(std::string_view text);
+std::string blattBitfolge(std::string_view bits);
+std::string blattBaumPlatz();
+// "Fehler finden" on paper, where the wrong element is circled.
+std::string blattFehlerFinden();
+std::string blattPraefixAntwort();
+std::string blattPackenGruppen();
+std::string blattPackenFuellziffer();
+std::string blattPackenNullgruppen();
+std::string blattVerbindungen();
+std::string blattProbetext();
+std::string blattKennzahlen();
+
+// The captions of a table's columns.
+std::string spalteZeichen();
+std::string spalteHaeufigkeit();
+std::string spalteCodewort();
+std::string spalteBits();
+
+// A figure's caption with its unit, for a line to fill in or the solution.
+std::string kennzahlZeile(TKennwert kennzahl);
+
+// The solution pages.
+std::string blattLoesungenTitel();
+std::string blattLoesungTitel(int nummer, TAufgabenArt art);
+// One merge: "2 + 3 = 5".
+std::string blattVerbindung(int nummer, std::uint64_t a, std::uint64_t b, std::uint64_t summe);
+std::string blattGesamtBits(std::uint64_t bits);
+// For a task with ties: other trees with the same total bits are right too.
+std::string blattGleichstandHinweis(std::uint64_t bits);
+std::string blattPraefixfrei();
+std::string blattNichtPraefixfrei(unsigned char a, std::string_view wortA, unsigned char b,
+                                  std::string_view wortB);
+std::string blattZweiLesarten(std::string_view bits, std::string_view lesartA,
+                              std::string_view lesartB);
+std::string blattRest(std::string_view rest);
+std::string blattKeineNullgruppen();
+
+// The foot of a page: "Seite 3".
+std::string blattSeite(int seite);
