@@ -38,7 +38,7 @@ TBefund TUebung::pruefe(const TAntwort& antwort, TBilanz& bilanz) {
     return befund;
 }
 
-TBefund TUebung::verbinde(int platzA, int platzB, TBilanz& bilanz) {
+TBefund TUebung::nimmVerbindung(int platzA, int platzB, TBilanz& bilanz) {
     if (!bau_)
         return pruefe(TAntwortBaum{}, bilanz);
     TBefund befund = bau_->verbinde(platzA, platzB);
@@ -48,16 +48,16 @@ TBefund TUebung::verbinde(int platzA, int platzB, TBilanz& bilanz) {
     return befund;
 }
 
-TBefund TUebung::verbinde(std::string_view eingabe, TBilanz& bilanz) {
+TBefund TUebung::nimmVerbindung(std::string_view eingabe, TBilanz& bilanz) {
     if (const auto plaetze = leseVerbindung(eingabe))
-        return verbinde(plaetze->first, plaetze->second, bilanz);
+        return nimmVerbindung(plaetze->first, plaetze->second, bilanz);
     TBefundVerbinden f;
     f.pruefung = TBefundVerbinden::Pruefung::Unlesbar;
     f.eingabe = platform::zitat(eingabe);
     return TBefund{f, {}};
 }
 
-bool TUebung::rueckgaengig() {
+bool TUebung::nimmZurueck() {
     return bau_ && bau_->rueckgaengig();
 }
 

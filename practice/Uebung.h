@@ -33,12 +33,12 @@ class TUebung {
     TBefund pruefe(const TAntwort& antwort, TBilanz& bilanz);
     // One merge of the work list; the last one finishes the tree and says
     // what "Prüfen" would say.
-    TBefund verbinde(int platzA, int platzB, TBilanz& bilanz);
+    TBefund nimmVerbindung(int platzA, int platzB, TBilanz& bilanz);
     // A merge as typed: two places, "1 2" or "1,2"; anything else is
     // "nicht zwei Nummern" and changes nothing.
-    TBefund verbinde(std::string_view eingabe, TBilanz& bilanz);
+    TBefund nimmVerbindung(std::string_view eingabe, TBilanz& bilanz);
     // Takes back the last merge; false when there is none.
-    bool rueckgaengig();
+    bool nimmZurueck();
     // A solution looked at before the first check counts as not solved.
     void loesungGezeigt(TBilanz& bilanz);
 

@@ -101,6 +101,7 @@ TForm1::TForm1(TDesktop* desktop, QWidget* parent) : QMainWindow(parent), deskto
     createControls();
     aktualisiereBefehle();
     connectHandlers();
+    richteZugangEin();
     move(140, 107);
     resize(kClientBreite, kClientHoehe + MainMenu->sizeHint().height());
     FormCreate();

@@ -124,6 +124,9 @@ class TForm1 : public QMainWindow {
     void createMenu();
     void createControls();
     void connectHandlers();
+    // Keys for the buttons, the focus walk and the names for a screen reader.
+    void richteZugangEin();
+    void richteTastaturEin();
     void setDecodierenSpeichernEnabled(bool aktiv);
     // Every rule for enabling a command, in one place.
     void aktualisiereBefehle();

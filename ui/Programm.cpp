@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Programm.h"
 
+#include "ui/desktop/SkalierungsMenue.h"
+
 #include "practice/Aufgabe.h"
 #include "ui/Bauteile.h"
 #include "ui/Fehlerbericht.h"
-#include "ui/Zugang.h"
 #include "ui/desktop/EchterDesktop.h"
 #include "ui/gemeinsam/Dateiablage.h"
 #include "ui/gemeinsam/EingabeMemo.h"
@@ -54,7 +55,6 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellu
     Form1->setLehrFenster(Codebaum.get(), Codetabelle.get());
     Form1->setHilfefenster(Hilfefenster.get());
     verbindeFenster();
-    richteZugangEin(*this);
     Desktop->setEinstellungen(Einstellungen.get());
     if (const auto prozent = Einstellungen->skalierung())
         Skalierung->setze(*prozent);
@@ -111,7 +111,7 @@ void TProgramm::verbindeFenster() {
 // Every window follows the one scale and stands where it stood; a window
 // added to the program joins with one more line here.
 void TProgramm::meldeFensterAn() {
-    Skalierung->erzeugeMenue(Form1->MainMenu, Form1->Info);
+    ansichtsMenue(*Skalierung, Form1->MainMenu, Form1->Info);
     melde(Form1.get());
     melde(Form2.get());
     melde(AboutBox.get());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/UnitAbout.h"
+#include "ui/Zugang.h"
 
 #include "ui/Bauteile.h"
 #include "ui/Schrift.h"
@@ -74,6 +75,10 @@ TAboutBox::TAboutBox(TDesktop* desktop)
     connect(BitBtnSchliessen, &QPushButton::clicked, this, &QWidget::close);
     connect(ButtonWebseite, &QPushButton::clicked, this, &TAboutBox::ButtonWebseiteClick);
     connect(ButtonMail, &QPushButton::clicked, this, &TAboutBox::ButtonMailClick);
+
+    benenne(ProgramIcon, tr("Bild von Bitwerk"));
+    benenne(ButtonWebseite, ButtonWebseite->text(), tr("Öffnet die Webseite im Browser."));
+    benenne(ButtonMail, ButtonMail->text(), tr("Öffnet eine neue E-Mail an diese Adresse."));
 }
 
 TAboutBox::~TAboutBox() = default;

@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reaching every control without a mouse and with a screen reader: a key
-// for each button of the main window, named in its tooltip; Ctrl+Tab out of
-// the input memo, which keeps Tab for typing; accessible names and
-// descriptions; Escape closes the secondary windows.
+// Helpers for reaching every control without a mouse and with a screen
+// reader. Each window names its own controls, sets its own tab order and
+// closes on Escape with these; none of them knows another window.
 #pragma once
 
 #include <QString>
 
-struct TCodebaum;
-struct TProgramm;
-class TForm1;
+#include <initializer_list>
 
-// The main window's keys.
-void richteTastaturEin(TForm1& form1);
+class QAbstractButton;
+class QWidget;
 
-// Everything above for all windows of the program; called once they exist.
-void richteZugangEin(TProgramm& programm);
+// An accessible name, and a description where one is given.
+void benenne(QWidget* bauteil, const QString& name, const QString& beschreibung = {});
 
-// The code tree as text for a screen reader: each leaf's character, code
-// word and, when known, its frequency.
-QString baumAlsText(const TCodebaum& baum);
+// A label names the control it stands for, as a screen reader expects; its
+// "&" and its colon are not part of the name. Controls named already keep
+// their names.
+void benenneNachEtiketten(QWidget& fenster);
+
+// Escape closes a secondary window, as it does a dialog.
+void schliesseMitEscape(QWidget& fenster);
+
+// Marks the first of these letters in the text as its Alt letter; a text
+// that holds none of them, or has its Alt letter already, stays.
+QString mitAltBuchstabe(QString text, QChar buchstabe);
+void gibAltBuchstabe(QAbstractButton* knopf, QChar buchstabe);
+
+// The controls in the order Tab walks them; those left out as nullptr are
+// skipped.
+void setzeTabFolge(std::initializer_list<QWidget*> folge);

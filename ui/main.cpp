@@ -4,7 +4,7 @@
 #include "teaching/Texte.h"
 #include "ui/Programm.h"
 #include "ui/arbeitsblatt/BlattBefehl.h"
-#include "ui/desktop/Skalierung.h"
+#include "ui/desktop/SkalierungsOption.h"
 #include "ui/desktop/Uebersetzung.h"
 #include "ui/gemeinsam/Bilder.h"
 

@@ -3,6 +3,7 @@
 // together, and a change of scale loses nothing.
 #include "ui/desktop/Skalierung.h"
 #include "tests/ui/UiTestUmgebung.h"
+#include "ui/desktop/SkalierungsOption.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
 #include "ui/gemeinsam/EingabeMemo.h"
 #include "ui/gemeinsam/StringGrid.h"

@@ -281,8 +281,9 @@ class HilfeFenster : public ::testing::Test {
 TEST_F(HilfeFenster, isNamedAndTitledAsHelp) {
     EXPECT_EQ(fenster.objectName(), QStringLiteral("FormHilfe"));
     EXPECT_TRUE(fenster.windowTitle().contains(QStringLiteral("Hilfe")));
-    EXPECT_EQ(zurueck->text(), QStringLiteral("Zurück"));
-    EXPECT_EQ(vor->text(), QStringLiteral("Vor"));
+    // With their Alt letters, which the window gives itself.
+    EXPECT_EQ(zurueck->text(), QStringLiteral("&Zurück"));
+    EXPECT_EQ(vor->text(), QStringLiteral("&Vor"));
     EXPECT_EQ(seite(fenster), QStringLiteral("index.html"));
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Huffman-Codierung")));
 }

@@ -217,12 +217,8 @@ void TSkalierung::melde(QWidget* fenster) {
 }
 
 void TSkalierung::setze(int prozent) {
-    if (!istStufe(prozent) || prozent == prozent_) {
-        if (stufenGruppe_)
-            for (QAction* a : stufenGruppe_->actions())
-                a->setChecked(a->data().toInt() == prozent_);
+    if (!istStufe(prozent) || prozent == prozent_)
         return;
-    }
     const double alt = faktor();
     prozent_ = prozent;
     for (const auto& f : fenster_)
@@ -232,9 +228,6 @@ void TSkalierung::setze(int prozent) {
     // application's font; after the windows, whose tables read their sizes
     // at the old fonts.
     QApplication::setFont(skaliert(anwendungsSchrift_, faktor()));
-    if (stufenGruppe_)
-        for (QAction* a : stufenGruppe_->actions())
-            a->setChecked(a->data().toInt() == prozent_);
     emit geaendert(prozent_);
 }
 
@@ -364,93 +357,4 @@ void TSkalierung::anwenden(TFenster& f, double alt, double neu) {
     for (auto& [teiler, groessen] : teilungen)
         teiler->setSizes(groessen);
     f.zuletzt = fenster.size();
-}
-
-QMenu* TSkalierung::erzeugeMenue(QMenuBar* leiste, QAction* vor) {
-    auto* menue = new QMenu(tr("&Ansicht"), leiste);
-    menue->setObjectName(QStringLiteral("Ansicht"));
-    menue->menuAction()->setObjectName(QStringLiteral("Ansicht"));
-    leiste->insertMenu(vor, menue);
-
-    stufenGruppe_ = new QActionGroup(menue);
-    stufenGruppe_->setExclusive(true);
-    for (int stufe : kStufen) {
-        QAction* aktion = menue->addAction(tr("%1 %").arg(stufe));
-        aktion->setObjectName(QStringLiteral("Skalierung%1").arg(stufe));
-        aktion->setCheckable(true);
-        aktion->setData(stufe);
-        aktion->setChecked(stufe == prozent_);
-        stufenGruppe_->addAction(aktion);
-    }
-    connect(stufenGruppe_, &QActionGroup::triggered, this,
-            [this](QAction* aktion) { setze(aktion->data().toInt()); });
-    menue->addSeparator();
-
-    const auto befehl = [this, menue](const char* name, const QString& text,
-                                      QList<QKeySequence> tasten, void (TSkalierung::*was)()) {
-        QAction* aktion = menue->addAction(text);
-        aktion->setObjectName(QString::fromLatin1(name));
-        // The platform's zoom keys and the plain ones, each once.
-        QList<QKeySequence> eindeutig;
-        for (const QKeySequence& t : tasten)
-            if (!t.isEmpty() && !eindeutig.contains(t))
-                eindeutig.push_back(t);
-        aktion->setShortcuts(eindeutig);
-        aktion->setShortcutContext(Qt::ApplicationShortcut);
-        connect(aktion, &QAction::triggered, this, was);
-        return aktion;
-    };
-    befehl("AnsichtGroesser", tr("Größer"),
-           {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(QKeySequence::ZoomIn)},
-           &TSkalierung::groesser);
-    befehl("AnsichtKleiner", tr("Kleiner"),
-           {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(QKeySequence::ZoomOut)},
-           &TSkalierung::kleiner);
-    befehl("AnsichtNormal", tr("Normalgröße"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-           &TSkalierung::normal);
-    return menue;
-}
-
-std::optional<int> skalierungAusArgumenten(QStringList& argumente, QString& fehler) {
-    const QString option = QStringLiteral("--skalierung");
-    std::optional<int> ergebnis;
-    for (qsizetype i = 0; i < argumente.size();) {
-        QString wert;
-        if (argumente[i] == option) {
-            if (i + 1 >= argumente.size()) {
-                fehler = QCoreApplication::translate(
-                    "TSkalierung", "Nach --skalierung fehlt die Angabe in Prozent.");
-                argumente.remove(i);
-                return std::nullopt;
-            }
-            wert = argumente[i + 1];
-            argumente.remove(i, 2);
-        } else if (argumente[i].startsWith(option + QLatin1Char('='))) {
-            wert = argumente[i].mid(option.size() + 1);
-            argumente.remove(i);
-        } else {
-            ++i;
-            continue;
-        }
-        QString zahl = wert.trimmed();
-        if (zahl.endsWith(QLatin1Char('%')))
-            zahl.chop(1);
-        bool gelesen = false;
-        const int prozent = zahl.trimmed().toInt(&gelesen);
-        if (!gelesen || !TSkalierung::istStufe(prozent)) {
-            fehler = QCoreApplication::translate(
-                         "TSkalierung", "Die Skalierung „%1“ gibt es nicht. Möglich sind 100, "
-                                        "125, 150, 200, 250 und 300 Prozent.")
-                         .arg(wert);
-            return std::nullopt;
-        }
-        ergebnis = prozent;
-    }
-    return ergebnis;
-}
-
-QString skalierungHilfe() {
-    return QCoreApplication::translate(
-        "TSkalierung", "  --skalierung PROZENT      zeigt alle Fenster in dieser Größe: 100, "
-                       "125, 150, 200, 250 oder 300 Prozent");
 }

@@ -8,18 +8,10 @@
 
 #include <QFont>
 #include <QObject>
-#include <QPointer>
-#include <QStringList>
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <vector>
-
-class QAction;
-class QActionGroup;
-class QMenu;
-class QMenuBar;
 
 class QWidget;
 
@@ -60,10 +52,6 @@ class TSkalierung : public QObject {
     void kleiner();
     void normal();
 
-    // The menu "&Ansicht", put into the bar before the command vor. Its
-    // three shortcuts work from every window of the program.
-    QMenu* erzeugeMenue(QMenuBar* leiste, QAction* vor);
-
   signals:
     void geaendert(int prozent);
 
@@ -75,13 +63,4 @@ class TSkalierung : public QObject {
     int prozent_ = 100;
     QFont anwendungsSchrift_;
     std::vector<std::unique_ptr<TFenster>> fenster_;
-    QPointer<QActionGroup> stufenGruppe_;
 };
-
-// "--skalierung PROZENT" on the command line: the percent, or nothing when
-// the option is not there. The option and its value are taken out of the
-// arguments. A value that is no step of the menu gives the German message
-// in fehler.
-std::optional<int> skalierungAusArgumenten(QStringList& argumente, QString& fehler);
-// The line that "--help" shows for it.
-QString skalierungHilfe();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/hilfe/Hilfefenster.h"
+#include "ui/Zugang.h"
 
 #include "ui/Bauteile.h"
 
@@ -34,7 +35,7 @@ const QString kStartseite = QStringLiteral("qrc:/hilfe/index.html");
 THilfefenster::THilfefenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     ladeHilfeSeiten();
     setObjectName(QStringLiteral("FormHilfe"));
-    setWindowTitle(QStringLiteral("Bitwerk-Hilfe"));
+    setWindowTitle(tr("Bitwerk-Hilfe"));
     resize(780, 540);
 
     ListInhalt = new QListWidget;
@@ -47,11 +48,11 @@ THilfefenster::THilfefenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     teiler->addWidget(BrowserSeite);
     teiler->setStretchFactor(1, 1);
 
-    ButtonZurueck = new QPushButton(QStringLiteral("Zurück"));
+    ButtonZurueck = new QPushButton(tr("Zurück"));
     ButtonZurueck->setObjectName(QStringLiteral("ButtonZurueck"));
-    ButtonVor = new QPushButton(QStringLiteral("Vor"));
+    ButtonVor = new QPushButton(tr("Vor"));
     ButtonVor->setObjectName(QStringLiteral("ButtonVor"));
-    ButtonSchliessen = new QPushButton(QStringLiteral("&Schließen"));
+    ButtonSchliessen = new QPushButton(tr("&Schließen"));
     ButtonSchliessen->setObjectName(QStringLiteral("ButtonSchliessen"));
     for (QPushButton* knopf : {ButtonZurueck, ButtonVor, ButtonSchliessen}) {
         knopf->setAutoDefault(false);
@@ -96,6 +97,12 @@ THilfefenster::THilfefenster(QWidget* parent) : QWidget(parent, Qt::Window) {
         std::max(170, ListInhalt->sizeHintForColumn(0) + 2 * ListInhalt->frameWidth() + 6);
     teiler->setSizes({inhaltBreite, 780 - inhaltBreite});
     BrowserSeite->setSource(QUrl(kStartseite));
+
+    benenne(ListInhalt, tr("Inhalt"));
+    benenne(BrowserSeite, tr("Hilfeseite"));
+    gibAltBuchstabe(ButtonZurueck, QLatin1Char('Z'));
+    gibAltBuchstabe(ButtonVor, QLatin1Char('V'));
+    schliesseMitEscape(*this);
 }
 
 void THilfefenster::zeige() {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/lehre/Codebaum.h"
+#include "ui/Zugang.h"
 
 #include "coder/Huffman.h"
 #include "teaching/Codetabelle.h"
 #include "teaching/Zahlen.h"
 #include "ui/Bauteile.h"
 #include "ui/Fehlerbericht.h"
-#include "ui/Zugang.h"
 #include "ui/desktop/Desktop.h"
 #include "ui/gemeinsam/Baumbild.h"
 #include "ui/gemeinsam/Bildexport.h"
@@ -91,6 +91,34 @@ class TBaumAnsicht : public TEingepassteAnsicht {
     }
 };
 
+// The code tree as text for a screen reader: each leaf's character, code
+// word and, when known, its frequency.
+QString baumAlsText(const TCodebaum& baum) {
+    if (baum.leer())
+        return FormCodebaum::tr("Kein Codebaum vorhanden.");
+    // A damaged tree may hold thousands of leaves; a reader stops long before.
+    constexpr std::size_t kHoechstens = 300;
+    const bool haeufigkeiten = baum.knoten.front().h != 0;
+    const TCodeTabelle tabelle = codeTabelle(std::nullopt, baum);
+    QString text = FormCodebaum::tr("Codebaum mit %n Blättern. Codewörter:", nullptr,
+                                    static_cast<int>(tabelle.zeilen.size()));
+    for (std::size_t i = 0; i < tabelle.zeilen.size() && i < kHoechstens; ++i) {
+        const TCodeZeile& zeile = tabelle.zeilen[i];
+        if (zeile.codewort.blatt < 0)
+            continue;
+        const TKnoten& blatt = baum.knoten[static_cast<std::size_t>(zeile.codewort.blatt)];
+        text += (text.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral("; ")) +
+                QStringLiteral("„%1“ %2").arg(baumbild::zeichenText(blatt),
+                                              QString::fromStdString(zeile.codewort.zelle));
+        if (haeufigkeiten)
+            text += FormCodebaum::tr(", %n-mal", nullptr, static_cast<int>(blatt.h));
+    }
+    if (tabelle.zeilen.size() > kHoechstens)
+        text += FormCodebaum::tr("; und %n weitere", nullptr,
+                                 static_cast<int>(tabelle.zeilen.size() - kHoechstens));
+    return text + QLatin1Char('.');
+}
+
 } // namespace
 
 FormCodebaum::FormCodebaum(TDesktop* desktop, std::function<const Tkomprimierung*()> coder,
@@ -100,6 +128,20 @@ FormCodebaum::FormCodebaum(TDesktop* desktop, std::function<const Tkomprimierung
     setWindowTitle(QStringLiteral("Codebaum"));
     erzeugeSteuerelemente();
     resize(900, 600);
+    richteZugangEin();
+}
+
+void FormCodebaum::richteZugangEin() {
+    benenne(AnsichtBaum, tr("Codebaum"));
+    AnsichtBaum->setAccessibleDescription(baumAlsText(baum_));
+    benenne(ButtonVergroessern, tr("Vergrößern"));
+    benenne(ButtonVerkleinern, tr("Verkleinern"));
+    // Tab walks the tool bar from left to right, then the tree.
+    setzeTabFolge(
+        {ButtonVergroessern, ButtonVerkleinern, ButtonEinpassen, ButtonBildSpeichern, AnsichtBaum});
+    gibAltBuchstabe(ButtonEinpassen, QLatin1Char('E'));
+    gibAltBuchstabe(ButtonBildSpeichern, QLatin1Char('S'));
+    schliesseMitEscape(*this);
 }
 
 FormCodebaum::~FormCodebaum() = default;

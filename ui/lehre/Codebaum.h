@@ -58,6 +58,7 @@ class FormCodebaum : public QWidget {
 
   private:
     void erzeugeSteuerelemente();
+    void richteZugangEin();
     void zoomen(double faktor);
     void einpassen();
     void bildSpeichern();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/lehre/Codetabelle.h"
+#include "ui/Zugang.h"
 
 #include "coder/Huffman.h"
 #include "teaching/Csv.h"
@@ -103,6 +104,14 @@ FormCodetabelle::FormCodetabelle(TDesktop* desktop, std::function<const Tkomprim
     setWindowTitle(QStringLiteral("Codetabelle"));
     erzeugeSteuerelemente();
     resize(820, 720);
+    benenne(TabelleCodes, tr("Codetabelle"),
+            tr("Jedes Zeichen, das vorkam, mit seiner Häufigkeit und seinem Codewort."));
+    benenneNachEtiketten(*this);
+    gibAltBuchstabe(ButtonCsvSpeichern, QLatin1Char('C'));
+    // Tab leaves the table, as it leaves the frequency grids; the arrow keys
+    // walk its cells. Otherwise Tab never reaches the figures below it.
+    TabelleCodes->setTabKeyNavigation(false);
+    schliesseMitEscape(*this);
 }
 
 FormCodetabelle::~FormCodetabelle() = default;

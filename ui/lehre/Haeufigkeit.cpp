@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/lehre/Haeufigkeit.h"
+#include "ui/Zugang.h"
 
 #include "coder/Huffman.h"
 #include "ui/Bauteile.h"
@@ -12,7 +13,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -61,6 +64,14 @@ TForm2::TForm2(TCoderQuelle coder) : QWidget(nullptr, Qt::Window), coder_(std::m
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm2::aktivesFensterGewechselt);
     move(192, 107);
     resize(753, 452);
+    // A grid takes the name of the label above it.
+    for (const auto& [grid, etikett] :
+         {std::pair{StringGrid1, Label1}, std::pair{StringGrid2, Label2},
+          std::pair{StringGrid3, Label3}})
+        benenne(grid, etikett->text(),
+                tr("Je Zeichen seine Häufigkeit und sein Code; die Pfeiltasten gehen von Zelle zu "
+                   "Zelle, Tab zum nächsten Feld."));
+    schliesseMitEscape(*this);
 }
 
 TForm2::~TForm2() = default;

@@ -2,38 +2,12 @@
 #include "ui/uebung/AntwortSeite.h"
 
 #include "ui/gemeinsam/Farben.h"
-#include "ui/uebung/SeiteAuswahl.h"
-#include "ui/uebung/SeiteCodewoerter.h"
-#include "ui/uebung/SeiteVerbinden.h"
-#include "ui/uebung/SeitenFelder.h"
 
 bool TAntwortSeite::markiere(const TMarke&) {
     return false;
 }
 
 void TAntwortSeite::entferneMarken() {}
-
-TAntwortSeite* neueAntwortSeite(TAntwortForm form, QWidget* eltern) {
-    switch (form) {
-    case TAntwortForm::Verbinden:
-        return new TAntwortseiteVerbinden(eltern);
-    case TAntwortForm::Codewoerter:
-        return new TAntwortseiteCodewoerter(eltern);
-    case TAntwortForm::Bits:
-        return new TAntwortseiteBits(eltern);
-    case TAntwortForm::Text:
-        return new TAntwortseiteText(eltern);
-    case TAntwortForm::Kennzahlen:
-        return new TAntwortseiteKennzahlen(eltern);
-    case TAntwortForm::Praefix:
-        return new TAntwortseitePraefix(eltern);
-    case TAntwortForm::Auswahl:
-        return new TAntwortseiteAuswahl(eltern);
-    case TAntwortForm::Packen:
-        return new TAntwortseitePacken(eltern);
-    }
-    return nullptr;
-}
 
 QColor markenFarbe() {
     return farben::kAktuell;

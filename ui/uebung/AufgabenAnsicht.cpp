@@ -46,7 +46,7 @@ TAufgabenAnsicht::TAufgabenAnsicht(QWidget* eltern)
     AnsichtBild->setObjectName(QStringLiteral("AnsichtBild"));
     AnsichtBild->setRenderHint(QPainter::Antialiasing);
     AnsichtBild->setFocusPolicy(Qt::NoFocus);
-    AnsichtBild->platzGeklickt = [this](int platz) { emit platzGeklickt(platz); };
+    AnsichtBild->beiKlick = [this](int platz) { emit platzGeklickt(platz); };
 
     auto* mitte = new QHBoxLayout;
     mitte->addWidget(TabelleAufgabe, 0);

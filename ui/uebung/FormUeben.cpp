@@ -350,7 +350,7 @@ void FormUeben::aktualisiereBilanz() {
 // ------------------------------------------------------------- Baum bauen
 
 void FormUeben::verbindenEingegeben(const QString& eingabe) {
-    const TBefund befund = uebung_->verbinde(eingabe.toStdString(), bilanz_);
+    const TBefund befund = uebung_->nimmVerbindung(eingabe.toStdString(), bilanz_);
     const auto& f = std::get<TBefundVerbinden>(befund.fakten);
     if (f.pruefung != TBefundVerbinden::Pruefung::Unlesbar)
         seiteVerbinden_->leereEingabe();
@@ -381,7 +381,7 @@ void FormUeben::platzGeklickt(int platz) {
 }
 
 void FormUeben::verbinde(int platzA, int platzB) {
-    const TBefund befund = uebung_->verbinde(platzA, platzB, bilanz_);
+    const TBefund befund = uebung_->nimmVerbindung(platzA, platzB, bilanz_);
     nachVerbindung();
     zeigeBefund(befund);
 }
@@ -393,7 +393,7 @@ void FormUeben::nachVerbindung() {
 }
 
 void FormUeben::rueckgaengig() {
-    if (!uebung_->rueckgaengig())
+    if (!uebung_->nimmZurueck())
         return;
     ersterPlatz_.reset();
     ansicht_->zeichneBild(uebung_->bau());

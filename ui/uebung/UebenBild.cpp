@@ -30,12 +30,12 @@ TUebenAnsicht::TUebenAnsicht(QGraphicsScene* szene, QWidget* eltern)
     : TEingepassteAnsicht(szene, eltern, kEingepasstHoechstens) {}
 
 void TUebenAnsicht::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && platzGeklickt) {
+    if (event->button() == Qt::LeftButton && beiKlick) {
         for (QGraphicsItem* item = itemAt(event->position().toPoint()); item != nullptr;
              item = item->parentItem()) {
             const QVariant platz = item->data(kPlatzSchluessel);
             if (platz.isValid()) {
-                platzGeklickt(platz.toInt());
+                beiKlick(platz.toInt());
                 event->accept();
                 return;
             }

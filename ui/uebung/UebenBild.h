@@ -24,7 +24,7 @@ class TUebenAnsicht : public TEingepassteAnsicht {
     Q_OBJECT
   public:
     TUebenAnsicht(QGraphicsScene* szene, QWidget* eltern);
-    std::function<void(int)> platzGeklickt;
+    std::function<void(int)> beiKlick;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -41,6 +41,7 @@ class FormSchritte : public QWidget {
     const TDekodierung& dekodierung() const { return SeiteDekodieren->dekodierung(); }
 
   private:
+    void richteZugangEin();
     // The encoding's lines and codes, which the pages read.
     TZeilen eingabe_;
     TcodierTabelle codes_;

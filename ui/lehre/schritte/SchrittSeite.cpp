@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/lehre/schritte/SchrittSeite.h"
 
+#include "ui/Zugang.h"
+#include "ui/gemeinsam/EingepassteAnsicht.h"
+
 #include "ui/Bauteile.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,20 +29,19 @@ TSchrittSeite::TSchrittSeite(QWidget* parent) : QWidget(parent) {
         b->setMinimumWidth(56);
         return b;
     };
-    BtnErster = knopf("BtnErster", QStringLiteral("|<"), QStringLiteral("Zum ersten Schritt"));
-    BtnZurueck = knopf("BtnZurueck", QStringLiteral("<"), QStringLiteral("Einen Schritt zurück"));
-    BtnVor = knopf("BtnVor", QStringLiteral(">"), QStringLiteral("Einen Schritt vor"));
-    BtnLetzter = knopf("BtnLetzter", QStringLiteral(">|"), QStringLiteral("Zum letzten Schritt"));
-    BtnAbspielen = knopf("BtnAbspielen", QStringLiteral("Abspielen"),
-                         QStringLiteral("Die Schritte nacheinander zeigen"));
+    BtnErster = knopf("BtnErster", QStringLiteral("|<"), tr("Zum ersten Schritt"));
+    BtnZurueck = knopf("BtnZurueck", QStringLiteral("<"), tr("Einen Schritt zurück"));
+    BtnVor = knopf("BtnVor", QStringLiteral(">"), tr("Einen Schritt vor"));
+    BtnLetzter = knopf("BtnLetzter", QStringLiteral(">|"), tr("Zum letzten Schritt"));
+    BtnAbspielen = knopf("BtnAbspielen", tr("Abspielen"), tr("Die Schritte nacheinander zeigen"));
     BtnAbspielen->setMinimumWidth(110);
     Tempo = new QSlider(Qt::Horizontal, this);
     Tempo->setObjectName(QStringLiteral("Tempo"));
     Tempo->setRange(1, 10);
     Tempo->setValue(kTempoStandard);
-    Tempo->setToolTip(QStringLiteral("Schritte je Sekunde beim Abspielen"));
+    Tempo->setToolTip(tr("Schritte je Sekunde beim Abspielen"));
     Tempo->setMaximumWidth(160);
-    auto* tempoText = new QLabel(QStringLiteral("Tempo:"), this);
+    auto* tempoText = new QLabel(tr("Tempo:"), this);
     LabelSchritt = new QLabel(this);
     LabelSchritt->setObjectName(QStringLiteral("LabelSchritt"));
     Zeitgeber = new QTimer(this);
@@ -78,7 +83,7 @@ bool TSchrittSeite::spieltAb() const {
 
 void TSchrittSeite::anhalten() {
     Zeitgeber->stop();
-    BtnAbspielen->setText(QStringLiteral("Abspielen"));
+    BtnAbspielen->setText(tr("Abspielen"));
 }
 
 void TSchrittSeite::gehe(void (TSchrittZeiger::*schritt)()) {
@@ -126,4 +131,39 @@ void TSchrittSeite::anzeigen() {
             : QStringLiteral("Schritt %1 von %2").arg(zeiger_.index() + 1).arg(zeiger_.anzahl()));
     if (zeiger_.anzahl() > 0)
         zeige(zeiger_.index());
+}
+
+// Its buttons by what they do, and its picture described by the
+// explanation of the step it shows, whenever that changes.
+void TSchrittSeite::richteZugangEin() {
+    TSchrittSeite& seite = *this;
+    benenne(seite.BtnErster, tr("Erster Schritt"));
+    benenne(seite.BtnZurueck, tr("Schritt zurück"));
+    benenne(seite.BtnVor, tr("Schritt vor"));
+    benenne(seite.BtnLetzter, tr("Letzter Schritt"));
+    benenne(seite.Tempo, tr("Tempo"));
+    for (QListWidget* liste : seite.findChildren<QListWidget*>())
+        benenne(liste, tr("Algorithmus"), tr("Die aktuelle Zeile ist markiert."));
+    QTextBrowser* erklaerung = nullptr;
+    for (QTextBrowser* feld : seite.findChildren<QTextBrowser*>()) {
+        if (feld->objectName().startsWith(QLatin1String("Erklaerung"))) {
+            benenne(feld, tr("Erklärung"));
+            erklaerung = feld;
+        }
+    }
+    benenne(seite.findChild<QTextBrowser*>(QStringLiteral("BildPacken")), tr("Packen der Zeile"));
+    benenne(seite.findChild<QTextBrowser*>(QStringLiteral("BitsDekodieren")),
+            tr("Bits des Zeilenpaars"));
+    benenne(seite.findChild<QComboBox*>(QStringLiteral("AuswahlZeile")), tr("Eingabezeile"));
+    benenne(seite.findChild<QComboBox*>(QStringLiteral("AuswahlPaar")), tr("Gepacktes Zeilenpaar"));
+    for (TEingepassteAnsicht* bild : seite.findChildren<TEingepassteAnsicht*>()) {
+        benenne(bild, tr("Bild des Schritts"));
+        if (!erklaerung)
+            continue;
+        const auto beschreibe = [bild, erklaerung] {
+            bild->setAccessibleDescription(erklaerung->toPlainText());
+        };
+        QObject::connect(erklaerung, &QTextBrowser::textChanged, bild, beschreibe);
+        beschreibe();
+    }
 }

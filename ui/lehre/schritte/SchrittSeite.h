@@ -23,6 +23,8 @@ class TSchrittSeite : public QWidget {
 
     // A new list of steps; the page shows the first.
     void setAnzahl(std::size_t anzahl);
+    // Names its controls for a screen reader, once the page is built.
+    void richteZugangEin();
     std::size_t index() const { return zeiger_.index(); }
     std::size_t anzahl() const { return zeiger_.anzahl(); }
     bool spieltAb() const;
