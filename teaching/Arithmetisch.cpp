@@ -127,29 +127,27 @@ TCodierung codiere(const THaeufigkeiten& haeufigkeit, const TZeilen& zeilen,
     std::uint64_t unten = 0;
     std::uint64_t breite = ~std::uint64_t{0};
     std::uint64_t gezaehlt = 0;
-    for (std::size_t z = 0; z < zeilen.size(); ++z) {
-        for (const char zeichen : zeilen[z]) {
-            const auto c = static_cast<unsigned char>(zeichen);
-            const std::uint64_t davor = modell.vor[c];
-            const std::uint64_t h = modell.vor[c + 1u] - davor;
-            assert(h > 0);
-            const std::uint64_t r = breite / modell.summe;
-            const std::uint64_t neu = unten + r * davor;
-            if (neu < unten)
-                bits.plusEins();
-            unten = neu;
-            breite = r * h;
-            // The zeros that lead the width are settled in every value of
-            // the interval: they leave the window as bits.
-            if (const auto n = static_cast<unsigned>(std::countl_zero(breite)); n > 0) {
-                bits.haengeAn(unten >> (64 - n), n);
-                unten <<= n;
-                breite <<= n;
-            }
-            if (mitSchritten)
-                ergebnis.schritte.push_back(schritt(c, modell, bits, unten, breite));
-            ++gezaehlt;
+    for (const char zeichen : zeilen.alleZeichen()) {
+        const auto c = static_cast<unsigned char>(zeichen);
+        const std::uint64_t davor = modell.vor[c];
+        const std::uint64_t h = modell.vor[c + 1u] - davor;
+        assert(h > 0);
+        const std::uint64_t r = breite / modell.summe;
+        const std::uint64_t neu = unten + r * davor;
+        if (neu < unten)
+            bits.plusEins();
+        unten = neu;
+        breite = r * h;
+        // The zeros that lead the width are settled in every value of
+        // the interval: they leave the window as bits.
+        if (const auto n = static_cast<unsigned>(std::countl_zero(breite)); n > 0) {
+            bits.haengeAn(unten >> (64 - n), n);
+            unten <<= n;
+            breite <<= n;
         }
+        if (mitSchritten)
+            ergebnis.schritte.push_back(schritt(c, modell, bits, unten, breite));
+        ++gezaehlt;
     }
     assert(gezaehlt == modell.summe);
     if (gezaehlt == 0)

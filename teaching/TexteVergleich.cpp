@@ -348,31 +348,33 @@ std::string arithmetischUnbekannt() {
 
 // ---------------------------------------------------------- Befehlszeile
 
-std::string text(TVergleichFehler fehler, std::string_view detail, std::string_view detail2) {
+std::string text(TVergleichFehler fehler, std::string_view detail, std::string_view detail2,
+                 std::string_view detail3) {
     switch (fehler) {
     case TVergleichFehler::KeineDatei:
-        return uebersetze("Vergleich", "Hinter --vergleich fehlt die Textdatei.");
+        return uebersetze("Vergleich", "Nach --vergleich fehlt der Name der Textdatei.");
     case TVergleichFehler::OptionOhneWert:
-        return fuelle(uebersetze("Vergleich", "Hinter %1 fehlt der Wert."), {detail});
+        return fuelle(uebersetze("Vergleich", "Nach %1 fehlt ein Wert."), {detail});
     case TVergleichFehler::UnbekannteOption:
-        return fuelle(uebersetze("Vergleich", "Unbekannte Option %1 (mit --vergleich gibt es "
-                                              "nur --max-laenge)."),
+        return fuelle(uebersetze("Vergleich", "Die Option „%1“ gibt es für den Vergleich nicht; "
+                                              "möglich ist --max-laenge."),
                       {detail});
     case TVergleichFehler::KeineGrenze:
-        return fuelle(uebersetze("Vergleich", "--max-laenge %1: Erwartet wird eine ganze Zahl "
-                                              "von 1 bis 64."),
+        return fuelle(uebersetze("Vergleich", "„%1“ ist keine Länge: Nach --max-laenge steht "
+                                              "eine ganze Zahl von 1 bis 64."),
                       {detail});
     case TVergleichFehler::GrenzeZuKlein:
-        return fuelle(uebersetze("Vergleich", "--max-laenge %1 ist zu klein: Die Zeichen dieses "
-                                              "Textes brauchen Codewörter bis mindestens %2 "
-                                              "Bit."),
-                      {detail, detail2});
+        return fuelle(uebersetze("Vergleich", "--max-laenge %1 ist zu klein: Codewörter bis %1 "
+                                              "Bit unterscheiden höchstens %2 Zeichen, der Text "
+                                              "hat %3 verschiedene."),
+                      {detail, detail2, detail3});
     case TVergleichFehler::NichtLesbar:
-        return fuelle(uebersetze("Vergleich", "Die Datei %1 kann nicht gelesen werden: %2"),
+        return fuelle(uebersetze("Vergleich", "Die Datei „%1“ kann nicht gelesen werden: %2"),
                       {detail, detail2});
     case TVergleichFehler::Nullzeichen:
-        return fuelle(uebersetze("Vergleich", "Zeile %1 der Datei enthält das Nullzeichen; es "
-                                              "kann nicht codiert werden. Es wurde nichts "
+        return fuelle(uebersetze("Vergleich", "Zeile %1 der Datei enthält das Nullzeichen. Eine "
+                                              "Textzeile dieses Programms darf kein Zeichen mit "
+                                              "dem Zeichencode 0 enthalten; es wurde nichts "
                                               "verglichen."),
                       {detail});
     case TVergleichFehler::ZuWenigeZeichen:

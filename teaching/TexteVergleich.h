@@ -92,17 +92,17 @@ std::string arithmetischUnbekannt();
 enum class TVergleichFehler {
     KeineDatei,       // no file named after --vergleich
     OptionOhneWert,   // detail: the option
-    UnbekannteOption, // detail: the option
-    KeineGrenze,      // detail: the value of --max-laenge
-    GrenzeZuKlein,    // detail: the limit, detail2: the least limit
+    UnbekannteOption, // detail: the option as typed
+    KeineGrenze,      // detail: the value of --max-laenge as typed
+    GrenzeZuKlein,    // detail: the limit, detail2: 2^limit, detail3: the characters
     NichtLesbar,      // detail: the file, detail2: the cause
-    Nullzeichen,      // detail: the line
+    Nullzeichen,      // detail: the line's number
     ZuWenigeZeichen,
 };
 
 // The message for an error, without the program's name.
 std::string text(TVergleichFehler fehler, std::string_view detail = {},
-                 std::string_view detail2 = {});
+                 std::string_view detail2 = {}, std::string_view detail3 = {});
 
 // The options for --help, one line each.
 std::vector<std::string> vergleichHilfe();

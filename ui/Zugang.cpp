@@ -9,6 +9,7 @@
 #include "ui/gemeinsam/EingabeMemo.h"
 #include "ui/gemeinsam/EingepassteAnsicht.h"
 #include "ui/gemeinsam/StringGrid.h"
+#include "ui/lehre/vergleich/Balkendiagramm.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -107,6 +108,19 @@ void benenneCodebaum(FormCodebaum& f) {
 void benenneCodetabelle(FormCodetabelle& f) {
     benenne(f.TabelleCodes, Zugang::tr("Codetabelle"),
             Zugang::tr("Jedes Zeichen, das vorkam, mit seiner Häufigkeit und seinem Codewort."));
+    benenneNachEtiketten(f);
+}
+
+void benenneVergleich(FormVergleich& f) {
+    benenne(f.TabelleVerfahren, Zugang::tr("Verfahren"),
+            Zugang::tr("Je Verfahren die Bits des ganzen Textes, die Bits je Zeichen, die "
+                       "Effizienz und die Bits für den Code."));
+    // The chart describes its bars itself.
+    benenne(f.DiagrammBits, Zugang::tr("Balkendiagramm der Bits gesamt"));
+    benenne(f.TabelleWoerter, Zugang::tr("Codewörter des gewählten Verfahrens"));
+    benenne(f.BrowserKanonisch, Zugang::tr("Kanonischer Code"));
+    benenne(f.BrowserArithmetisch, Zugang::tr("Arithmetische Codierung"));
+    benenne(f.Seiten, Zugang::tr("Einzelheiten zum gewählten Verfahren"));
     benenneNachEtiketten(f);
 }
 
@@ -337,6 +351,7 @@ void richteZugangEin(TProgramm& programm) {
     benenneCodebaum(*programm.Codebaum);
     benenneCodetabelle(*programm.Codetabelle);
     benenneSchritte(*programm.Schritte);
+    benenneVergleich(*programm.Vergleich);
     benenneHilfe(*programm.Hilfefenster);
     benenneUeben(*programm.Ueben);
 
@@ -351,6 +366,6 @@ void richteZugangEin(TProgramm& programm) {
     // The About box is a dialog, which closes on Escape by itself.
     for (QWidget* fenster : std::initializer_list<QWidget*>{
              programm.Form2.get(), programm.Codebaum.get(), programm.Codetabelle.get(),
-             programm.Schritte.get(), programm.Hilfefenster.get()})
+             programm.Vergleich.get(), programm.Schritte.get(), programm.Hilfefenster.get()})
         schliesseMitEscape(*fenster);
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bitwerk: a teaching tool for Huffman coding.
 #include "teaching/Texte.h"
+#include "teaching/TexteVergleich.h"
 #include "ui/Programm.h"
 #include "ui/arbeitsblatt/BlattBefehl.h"
 #include "ui/desktop/Skalierung.h"
 #include "ui/desktop/Uebersetzung.h"
 #include "ui/gemeinsam/Bilder.h"
+#include "ui/lehre/vergleich/VergleichBefehl.h"
 
 #include <QApplication>
 
@@ -35,6 +37,8 @@ void zeigeAufruf() {
         skalierungHilfe().toLocal8Bit().constData());
     for (const std::string& zeile : blattHilfe())
         std::printf("%s\n", zeile.c_str());
+    for (const std::string& zeile : vergleichHilfe())
+        std::printf("%s\n", zeile.c_str());
 }
 
 } // namespace
@@ -46,6 +50,8 @@ int main(int argc, char* argv[]) {
     }
     if (arbeitsblatt::verlangt(argc, argv))
         return arbeitsblatt::ohneFenster(argc, argv);
+    if (vergleich::verlangt(argc, argv))
+        return vergleich::ohneFenster(argc, argv);
     QApplication app(argc, argv);
     ladeDeutscheTexte(app);
     QApplication::setApplicationName(QStringLiteral("Bitwerk"));

@@ -54,10 +54,11 @@ TEST(TexteVergleich, tableLinesOfAWorkedExample) {
 TEST(TexteVergleich, messagesNameWhatWasWrong) {
     EXPECT_NE(text(TVergleichFehler::UnbekannteOption, "--xyz").find("--xyz"), std::string::npos);
     EXPECT_NE(text(TVergleichFehler::KeineGrenze, "zwei").find("zwei"), std::string::npos);
-    const std::string klein = text(TVergleichFehler::GrenzeZuKlein, "2", "3");
+    const std::string klein = text(TVergleichFehler::GrenzeZuKlein, "2", "4", "5");
     EXPECT_NE(klein.find("--max-laenge 2"), std::string::npos);
-    EXPECT_NE(klein.find("3 Bit"), std::string::npos);
-    const std::string datei = text(TVergleichFehler::NichtLesbar, "„a.txt“", "Datei fehlt");
+    EXPECT_NE(klein.find("höchstens 4 Zeichen"), std::string::npos);
+    EXPECT_NE(klein.find("5 verschiedene"), std::string::npos);
+    const std::string datei = text(TVergleichFehler::NichtLesbar, "a.txt", "Datei fehlt");
     EXPECT_NE(datei.find("„a.txt“"), std::string::npos);
     EXPECT_NE(datei.find("Datei fehlt"), std::string::npos);
     EXPECT_EQ(vergleichHilfe().size(), 2u);
