@@ -226,8 +226,8 @@ std::string kanonischSchrittErster() {
 }
 
 std::string kanonischErsterFormel() {
-    return uebersetze("Vergleich", "erstes(L) = (erstes(L − 1) + Anzahl(L − 1)) · 2, "
-                                   "beginnend mit 0");
+    return uebersetze("Vergleich", "erstes(l) = (erstes(l − 1) + Anzahl(l − 1)) · 2, mit "
+                                   "erstes(0) = 0 und Anzahl(0) = 0");
 }
 
 std::string kanonischSchrittWoerter() {
@@ -282,6 +282,12 @@ std::vector<std::string> laengencodeSpalten() {
             uebersetze("Vergleich", "Länge"), uebersetze("Vergleich", "Codewort")};
 }
 
+std::string laengencodeReihenfolge() {
+    return uebersetze("Vergleich", "Die Längen des Symbolcodes, in der Reihenfolge, in der "
+                                   "DEFLATE sie zu je 3 Bit speichert, bis zur letzten, die nicht "
+                                   "0 ist:");
+}
+
 std::string gespeichertSumme(const kanonisch::TDeflateForm& form) {
     return fuelle(
         uebersetze("Vergleich", "Zusammen %1 Bit: %2 Bit für die Zahl der Längen (%3), %4 Bit für "
@@ -308,15 +314,18 @@ std::string arithmetischErklaerung() {
     return uebersetze("Vergleich",
                       "Das Intervall beginnt als [0; 1). Jedes Zeichen behält davon nur seinen "
                       "Anteil: so viel, wie das Zeichen vom Text ausmacht, an der Stelle der "
-                      "Zeichen mit kleinerem Code. Die Grenzen stehen als Dualbrüche da; die "
-                      "fett gesetzten Stellen haben alle Zahlen im Intervall gemeinsam, sie "
-                      "stehen fest. Am Ende schreibt der Codierer die kürzesten Bits, deren "
-                      "Zahlen alle im Intervall liegen. Er rechnet mit ganzen Zahlen, daher "
-                      "weichen die Grenzen in den letzten Stellen vom genauen Anteil ab.");
+                      "Zeichen mit kleinerem Code. Die Zahlen stehen als Dualbrüche da. Die "
+                      "Stellen, die alle Zahlen im Intervall gemeinsam haben, stehen fest; die "
+                      "Grenzen zeigen die nächsten Stellen danach. Am Ende schreibt der Codierer "
+                      "die kürzesten Bits, deren Zahlen alle im Intervall liegen. Er rechnet mit "
+                      "ganzen Zahlen, daher weichen die Grenzen in den letzten Stellen vom genauen "
+                      "Anteil ab.");
 }
 
 std::vector<std::string> arithmetischSpalten() {
-    return {uebersetze("Vergleich", "Zeichen"), uebersetze("Vergleich", "Anteil"),
+    return {uebersetze("Vergleich", "Zeichen"),
+            uebersetze("Vergleich", "Anteil"),
+            uebersetze("Vergleich", "feste Stellen"),
             uebersetze("Vergleich", "untere Grenze"),
             uebersetze("Vergleich", "obere Grenze (letzte Zahl darin)"),
             uebersetze("Vergleich", "Bits bisher (−log₂ Breite)")};

@@ -68,6 +68,8 @@ std::string symbolBedeutung(const kanonisch::TLaengenSymbol& symbol, std::uint32
 std::string laengencodeTitel();
 // Symbol, count, length, word.
 std::vector<std::string> laengencodeSpalten();
+// The lengths of the code-length code in their stored order.
+std::string laengencodeReihenfolge();
 // The sum of the stored form, part by part.
 std::string gespeichertSumme(const kanonisch::TDeflateForm& form);
 // The same code as the .hfm file's tree.

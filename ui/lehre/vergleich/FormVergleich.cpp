@@ -97,6 +97,10 @@ void FormVergleich::erzeugeSteuerelemente() {
     TabelleVerfahren->setTabKeyNavigation(false);
     TabelleVerfahren->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     TabelleVerfahren->horizontalHeader()->setStretchLastSection(true);
+    // As high as its nine rows, so that the pages below get the rest.
+    TabelleVerfahren->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    TabelleVerfahren->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TabelleVerfahren->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     TabelleVerfahren->setToolTip(tr("Ein Klick auf eine Zeile zeigt unten ihre Codewörter."));
 
     DiagrammBits = new TBalkendiagramm(this);
@@ -126,7 +130,6 @@ void FormVergleich::erzeugeSteuerelemente() {
     TabelleWoerter->setSelectionBehavior(QAbstractItemView::SelectRows);
     TabelleWoerter->setTabKeyNavigation(false);
     TabelleWoerter->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TabelleWoerter->horizontalHeader()->setStretchLastSection(true);
     auto* woerterSpalte = new QVBoxLayout(woerter);
     woerterSpalte->addWidget(LabelWoerter);
     woerterSpalte->addWidget(TabelleWoerter, 1);
@@ -155,7 +158,7 @@ void FormVergleich::erzeugeSteuerelemente() {
     teiler->setChildrenCollapsible(false);
     teiler->addWidget(oben);
     teiler->addWidget(Seiten);
-    teiler->setStretchFactor(0, 1);
+    teiler->setStretchFactor(0, 0);
     teiler->setStretchFactor(1, 1);
 
     auto* spalte = new QVBoxLayout(this);

@@ -67,13 +67,17 @@ QString schritteHtml(const kanonisch::TSchritte& s, const TLaengen& laengen) {
     text += QStringLiteral("<p style='%1'>").arg(mono()) + liste.join(QStringLiteral(" · ")) +
             QStringLiteral("</p>");
 
-    text += ueberschrift(kanonischSchrittAnzahl()) + ueberschrift(kanonischSchrittErster()) +
-            QStringLiteral("<p style='%1'>").arg(mono()) + html(kanonischErsterFormel()) +
-            QStringLiteral("</p>");
+    // Steps 2 and 3 share one table.
+    text += QStringLiteral("<h3>") + html(kanonischSchrittAnzahl()) + QStringLiteral("<br>") +
+            html(kanonischSchrittErster()) + QStringLiteral("</h3><p style='%1'>").arg(mono()) +
+            html(kanonischErsterFormel()) + QStringLiteral("</p>");
     QString zeilen = kopf(kanonischAnzahlSpalten());
     for (std::uint32_t l = 1; l <= s.laengste; ++l)
         zeilen += QStringLiteral("<tr>") + zelle(zahl(l)) + zelle(zahl(s.anzahl[l])) +
-                  zelle(s.anzahl[l] > 0 ? binaer(s.erster[l], l) : QStringLiteral("–"), true) +
+                  // A length without words still passes its first word on.
+                  zelle(s.anzahl[l] > 0 ? binaer(s.erster[l], l)
+                                        : QStringLiteral("(%1)").arg(binaer(s.erster[l], l)),
+                        true) +
                   QStringLiteral("</tr>");
     text += tabelle(zeilen);
 
@@ -112,14 +116,17 @@ QString gespeichertHtml(const kanonisch::TDeflateForm& f, std::optional<std::uin
                       zelle(zahl(f.haeufigkeit[sym])) + zelle(zahl(f.codeLaenge[sym])) +
                       zelle(schritte::utf8(f.codeWort[sym]), true) + QStringLiteral("</tr>");
     text += tabelle(zeilen);
-    QStringList reihe;
-    for (std::uint32_t i = 0; i < f.hclen; ++i)
-        reihe << zahl(f.codeLaenge[kanonisch::kReihenfolge[i]]);
-    QStringList ordnung;
-    for (std::uint32_t i = 0; i < f.hclen; ++i)
-        ordnung << zahl(kanonisch::kReihenfolge[i]);
-    text += QStringLiteral("<p style='%1'>").arg(mono()) + ordnung.join(QLatin1Char(' ')) +
-            QStringLiteral("<br>") + reihe.join(QLatin1Char(' ')) + QStringLiteral("</p>");
+    // The stored order, symbols above their lengths.
+    QString symbole = QStringLiteral("<tr><th bgcolor='%1'>%2</th>")
+                          .arg(farben::kGruppe.name(), html(laengencodeSpalten()[0]));
+    QString laengen = QStringLiteral("<tr><th bgcolor='%1'>%2</th>")
+                          .arg(farben::kGruppe.name(), html(laengencodeSpalten()[2]));
+    for (std::uint32_t i = 0; i < f.hclen; ++i) {
+        symbole += zelle(zahl(kanonisch::kReihenfolge[i]));
+        laengen += zelle(zahl(f.codeLaenge[kanonisch::kReihenfolge[i]]));
+    }
+    text += absatz(laengencodeReihenfolge()) +
+            tabelle(symbole + QStringLiteral("</tr>") + laengen + QStringLiteral("</tr>"));
     text += absatz(gespeichertSumme(f));
     if (hfmBits)
         text += absatz(hfmVergleich(*hfmBits, f.bits()));
@@ -128,11 +135,19 @@ QString gespeichertHtml(const kanonisch::TDeflateForm& f, std::optional<std::uin
 
 } // namespace
 
-QString dualbruchHtml(const std::string& ziffern, std::size_t fest) {
+QString festeStellenHtml(const std::string& ziffern, std::size_t fest) {
+    QString text = QStringLiteral("0,<b>");
+    for (std::size_t i = 0; i < fest && i < ziffern.size(); ++i) {
+        if (i > 0 && i % 8 == 0)
+            text += QLatin1Char(' ');
+        text += QLatin1Char(ziffern[i]);
+    }
+    return text + QStringLiteral("</b>");
+}
+
+QString grenzeHtml(const std::string& ziffern, std::size_t fest) {
     const std::size_t ende = std::min(ziffern.size(), fest + kWeitereStellen);
-    QString text = QStringLiteral("0,<b>") +
-                   QString::fromLatin1(ziffern.data(), static_cast<qsizetype>(fest)) +
-                   QStringLiteral("</b>") +
+    QString text = QStringLiteral("…") +
                    QString::fromLatin1(ziffern.data() + fest, static_cast<qsizetype>(ende - fest));
     if (ende < ziffern.size())
         text += QStringLiteral("…");
@@ -168,15 +183,20 @@ QString arithmetischHtml(const TVergleich& v) {
                                absatz(arithmetischNurZahlen(a.zeichen, a.bits.size(), nMalH)));
     text += absatz(arithmetischErklaerung());
     QString zeilen = kopf(arithmetischSpalten());
+    // The whole of [0, 1) first: no digit is settled yet.
+    const std::string null(64, '0');
+    const std::string eins(64, '1');
     zeilen += QStringLiteral("<tr>") + zelle(QString()) + zelle(QString()) +
-              zelle(QStringLiteral("0,0"), true) + zelle(QStringLiteral("0,1111…"), true) +
-              zelle(QStringLiteral("0")) + QStringLiteral("</tr>");
+              zelle(festeStellenHtml(null, 0), true) + zelle(grenzeHtml(null, 0), true) +
+              zelle(grenzeHtml(eins, 0), true) + zelle(QStringLiteral("0")) +
+              QStringLiteral("</tr>");
     for (const arithmetisch::TSchritt& s : a.schritte) {
         zeilen += QStringLiteral("<tr>") +
                   zelle(QStringLiteral("<b>%1</b>").arg(sichtbar(s.zeichen))) +
                   zelle(html(arithmetischAnteil(s.davor, s.h, s.summe))) +
-                  zelle(dualbruchHtml(s.unten, s.fest), true) +
-                  zelle(dualbruchHtml(s.obenInnen, s.fest), true) +
+                  zelle(festeStellenHtml(s.unten, s.fest), true) +
+                  zelle(grenzeHtml(s.unten, s.fest), true) +
+                  zelle(grenzeHtml(s.obenInnen, s.fest), true) +
                   zelle(schritte::utf8(dezimal(s.bits, 2))) + QStringLiteral("</tr>");
     }
     text += tabelle(zeilen);

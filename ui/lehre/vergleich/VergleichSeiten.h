@@ -16,6 +16,8 @@ QString kanonischHtml(const TVergleich& vergleich, TVerfahren verfahren);
 // The interval step by step for a short text, the figures for a longer one.
 QString arithmetischHtml(const TVergleich& vergleich);
 
-// A binary fraction as the interval page shows it: "0," and the digits,
-// those up to fest bold, cut after a few more.
-QString dualbruchHtml(const std::string& ziffern, std::size_t fest);
+// The digits of an interval's ends after "0," as the interval page shows
+// them: those both ends share, bold, in groups of eight; and, for one end,
+// the next few digits after them.
+QString festeStellenHtml(const std::string& ziffern, std::size_t fest);
+QString grenzeHtml(const std::string& ziffern, std::size_t fest);
