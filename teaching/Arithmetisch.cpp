@@ -17,11 +17,25 @@ __extension__ using U128 = unsigned __int128;
 struct TModell {
     std::array<std::uint64_t, 257> vor{};
     std::uint64_t summe = 0;
+    // ⌊(2^64 − 1) / summe⌋: the coder divides every width by the same
+    // sum, and a multiplication is many times faster than a division.
+    std::uint64_t kehrwert = 0;
 
     explicit TModell(const THaeufigkeiten& haeufigkeit) {
         for (std::size_t c = 0; c < 256; ++c)
             vor[c + 1] = vor[c] + haeufigkeit[c];
         summe = vor[256];
+        if (summe > 0)
+            kehrwert = ~std::uint64_t{0} / summe;
+    }
+
+    // ⌊breite / summe⌋. With the reciprocal rounded down the product is at
+    // most one below, and one comparison mends that.
+    std::uint64_t teile(std::uint64_t breite) const {
+        auto q = static_cast<std::uint64_t>((U128{breite} * kehrwert) >> 64);
+        if (breite - q * summe >= summe)
+            ++q;
+        return q;
     }
 };
 
@@ -132,7 +146,7 @@ TCodierung codiere(const THaeufigkeiten& haeufigkeit, const TZeilen& zeilen,
         const std::uint64_t davor = modell.vor[c];
         const std::uint64_t h = modell.vor[c + 1u] - davor;
         assert(h > 0);
-        const std::uint64_t r = breite / modell.summe;
+        const std::uint64_t r = modell.teile(breite);
         const std::uint64_t neu = unten + r * davor;
         if (neu < unten)
             bits.plusEins();
@@ -189,7 +203,7 @@ std::string decodiere(const THaeufigkeiten& haeufigkeit, const TBits& bits, std:
     std::uint64_t gelesen = 64;
     std::uint64_t breite = ~std::uint64_t{0};
     for (std::uint64_t i = 0; i < zeichen; ++i) {
-        const std::uint64_t r = breite / modell.summe;
+        const std::uint64_t r = modell.teile(breite);
         // Bits that no coder wrote may point past every share.
         const std::uint64_t ziel = std::min(abstand / r, modell.summe - 1);
         const auto stelle = static_cast<std::size_t>(

@@ -130,6 +130,8 @@ void FormVergleich::erzeugeSteuerelemente() {
     TabelleWoerter->setSelectionBehavior(QAbstractItemView::SelectRows);
     TabelleWoerter->setTabKeyNavigation(false);
     TabelleWoerter->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TabelleWoerter->setToolTip(tr("Jedes Zeichen mit seinem Codewort im gewählten Verfahren, das "
+                                  "häufigste zuerst."));
     auto* woerterSpalte = new QVBoxLayout(woerter);
     woerterSpalte->addWidget(LabelWoerter);
     woerterSpalte->addWidget(TabelleWoerter, 1);

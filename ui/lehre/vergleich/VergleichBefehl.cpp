@@ -91,22 +91,34 @@ bool verlangt(int argc, char* argv[]) {
 TZeilen leseTextdatei(const std::string& pfad) {
     platform::TFileStream datei = platform::TFileStream::openRead(pfad);
     std::string bytes;
+    if (const std::int64_t groesse = datei.remaining(); groesse > 0)
+        bytes.reserve(static_cast<std::size_t>(groesse));
     std::string puffer(1 << 16, '\0');
     while (const std::size_t n = datei.read(puffer.data(), puffer.size()))
         bytes.append(puffer.data(), n);
+
     TZeilen zeilen;
-    std::size_t anfang = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\n' && bytes[i] != '\r')
-            continue;
-        zeilen.push_back(std::string_view(bytes).substr(anfang, i - anfang));
+    zeilen.reserve(0, bytes.size());
+    const char* const ende = bytes.data() + bytes.size();
+    // Most files end their lines in LF alone: memchr finds those fastest.
+    const bool mitCr = std::memchr(bytes.data(), '\r', bytes.size()) != nullptr;
+    const auto zeilenende = [&](const char* von) -> const char* {
+        if (!mitCr) {
+            const void* lf = std::memchr(von, '\n', static_cast<std::size_t>(ende - von));
+            return lf ? static_cast<const char*>(lf) : ende;
+        }
+        while (von < ende && *von != '\n' && *von != '\r')
+            ++von;
+        return von;
+    };
+    for (const char* anfang = bytes.data(); anfang < ende;) {
+        const char* schluss = zeilenende(anfang);
+        zeilen.push_back(std::string_view(anfang, static_cast<std::size_t>(schluss - anfang)));
+        if (schluss == ende)
+            break;
         // The LF of a CR LF belongs to the CR.
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        anfang = i + 1;
+        anfang = schluss + (*schluss == '\r' && schluss + 1 < ende && schluss[1] == '\n' ? 2 : 1);
     }
-    if (anfang < bytes.size())
-        zeilen.push_back(std::string_view(bytes).substr(anfang));
     return zeilen;
 }
 
