@@ -75,8 +75,9 @@ std::string verfahrensErklaerung(TVerfahren verfahren) {
     case TVerfahren::Arithmetisch:
         return uebersetze("Vergleich",
                           "Der ganze Text wird eine Zahl: Jedes Zeichen verkleinert ein "
-                          "Intervall auf seinen Anteil. Die Bits, die der Codierer wirklich "
-                          "schreibt; ein Zeichen kostet hier keine ganzen Bits.");
+                          "Intervall auf seinen Anteil. Gezählt sind die Bits, die Bitwerks "
+                          "Codierer wirklich schreibt; ein Zeichen kostet hier auch Bruchteile "
+                          "eines Bits.");
     case TVerfahren::Entropie:
         break;
     }
@@ -92,13 +93,15 @@ std::vector<std::string> vergleichSpalten() {
 }
 
 std::vector<std::string> vergleichSpaltenErklaerung() {
-    return {uebersetze("Vergleich", "Das Verfahren; der Tooltip einer Zeile sagt, wie es codiert."),
-            uebersetze("Vergleich", "So viele Bit ergibt der ganze Text, ohne Zeilenwechsel."),
-            uebersetze("Vergleich", "L: die Bits gesamt geteilt durch die Zahl der Zeichen N."),
-            uebersetze("Vergleich", "Die Entropie H geteilt durch L, in Prozent: 100 % erreicht "
-                                    "nur die Grenze selbst."),
-            uebersetze("Vergleich", "So viele Bit braucht der Empfänger, um den Code zu kennen; "
-                                    "der Tooltip einer Zelle sagt, was gezählt ist.")};
+    return {
+        uebersetze("Vergleich", "Das Verfahren. Zeigt die Maus auf seinen Namen, sagt ein Hinweis, "
+                                "wie es codiert."),
+        uebersetze("Vergleich", "So viele Bit ergibt der ganze Text, ohne Zeilenwechsel."),
+        uebersetze("Vergleich", "L: die Bits gesamt geteilt durch die Zahl der Zeichen N."),
+        uebersetze("Vergleich", "Die Entropie H geteilt durch L, in Prozent: 100 % erreicht "
+                                "nur die Grenze selbst."),
+        uebersetze("Vergleich", "So viele Bit braucht der Empfänger, um den Code zu kennen. Zeigt "
+                                "die Maus auf eine Zelle, sagt ein Hinweis, was gezählt ist.")};
 }
 
 std::string speicherErklaerung(TSpeicherform form) {
