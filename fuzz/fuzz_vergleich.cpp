@@ -114,7 +114,7 @@ void codedatei(const std::uint8_t* data, std::size_t size) {
     Tkomprimierung coder;
     TZeilen ascii;
     try {
-        platform::TSpeicherQuelle quelle(std::string(reinterpret_cast<const char*>(data), size));
+        platform::TSpeicherQuelle quelle(data, size);
         coder.laden(ascii, quelle);
     } catch (const platform::EPlatformError&) {
         // The tree read so far is what the windows show.
