@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Time of the comparison of methods on 10 MB: the model behind the window
 // "Verfahren vergleichen", from a coder and its lines as the window gets
-// them after "Codieren", on a text of all 256 characters; and the whole
+// them after "Codieren", on a text of all 256 characters, and the window
+// itself filling its table, chart and pages (offscreen); and the whole
 // path of bitwerk --vergleich (reading the file, counting, the tree, the
 // model and the table) on a file of the 253 characters that a line can
 // hold (no code 0, no line ends). The counts fall off with the square of
@@ -16,7 +17,10 @@
 #include "teaching/TexteVergleich.h"
 #include "teaching/Verfahren.h"
 #include "teaching/Zufall.h"
+#include "ui/lehre/vergleich/FormVergleich.h"
 #include "ui/lehre/vergleich/VergleichBefehl.h"
+
+#include <QApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -102,6 +106,10 @@ void zeige(const char* was, const TZeit& zeit) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // No window is shown: the window fills itself without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const std::size_t mb = argc > 1 ? static_cast<std::size_t>(std::atoi(argv[1])) : 10;
     const std::size_t bytes = mb * 1000 * 1000;
 
@@ -122,6 +130,8 @@ int main(int argc, char* argv[]) {
     zeige("Modell des Fensters (256 Zeichen)", modell);
     zeige("  davon arithmetische Codierung",
           messe([&] { arithmetisch::codiere(coder.haeufigkeit, zeilen); }));
+    FormVergleich fenster([&] { return FormVergleich::TQuelle{&coder, &zeilen}; });
+    zeige("Fenster: aktualisieren", messe([&] { fenster.aktualisieren(); }));
 
     std::vector<unsigned char> zeilenzeichen;
     for (int c = 1; c < 256; ++c)
