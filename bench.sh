@@ -7,7 +7,8 @@
 # memory of the Codebaum and Codetabelle models for damaged code files and of
 # their windows (offscreen, pressed through the real commands), the
 # side-by-side comparison with zlib on four texts, and pasting, "Codieren" and
-# "Decodieren" of 10 MB in the window (offscreen).
+# "Decodieren" of 10 MB in the window (offscreen), and the comparison of
+# methods on 10 MB.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -16,7 +17,7 @@ scripts/deps.sh "${BUILD_PACKAGES[@]}" time
 cmake --preset bench
 cmake --build --preset bench -j "$(nproc)" \
       --target coder_bench zlib_vergleich speicher_codieren speicher_laden modelle_bench ui_bench \
-      fenster_bench
+      fenster_bench vergleich_bench
 
 echo "== codieren und decodieren, 1 MB gegen 10 MB =="
 build-bench/bench/coder_bench --benchmark_min_time=0.5
@@ -50,3 +51,7 @@ done
 echo
 echo "== Fenster: Einfügen, Codieren und Decodieren von 10 MB (offscreen) =="
 QT_QPA_PLATFORM=offscreen build-bench/bench/ui/ui_bench
+
+echo
+echo "== Verfahren vergleichen: Modell des Fensters und --vergleich auf 10 MB =="
+build-bench/bench/ui/vergleich_bench

@@ -91,8 +91,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    for (const char* sub :
-         {"laden", "decodieren", "codieren", "baum_laden", "filer", "codetabelle", "antworten"}) {
+    for (const char* sub : {"laden", "decodieren", "codieren", "baum_laden", "filer", "codetabelle",
+                            "vergleich", "antworten"}) {
         fs::create_directories(root / sub);
     }
 
@@ -104,12 +104,21 @@ int main(int argc, char** argv) {
         TZeilen ascii;
         k.codieren(text, binaer, ascii);
         writeAll(root / "codieren" / ("text" + std::to_string(n)), joinAtZero(text));
+        // fuzz_vergleich: an even first byte for a text, an odd one for a
+        // code file.
+        writeAll(root / "vergleich" / ("text" + std::to_string(n)), '\0' + joinAtZero(text));
         if (k.fehler != Tkomprimierung::kOk)
             continue;
         const fs::path hfm = root / "laden" / ("code" + std::to_string(n) + ".hfm");
         k.speichern(ascii, hfm.string());
         fs::copy_file(hfm, root / "codetabelle" / hfm.filename(),
                       fs::copy_options::overwrite_existing);
+        {
+            std::ifstream datei(hfm, std::ios::binary);
+            writeAll(root / "vergleich" / hfm.filename(),
+                     '\x01' + std::string{std::istreambuf_iterator<char>(datei),
+                                          std::istreambuf_iterator<char>()});
+        }
         // decodieren: one length byte, the preorder text, the packed lines.
         const std::string preorder = Tkomprimierung::baumZuText(k.baum->root.get());
         if (preorder.size() <= 255) {
@@ -150,8 +159,10 @@ int main(int argc, char** argv) {
         {"doppelt", "\x01"
                     "AA"},
     };
-    for (const auto& [name, baum] : beschaedigt)
+    for (const auto& [name, baum] : beschaedigt) {
         writeAll(root / "codetabelle" / name, codedatei(baum));
+        writeAll(root / "vergleich" / name, '\x01' + codedatei(baum));
+    }
 
     // Tree files of the value kinds, for the tree loader and the filer.
     auto node = [](std::unique_ptr<TBase> v, std::unique_ptr<TBinTreeNode> l = nullptr,

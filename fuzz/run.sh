@@ -14,7 +14,7 @@ mkdir -p "$work" "$dir/findings"
 "$dir/make_seeds" "$work/seeds"
 
 status=0
-for target in laden decodieren codieren baum_laden filer codetabelle antworten; do
+for target in laden decodieren codieren baum_laden filer codetabelle vergleich antworten; do
     exe="$dir/fuzz_$target"
     [ -x "$exe" ] || continue
     corpus="$work/corpus_$target"

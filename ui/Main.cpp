@@ -140,6 +140,7 @@ void TForm1::createMenu() {
     // meant for the tree could end the program.
     Codebaum = befehl("Codebaum", "&Codebaum");
     Codetabelle = befehl("Codetabelle", "Co&detabelle");
+    Vergleich = befehl("Vergleich", "&Verfahren vergleichen");
     Schritte = befehl("Schritte", "&Schritte");
     // Alt+B is "&Beenden" already.
     Ueben = befehl("Ueben", "Üb&en");
@@ -225,6 +226,9 @@ void TForm1::aktualisiereBefehle() {
     // "&Codebaum", "Co&detabelle": the coder holds a tree, encoded or loaded.
     Codebaum->setEnabled(baum);
     Codetabelle->setEnabled(baum);
+    // "&Verfahren vergleichen": as the code table; a loaded tree shows what
+    // follows from the tree alone.
+    Vergleich->setEnabled(baum);
     // "&Schritte": the counts and lines of an encoding that went through.
     Schritte->setEnabled(gezaehlt);
 }

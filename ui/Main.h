@@ -70,6 +70,8 @@ class TForm1 : public QMainWindow {
     QAction* Hufigkeitstabelle = nullptr;
     QAction* Codebaum = nullptr;
     QAction* Codetabelle = nullptr;
+    // The program shows the comparison of methods.
+    QAction* Vergleich = nullptr;
     // The program shows the step window.
     QAction* Schritte = nullptr;
     // The program shows the practice window; always enabled.

@@ -28,7 +28,11 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellu
           Desktop.get(), [form1 = Form1.get()] { return form1->komprimierung.get(); })),
       Codetabelle(std::make_unique<FormCodetabelle>(
           Desktop.get(), [form1 = Form1.get()] { return form1->komprimierung.get(); })),
-      Hilfefenster(std::make_unique<THilfefenster>()), Schritte(std::make_unique<FormSchritte>()),
+      Hilfefenster(std::make_unique<THilfefenster>()),
+      Vergleich(std::make_unique<FormVergleich>([form1 = Form1.get()] {
+          return FormVergleich::TQuelle{form1->komprimierung.get(), &form1->codierteEingabe};
+      })),
+      Schritte(std::make_unique<FormSchritte>()),
       Ueben(std::make_unique<FormUeben>(Desktop.get(), [form1 = Form1.get()] {
           // Tasks "aus meinem Text" take the input memo as it stands; a
           // character that code page 1252 lacks would cut its lines short.
@@ -79,15 +83,20 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellu
 void TProgramm::verbindeFenster() {
     TForm1* form1 = Form1.get();
     const auto folgen = [form1, form2 = Form2.get(), schritte = Schritte.get(),
-                         codebaum = Codebaum.get(), codetabelle = Codetabelle.get()] {
+                         codebaum = Codebaum.get(), codetabelle = Codetabelle.get(),
+                         vergleich = Vergleich.get()] {
         if (!form1->Hufigkeitstabelle->isEnabled())
             form2->hide();
         if (!form1->Schritte->isEnabled())
             schritte->hide();
+        if (!form1->Vergleich->isEnabled())
+            vergleich->hide();
         if (codebaum->isVisible())
             codebaum->aktualisieren();
         if (codetabelle->isVisible())
             codetabelle->aktualisieren();
+        if (vergleich->isVisible())
+            vergleich->aktualisieren();
     };
     QObject::connect(form1, &TForm1::codiert, Schritte.get(), [this, form1, folgen] {
         if (form1->Schritte->isEnabled()) {
@@ -104,6 +113,8 @@ void TProgramm::verbindeFenster() {
             uebernehmeSchritte();
         zeigeVorn(Schritte.get());
     });
+    QObject::connect(form1->Vergleich, &QAction::triggered, Vergleich.get(),
+                     [this] { zeigeVorn(Vergleich.get()); });
     QObject::connect(form1->Ueben, &QAction::triggered, Ueben.get(),
                      [this] { zeigeVorn(Ueben.get()); });
 }
@@ -118,6 +129,7 @@ void TProgramm::meldeFensterAn() {
     melde(Codebaum.get());
     melde(Codetabelle.get());
     melde(Hilfefenster.get());
+    melde(Vergleich.get());
     melde(Schritte.get());
     melde(Ueben.get());
 }
@@ -151,6 +163,7 @@ TProgramm::~TProgramm() {
     platform::setInfoHandler(std::move(vorherigeMeldung_));
     Ueben.reset();
     Schritte.reset();
+    Vergleich.reset();
     Hilfefenster.reset();
     Codetabelle.reset();
     Codebaum.reset();

@@ -17,6 +17,7 @@
 #include "ui/lehre/Codetabelle.h"
 #include "ui/lehre/Haeufigkeit.h"
 #include "ui/lehre/schritte/FormSchritte.h"
+#include "ui/lehre/vergleich/FormVergleich.h"
 #include "ui/uebung/FormUeben.h"
 
 #include <QStringList>
@@ -45,6 +46,8 @@ struct TProgramm {
     std::unique_ptr<FormCodebaum> Codebaum;
     std::unique_ptr<FormCodetabelle> Codetabelle;
     std::unique_ptr<THilfefenster> Hilfefenster;
+    // "Verfahren vergleichen", hidden until its command is chosen.
+    std::unique_ptr<FormVergleich> Vergleich;
     // "Schritt für Schritt", hidden until its command is chosen.
     std::unique_ptr<FormSchritte> Schritte;
     // "Üben", hidden until its command is chosen.

@@ -2,11 +2,13 @@
 // Bitwerk: a teaching tool for Huffman coding.
 #include "practice/TexteBefehl.h"
 #include "teaching/Texte.h"
+#include "teaching/TexteVergleich.h"
 #include "ui/Programm.h"
 #include "ui/arbeitsblatt/BlattBefehl.h"
 #include "ui/desktop/SkalierungsOption.h"
 #include "ui/desktop/Uebersetzung.h"
 #include "ui/gemeinsam/Bilder.h"
+#include "ui/lehre/vergleich/VergleichBefehl.h"
 
 #include <QApplication>
 
@@ -36,6 +38,8 @@ void zeigeAufruf() {
         skalierungHilfe().toLocal8Bit().constData());
     for (const std::string& zeile : blattHilfe())
         std::printf("%s\n", zeile.c_str());
+    for (const std::string& zeile : vergleichHilfe())
+        std::printf("%s\n", zeile.c_str());
 }
 
 } // namespace
@@ -47,6 +51,8 @@ int main(int argc, char* argv[]) {
     }
     if (arbeitsblatt::verlangt(argc, argv))
         return arbeitsblatt::ohneFenster(argc, argv);
+    if (vergleich::verlangt(argc, argv))
+        return vergleich::ohneFenster(argc, argv);
     QApplication app(argc, argv);
     ladeDeutscheTexte(app);
     QApplication::setApplicationName(QStringLiteral("Bitwerk"));

@@ -7,6 +7,8 @@
 #include "platform/Bytestrom.h"
 #include "teaching/Codetabelle.h"
 #include "teaching/Csv.h"
+#include "teaching/TexteVergleich.h"
+#include "teaching/Verfahren.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,31 @@ class HilfeBeispiel : public ::testing::Test {
         EXPECT_EQ(decodiert(fuellbit), text);
     }
 
+    // The comparison of methods for the same text, as its window and
+    // --vergleich show the figures; and arithmetic coding on 9 : 1.
+    void pruefeVergleich() {
+        const TVergleich v = vergleiche(coder, eingabe);
+        pruefe("bsp-vgl-shannon", anzeigeBits(v.zeile(TVerfahren::Shannon)));
+        pruefe("bsp-vgl-fano", anzeigeBits(v.zeile(TVerfahren::ShannonFano)));
+        pruefe("bsp-vgl-arith", anzeigeBits(v.zeile(TVerfahren::Arithmetisch)));
+        pruefe("bsp-vgl-nh", anzeigeBits(v.zeile(TVerfahren::Entropie)));
+        pruefe("bsp-vgl-hfm", anzeigeSpeicher(v.zeile(TVerfahren::Huffman)));
+        pruefe("bsp-vgl-deflate", anzeigeSpeicher(v.zeile(TVerfahren::HuffmanKanonisch)));
+        for (const std::size_t zeilen : {1u, 10u}) {
+            Tkomprimierung neunZuEins;
+            TZeilen text(zeilen, "AAAAAAAAAB"), b, a;
+            neunZuEins.codieren(text, b, a);
+            const TVergleich w = vergleiche(neunZuEins, text);
+            const std::string bits = anzeigeBits(w.zeile(TVerfahren::Arithmetisch));
+            if (zeilen == 1) {
+                pruefe("bsp-vgl91-bits", bits);
+            } else {
+                pruefe("bsp-vgl91-zehn", bits);
+                pruefe("bsp-vgl91-nh", anzeigeBits(w.zeile(TVerfahren::Entropie)));
+            }
+        }
+    }
+
     TWerte werte;
     std::string text;
     TZeilen eingabe, binaer, ascii;
@@ -221,6 +248,7 @@ TEST_F(HilfeBeispiel, everyMarkedFigureIsWhatTheProgramComputes) {
     pruefePacken();
     pruefeKennzahlen();
     pruefeCodedatei();
+    pruefeVergleich();
     // A marked figure that nothing here computes would go unchecked.
     for (const auto& eintrag : werte)
         EXPECT_TRUE(geprueft.count(eintrag.first)) << eintrag.first << " wird nicht geprüft";

@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,9 +43,12 @@ TEST_F(EinstellungenTest, testsNeverTouchTheUsersSettings) {
 }
 
 TEST_F(EinstellungenTest, settingsSurviveARestart) {
-    // The offscreen screen is small: the window is made to fit it.
+    // The offscreen screen is small: the window is made to fit it, yet wide
+    // enough for every command of its menu bar, so that "Ansicht" opens.
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect lage(schirm.left() + 20, schirm.top() + 30, 500, 300);
+    const int breite = std::max(500, f1->MainMenu->sizeHint().width() + 20);
+    ASSERT_LE(breite + 20, schirm.width());
+    const QRect lage(schirm.left() + 20, schirm.top() + 30, breite, 300);
     f1->setGeometry(lage);
     ASSERT_TRUE(waehleImMenue(f1, "Ansicht", "Skalierung100"));
     programm->Einstellungen->setOrdner(ordner.path());

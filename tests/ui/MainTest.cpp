@@ -263,12 +263,16 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
         const char* text;
         bool anfangs;
     };
-    const Befehl menue[] = {
-        {"Hilfe", "&Hilfe", true},        {"Hufigkeitstabelle", "Häufigkeits&tabelle", false},
-        {"Codebaum", "&Codebaum", false}, {"Codetabelle", "Co&detabelle", false},
-        {"Schritte", "&Schritte", false}, {"Ueben", "Üb&en", true},
-        {"Ansicht", "&Ansicht", true},    {"Info", "&Info", true},
-        {"Beenden", "&Beenden", true}};
+    const Befehl menue[] = {{"Hilfe", "&Hilfe", true},
+                            {"Hufigkeitstabelle", "Häufigkeits&tabelle", false},
+                            {"Codebaum", "&Codebaum", false},
+                            {"Codetabelle", "Co&detabelle", false},
+                            {"Vergleich", "&Verfahren vergleichen", false},
+                            {"Schritte", "&Schritte", false},
+                            {"Ueben", "Üb&en", true},
+                            {"Ansicht", "&Ansicht", true},
+                            {"Info", "&Info", true},
+                            {"Beenden", "&Beenden", true}};
     ASSERT_EQ(befehle.size(), static_cast<qsizetype>(std::size(menue)));
     for (qsizetype i = 0; i < befehle.size(); ++i) {
         const Befehl& b = menue[i];
@@ -464,6 +468,7 @@ TEST_F(FensterTest, stateTableRowByRow) {
         EXPECT_EQ(zustand(*f1), zeile.erwartet);
         EXPECT_EQ(f1->Codebaum->isEnabled(), zeile.baum);
         EXPECT_EQ(f1->Codetabelle->isEnabled(), zeile.baum);
+        EXPECT_EQ(f1->Vergleich->isEnabled(), zeile.baum);
         EXPECT_EQ(desktop->infos, zeile.infos);
         EXPECT_TRUE(desktop->fehler.empty());
     }

@@ -67,10 +67,10 @@ class SchritteTest : public FensterTest {
 TEST_F(SchritteTest, commandIsEnabledOnlyAfterAnEncodingThatWentThrough) {
     EXPECT_FALSE(f1->Schritte->isEnabled());
     EXPECT_EQ(f1->Schritte->text(), QStringLiteral("&Schritte"));
-    // Among the teaching windows' commands, before "Üb&en", "&Info" and
-    // "&Beenden".
+    // Among the teaching windows' commands, behind the comparison of
+    // methods and before "Üb&en", "&Info" and "&Beenden".
     const QList<QAction*> befehle = f1->MainMenu->actions();
-    EXPECT_EQ(befehle.indexOf(f1->Schritte), befehle.indexOf(f1->Codetabelle) + 1);
+    EXPECT_EQ(befehle.indexOf(f1->Schritte), befehle.indexOf(f1->Vergleich) + 1);
     EXPECT_EQ(befehle.indexOf(f1->Ueben), befehle.indexOf(f1->Schritte) + 1);
     EXPECT_GT(befehle.indexOf(f1->Info), befehle.indexOf(f1->Ueben));
     EXPECT_EQ(befehle.back(), f1->Beenden);

@@ -28,9 +28,10 @@ class SkalierungTest : public FensterTest {
   protected:
     // The program's windows, each registered with the scale.
     std::vector<QWidget*> fenster() const {
-        return {programm->Form1.get(),    programm->Form2.get(),       programm->AboutBox.get(),
-                programm->Codebaum.get(), programm->Codetabelle.get(), programm->Hilfefenster.get(),
-                programm->Schritte.get(), programm->Ueben.get()};
+        return {
+            programm->Form1.get(),        programm->Form2.get(),       programm->AboutBox.get(),
+            programm->Codebaum.get(),     programm->Codetabelle.get(), programm->Vergleich.get(),
+            programm->Hilfefenster.get(), programm->Schritte.get(),    programm->Ueben.get()};
     }
 
     // Every control of a window whose font, place or size the test compares.
@@ -99,7 +100,8 @@ TEST_F(SkalierungTest, menuStandsBeforeInfoWithOneStepChecked) {
 TEST_F(SkalierungTest, at200PercentEveryWindowIsTwiceItsSizeAndNothingIsClipped) {
     codieren("Bei 200 % liest auch die letzte Reihe mit.");
     // Every window built and filled, as a lesson has them open.
-    for (const char* befehl : {"Hufigkeitstabelle", "Codebaum", "Codetabelle", "Schritte"})
+    for (const char* befehl :
+         {"Hufigkeitstabelle", "Codebaum", "Codetabelle", "Vergleich", "Schritte"})
         ASSERT_TRUE(waehle(befehl)) << befehl;
     const QSize flaeche = f1->centralWidget()->size();
     std::map<QWidget*, QSize> groessen;
@@ -158,7 +160,8 @@ TEST_F(SkalierungTest, at200PercentEveryWindowIsTwiceItsSizeAndNothingIsClipped)
 
 TEST_F(SkalierungTest, everyStepFitsTheCaptions) {
     codieren("Jede Stufe passt.");
-    for (const char* befehl : {"Hufigkeitstabelle", "Codebaum", "Codetabelle", "Schritte"})
+    for (const char* befehl :
+         {"Hufigkeitstabelle", "Codebaum", "Codetabelle", "Vergleich", "Schritte"})
         ASSERT_TRUE(waehle(befehl)) << befehl;
     ASSERT_TRUE(waehle("Info"));
     for (int stufe : TSkalierung::kStufen) {

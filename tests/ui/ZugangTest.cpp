@@ -84,7 +84,8 @@ class ZugangTest : public FensterTest {
         const std::pair<const char*, const char*> befehle[] = {
             {"Form2", "Hufigkeitstabelle"}, {"AboutBox", "Info"},
             {"FormCodebaum", "Codebaum"},   {"FormCodetabelle", "Codetabelle"},
-            {"FormSchritte", "Schritte"},   {"FormUeben", "Ueben"},
+            {"FormVergleich", "Vergleich"}, {"FormSchritte", "Schritte"},
+            {"FormUeben", "Ueben"},
         };
         for (auto [fenster, befehl] : befehle)
             if (name == fenster) {
@@ -97,8 +98,9 @@ class ZugangTest : public FensterTest {
     }
 };
 
-const char* const kFenster[] = {"Form1",           "Form2",        "AboutBox",  "FormCodebaum",
-                                "FormCodetabelle", "FormSchritte", "FormHilfe", "FormUeben"};
+const char* const kFenster[] = {"Form1",        "Form2",           "AboutBox",
+                                "FormCodebaum", "FormCodetabelle", "FormVergleich",
+                                "FormSchritte", "FormHilfe",       "FormUeben"};
 
 bool istBedienbar(QAccessible::Role rolle) {
     switch (rolle) {

@@ -302,6 +302,7 @@ TEST_F(HilfeFenster, contentsListTheHelpFilesPagesAndNavigate) {
         {QStringLiteral("Das Verfahren"), QStringLiteral("verfahren.html")},
         {QStringLiteral("Beispiel ABRAKADABRA"), QStringLiteral("beispiel.html")},
         {QStringLiteral("Codebaum und Codetabelle"), QStringLiteral("codebaum.html")},
+        {QStringLiteral("Verfahren im Vergleich"), QStringLiteral("vergleich.html")},
         {QStringLiteral("Schritt für Schritt"), QStringLiteral("schritte.html")},
         {QStringLiteral("Üben"), QStringLiteral("ueben.html")},
         {QStringLiteral("Die Codedatei"), QStringLiteral("codedatei.html")},
