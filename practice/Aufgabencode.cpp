@@ -7,6 +7,7 @@
 // damage gets through with odds of 1 in 32, and then mostly names a kind,
 // level or source that does not exist. The mix is a bijection on 25 bits,
 // so that neighbouring seeds give unrelated codes.
+#include "platform/Zitat.h"
 #include "practice/Art.h"
 #include "practice/Aufgabe.h"
 #include "practice/TexteBefund.h"
@@ -134,9 +135,12 @@ TAufgabenKopf ausCode(std::string_view eingabe) {
             break;
         code += c;
     }
-    const std::string gezeigt(eingabe.substr(0, 40));
-    if (code.size() != 6)
+    const std::string gezeigt = platform::zitat(eingabe);
+    // A length the user reads counts characters: "FD49CÉ" has six.
+    if (code.size() != 6 && platform::zeichenZahl(code) != 6)
         throw EUebung(text(TUebungsFehler::CodeLaenge, gezeigt));
+    if (code.size() != 6)
+        throw EUebung(text(TUebungsFehler::CodeZeichen, gezeigt));
     std::array<unsigned, 5> s{};
     for (std::size_t i = 0; i < 6; ++i) {
         const int w = symbolWert(code[i]);

@@ -50,6 +50,7 @@ enum class TPatzer {
     HMinusL,               // H − L instead of L − H
     FesteLaenge,           // total bits of the fixed-length code
     AchtBitGesamt,         // total bits at 8 bits a character
+    SummeDerLaengen,       // the code lengths added up, not weighted by the counts
 };
 
 // What the window marks beside the sentence.
@@ -112,7 +113,14 @@ struct TBefundCodes {
         NichtHuffman,     // optimal, but no Huffman tree gives it
     };
     // How a wrong word read off a tree came about.
-    enum class Verwechslung { Keine, LinksRechts, VonUnten, ZuKurz, ZuLang };
+    enum class Verwechslung {
+        Keine,
+        LinksRechts,
+        VonUnten,
+        LinksRechtsOderVonUnten, // both give the word typed
+        ZuKurz,
+        ZuLang
+    };
     Pruefung pruefung = Pruefung::Richtig;
     bool ablesen = false; // words read off a given tree
     bool huffman = false; // the task asked for a Huffman code
@@ -187,8 +195,12 @@ struct TBefundKennzahlen {
     double gegeben = 0;
     int stellen = 2;
     TPatzer patzer = TPatzer::Keiner;
+    TPatzer patzerB = TPatzer::Keiner; // a second slip that gives the same value
     Unplausibel unplausibel = Unplausibel::Keine;
-    double vergleich = 0;     // the bound that was crossed
+    double vergleich = 0; // the bound that was crossed
+    // The later figures that follow correctly from this wrong one, by
+    // their formula from the student's own values.
+    std::vector<TKennwert> folgen;
     std::uint64_t anzahl = 0; // characters of the text
     int verschiedene = 0;     // different characters
     int bitsJeZeichen = 0;    // ⌈log₂ n⌉

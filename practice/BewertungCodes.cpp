@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Graders for code words: read off a tree, and a whole code table.
+#include "platform/Zitat.h"
 #include "practice/Bewertung.h"
 #include "practice/Eingabe.h"
 
@@ -187,8 +188,8 @@ TBefund pruefeCode(const THaeufigkeiten& h, const TAntwortCodes& antwort, bool h
             continue;
         f.zeichen = sortiert[i];
         f.zeichenB = sortiert[i + 1];
-        f.wort = u;
-        f.wortB = w;
+        f.wort = platform::zitat(u);
+        f.wortB = platform::zitat(w);
         f.pruefung = u == w ? P::Doppelt : P::Praefix;
         return befund(f, {zeile(f.zeichen), zeile(f.zeichenB)});
     }
@@ -198,7 +199,7 @@ TBefund pruefeCode(const THaeufigkeiten& h, const TAntwortCodes& antwort, bool h
         trie.fuege(woerter[c], c);
     if (const auto zweig = freierZweig(trie)) {
         f.pruefung = P::Unvollstaendig;
-        f.freierZweig = *zweig;
+        f.freierZweig = platform::zitat(*zweig);
         std::size_t laengstes = 0;
         for (const unsigned char c : zeichen)
             laengstes = std::max(laengstes, woerter[c].size());
@@ -261,14 +262,17 @@ TBefund pruefeAblesen(const TAufgabe& aufgabe, const TAntwortCodes& antwort) {
             continue;
         f.pruefung = P::FalschesCodewort;
         f.zeichen = c;
-        f.wort = wort;
+        f.wort = platform::zitat(wort);
         f.wortB = richtig;
         std::string getauscht = richtig;
         for (char& bit : getauscht)
             bit = bit == '0' ? '1' : '0';
-        if (wort == getauscht)
+        const bool vonUnten = wort == std::string(richtig.rbegin(), richtig.rend());
+        if (wort == getauscht && vonUnten)
+            f.verwechslung = V::LinksRechtsOderVonUnten;
+        else if (wort == getauscht)
             f.verwechslung = V::LinksRechts;
-        else if (wort == std::string(richtig.rbegin(), richtig.rend()))
+        else if (vonUnten)
             f.verwechslung = V::VonUnten;
         else if (richtig.compare(0, wort.size(), wort) == 0)
             f.verwechslung = V::ZuKurz;

@@ -74,16 +74,24 @@ TBitEingabe leseBits(std::string_view eingabe) {
     TBitEingabe e;
     const std::string_view s = eingabe.substr(0, kMaxEingabe);
     int zeichen = 0;
+    bool neueGruppe = true;
     for (std::size_t i = 0; i < s.size();) {
         ++zeichen;
         if (const std::size_t n = geschuetztesLeerzeichen(s, i)) {
             i += n;
+            neueGruppe = true;
             continue;
         }
         const char c = s[i];
         if (c == '0' || c == '1') {
             e.bits += c;
-        } else if (!istLeer(c)) {
+            if (neueGruppe)
+                e.gruppen.emplace_back();
+            e.gruppen.back() += c;
+            neueGruppe = false;
+        } else if (istLeer(c)) {
+            neueGruppe = true;
+        } else {
             e.fehlerPosition = zeichen;
             e.falsch = std::string(s.substr(i, utf8Laenge(s, i)));
             return e;

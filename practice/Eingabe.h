@@ -19,6 +19,8 @@ inline constexpr std::size_t kMaxEingabe = 4096;
 // Bits with blanks between them ("0110 10", tabs too).
 struct TBitEingabe {
     std::string bits;
+    // The bits as the student grouped them between blanks.
+    std::vector<std::string> gruppen;
     // The first character that is no bit and no blank: its position among
     // the typed characters (from 1) and the character in UTF-8; 0 if none.
     int fehlerPosition = 0;

@@ -73,6 +73,71 @@ double toleranz(int stellen) {
     return 0.5 * std::pow(10.0, -stellen) + 1e-9;
 }
 
+const std::vector<TKennwert>& eingabenVon(TKennwert kennzahl) {
+    static const std::vector<TKennwert> keine;
+    static const std::vector<TKennwert> lUndH{TKennwert::MittlereLaenge, TKennwert::Entropie};
+    static const std::vector<TKennwert> l{TKennwert::MittlereLaenge};
+    switch (kennzahl) {
+    case TKennwert::Effizienz:
+    case TKennwert::Redundanz:
+        return lUndH;
+    case TKennwert::GesamtBits:
+        return l;
+    case TKennwert::MittlereLaenge:
+    case TKennwert::Entropie:
+    case TKennwert::BitsFest:
+        return keine;
+    }
+    return keine;
+}
+
+std::optional<double> ausEingaben(TKennwert kennzahl, const TKennwerte& k,
+                                  const std::array<std::optional<double>, kKennzahlen>& werte) {
+    const auto& lWert = werte[static_cast<std::size_t>(TKennwert::MittlereLaenge)];
+    const auto& hWert = werte[static_cast<std::size_t>(TKennwert::Entropie)];
+    switch (kennzahl) {
+    case TKennwert::Effizienz:
+        if (lWert && hWert && *lWert > 0)
+            return 100 * *hWert / *lWert;
+        return std::nullopt;
+    case TKennwert::Redundanz:
+        if (lWert && hWert)
+            return *lWert - *hWert;
+        return std::nullopt;
+    case TKennwert::GesamtBits:
+        if (lWert)
+            return static_cast<double>(k.anzahl) * *lWert;
+        return std::nullopt;
+    case TKennwert::MittlereLaenge:
+    case TKennwert::Entropie:
+    case TKennwert::BitsFest:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+double gerundet(double wert, int stellen) {
+    const double faktor = std::pow(10.0, stellen);
+    return std::round(wert * faktor) / faktor;
+}
+
+std::array<double, kKennzahlen> gedruckteKennzahlen(const TKennwerte& k, int stellen) {
+    std::array<std::optional<double>, kKennzahlen> gedruckt{};
+    std::array<double, kKennzahlen> werte{};
+    for (const TKennwert kennzahl : {TKennwert::MittlereLaenge, TKennwert::Entropie,
+                                     TKennwert::GesamtBits, TKennwert::BitsFest}) {
+        const auto i = static_cast<std::size_t>(kennzahl);
+        werte[i] = gerundet(k.wert(kennzahl), stellenFuer(kennzahl, stellen));
+        gedruckt[i] = werte[i];
+    }
+    for (const TKennwert kennzahl : {TKennwert::Effizienz, TKennwert::Redundanz}) {
+        const auto i = static_cast<std::size_t>(kennzahl);
+        werte[i] = gerundet(ausEingaben(kennzahl, k, gedruckt).value_or(k.wert(kennzahl)),
+                            stellenFuer(kennzahl, stellen));
+    }
+    return werte;
+}
+
 const std::vector<TPatzer>& patzerFuer(TKennwert kennzahl) {
     static const std::vector<TPatzer> laenge{TPatzer::Ungewichtet, TPatzer::OhneDivision,
                                              TPatzer::Abgeschnitten};
@@ -87,7 +152,7 @@ const std::vector<TPatzer>& patzerFuer(TKennwert kennzahl) {
     static const std::vector<TPatzer> redundanz{TPatzer::HMinusL, TPatzer::Ln, TPatzer::Log10,
                                                 TPatzer::Abgeschnitten};
     static const std::vector<TPatzer> gesamt{TPatzer::FesteLaenge, TPatzer::AchtBitGesamt,
-                                             TPatzer::Ungewichtet};
+                                             TPatzer::SummeDerLaengen};
     static const std::vector<TPatzer> fest{TPatzer::AchtBit, TPatzer::NichtAufgerundet};
     switch (kennzahl) {
     case TKennwert::MittlereLaenge:
@@ -167,7 +232,7 @@ std::optional<double> mitPatzer(TKennwert kennzahl, TPatzer patzer, const THaeuf
             return static_cast<double>(k.bitsFest);
         if (patzer == TPatzer::AchtBitGesamt)
             return 8 * n;
-        if (patzer == TPatzer::Ungewichtet)
+        if (patzer == TPatzer::SummeDerLaengen)
             return summeLaengen;
         break;
     case TKennwert::BitsFest:

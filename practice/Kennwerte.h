@@ -4,6 +4,7 @@
 
 #include "practice/Aufgabe.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,23 @@ double toleranz(int stellen);
 // belong to the figure.
 std::optional<double> mitPatzer(TKennwert kennzahl, TPatzer patzer, const THaeufigkeiten& h,
                                 const TcodierTabelle& codes, int stellen);
+
+// The figures a figure is computed from: L and H for the efficiency and
+// the redundancy, L for the total bits (N · L); none for the others.
+const std::vector<TKennwert>& eingabenVon(TKennwert kennzahl);
+
+// The figure computed by its formula from these values of its inputs (a
+// student's own, rounded ones, say), or nothing when an input is missing.
+std::optional<double> ausEingaben(TKennwert kennzahl, const TKennwerte& kennwerte,
+                                  const std::array<std::optional<double>, kKennzahlen>& werte);
+
+// A value rounded to its decimals, half away from zero.
+double gerundet(double wert, int stellen);
+
+// The figures as a worked solution prints them to the task's decimals, so
+// that they agree as printed: L, H and the counts as they are, the
+// efficiency and the redundancy from the printed L and H.
+std::array<double, kKennzahlen> gedruckteKennzahlen(const TKennwerte& kennwerte, int stellen);
 
 // The slips tried for a figure, in this order.
 const std::vector<TPatzer>& patzerFuer(TKennwert kennzahl);

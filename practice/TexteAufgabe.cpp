@@ -52,7 +52,8 @@ std::string name(TStufe stufe) {
 }
 
 std::string name(TGleichstand gleichstand) {
-    return gleichstand == TGleichstand::Eindeutig ? uebersetze("Ueben", "eindeutig")
+    // Equal counts may occur in either mode; what is unique is the shape.
+    return gleichstand == TGleichstand::Eindeutig ? uebersetze("Ueben", "Baumform eindeutig")
                                                   : uebersetze("Ueben", "mit Gleichständen");
 }
 
@@ -103,25 +104,34 @@ std::string aufgabenstellung(TAufgabenArt art, bool huffmanVerlangt, int stellen
         return uebersetze("Ueben", "Codieren Sie den Text mit der Codetabelle. Leerzeichen "
                                    "zwischen den Bits sind erlaubt.");
     case TAufgabenArt::Decodieren:
-        return uebersetze("Ueben", "Decodieren Sie die Bitfolge mit dem Baum.");
+        return uebersetze("Ueben", "Decodieren Sie die Bitfolge mit dem Baum. Am Ende kann ein "
+                                   "Rest stehen, der kein vollständiges Codewort ist; er ergibt "
+                                   "kein Zeichen.");
     case TAufgabenArt::Kennzahlen:
-        return fuelle(uebersetze("Ueben", "Berechnen Sie die mittlere Codewortlänge, die "
-                                          "Entropie und die Redundanz auf %1 Nachkommastellen, "
-                                          "die Effizienz in Prozent auf 1 Nachkommastelle, die "
-                                          "Bits mit dem Huffman-Code und die Bits bei fester "
-                                          "Länge."),
+        return fuelle(uebersetze("Ueben", "Berechnen Sie die mittlere Codewortlänge L, die "
+                                          "Entropie H und die Redundanz, gerundet auf %1 "
+                                          "Nachkommastellen, die Effizienz in Prozent auf 1 "
+                                          "Nachkommastelle, die Bits mit dem Huffman-Code und die "
+                                          "Bits bei fester Länge. Effizienz und Redundanz dürfen "
+                                          "Sie aus Ihren gerundeten Werten von L und H berechnen "
+                                          "oder aus den ungerundeten; beides zählt."),
                       {zahl(stellen)});
     case TAufgabenArt::Praefixfrei:
         return uebersetze("Ueben", "Ist dieser Code präfixfrei? Wenn nicht, geben Sie zwei "
-                                   "Zeichen an, deren Codewörter Anfang voneinander sind, oder "
-                                   "eine Bitfolge mit zwei Lesarten.");
+                                   "Zeichen an, bei denen ein Codewort Anfang (Präfix) des anderen "
+                                   "ist, oder eine Bitfolge mit zwei Lesarten.");
     case TAufgabenArt::FehlerFinden:
         return uebersetze("Ueben", "In dieser Lösung steckt genau ein Fehler. Wählen Sie das "
                                    "falsche Element aus.");
     case TAufgabenArt::Packen:
         return uebersetze("Ueben", "Packen Sie die Bitfolge: die Werte der Gruppen zu 8 Bit "
                                    "(mit Füllbits) als Dezimalzahlen, die Füllziffer und die "
-                                   "Nummern der Nullgruppen.");
+                                   "Nummern der Nullgruppen. Die Füllziffer zählt die Nullen, die "
+                                   "an die letzte Gruppe angehängt werden, bis sie 8 Bit hat: Aus "
+                                   "101 wird 10100000, Füllziffer 5. Eine Nullgruppe besteht nur "
+                                   "aus Nullen (Wert 0); ihre Nummer, ab 1 gezählt, wird eigens "
+                                   "angegeben, weil das Zeichen 0 nicht in einer gepackten Zeile "
+                                   "stehen darf.");
     }
     return {};
 }

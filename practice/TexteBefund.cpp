@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/TexteBefund.h"
 
+#include "practice/Kennwerte.h"
 #include "practice/TexteAufgabe.h"
 #include "teaching/Uebersetzung.h"
 #include "teaching/Zahlen.h"
@@ -30,9 +31,13 @@ std::string zeichen(int c) {
 
 // Characters of a reading, visible, in one pair of quotes.
 std::string lesart(const std::vector<int>& zeichenFolge) {
+    // A reading of typed bits may be long; the sentence shows its start.
+    constexpr std::size_t kHoechstens = 40;
     std::string text = "„";
-    for (const int c : zeichenFolge)
-        text += sichtbaresZeichen(static_cast<unsigned char>(c));
+    for (std::size_t i = 0; i < zeichenFolge.size() && i < kHoechstens; ++i)
+        text += sichtbaresZeichen(static_cast<unsigned char>(zeichenFolge[i]));
+    if (zeichenFolge.size() > kHoechstens)
+        text += "…";
     return text + "“";
 }
 
@@ -62,7 +67,9 @@ std::string nichtMinimal(std::uint64_t gewicht, const std::vector<std::uint64_t>
     if (kleinere.size() == 1)
         return fuelle(uebersetze("Ueben", "%1 ist nicht minimal – %2 ist kleiner."),
                       {zahl(gewicht), zahl(kleinere[0])});
-    return fuelle(uebersetze("Ueben", "%1 ist nicht minimal – %2 sind kleiner."),
+    // The two smallest, without naming the student's own right choice as
+    // one that is smaller.
+    return fuelle(uebersetze("Ueben", "%1 ist nicht minimal. Die zwei kleinsten sind %2."),
                   {zahl(gewicht), zahlen(kleinere)});
 }
 
@@ -85,14 +92,16 @@ std::string text(const TBefundVerbinden& f) {
         return t;
     }
     case P::Fertig: {
-        std::string t = fuelle(uebersetze("Ueben", "Richtig: Der Baum ist fertig. Er braucht %1 "
-                                                   "Bit, weniger geht nicht."),
-                               {zahl(f.bits)});
+        std::string t =
+            fuelle(uebersetze("Ueben", "Richtig: Der Baum ist fertig. Mit seinem Code brauchen "
+                                       "alle Zeichen zusammen %1 Bit, weniger geht nicht."),
+                   {zahl(f.bits)});
         if (f.wieProgramm)
             t += uebersetze("Ueben", " Es ist derselbe Baum, den das Programm baut.");
         else
             t += fuelle(uebersetze("Ueben", " Bei einem Gleichstand haben Sie anders gewählt als "
-                                            "das Programm. Sein Baum braucht ebenso %1 Bit."),
+                                            "das Programm. Mit dem Code seines Baums sind es "
+                                            "ebenso %1 Bit."),
                         {zahl(f.bitsProgramm)});
         return t;
     }
@@ -154,6 +163,11 @@ std::string text(const TBefundCodes& f) {
             t += uebersetze("Ueben", " Ein Codewort wird von der Wurzel zum Blatt gelesen, nicht "
                                      "vom Blatt zur Wurzel.");
             break;
+        case V::LinksRechtsOderVonUnten:
+            t += uebersetze("Ueben", " Entweder sind 0 und 1 vertauscht, oder das Codewort ist vom "
+                                     "Blatt zur Wurzel gelesen: Es geht von der Wurzel zum Blatt, "
+                                     "nach links mit 0, nach rechts mit 1.");
+            break;
         case V::ZuKurz:
             t += uebersetze("Ueben", " Der Weg endet erst am Blatt.");
             break;
@@ -181,7 +195,7 @@ std::string text(const TBefundCodes& f) {
         return t;
     }
     case P::NichtOptimal: {
-        std::string t = fuelle(uebersetze("Ueben", "Nicht optimal: %1 Bit statt höchstens %2."),
+        std::string t = fuelle(uebersetze("Ueben", "Nicht optimal: %1 Bit statt %2 (Minimum)."),
                                {zahl(f.bits), zahl(f.optimum)});
         if (f.haeufiger >= 0)
             t += fuelle(uebersetze("Ueben", " %1 ist häufiger als %2, hat aber ein längeres "
@@ -243,7 +257,7 @@ std::string text(const TBefundCodieren& f) {
 }
 
 std::string restSatz(const std::string& rest) {
-    return fuelle(uebersetze("Ueben", "Rest %1 ist kein vollständiges Codewort"), {rest});
+    return fuelle(uebersetze("Ueben", "Der Rest %1 ist kein vollständiges Codewort"), {rest});
 }
 
 std::string text(const TBefundDecodieren& f) {
@@ -252,7 +266,7 @@ std::string text(const TBefundDecodieren& f) {
     case P::Richtig:
         if (f.rest.empty())
             return uebersetze("Ueben", "Richtig: Alle Bits sind gelesen.");
-        return uebersetze("Ueben", "Richtig. Der ") + restSatz(f.rest) +
+        return uebersetze("Ueben", "Richtig. ") + restSatz(f.rest) +
                uebersetze("Ueben", " und ergibt kein Zeichen.");
     case P::Leer:
         return uebersetze("Ueben", "Noch kein Text eingegeben.");
@@ -275,7 +289,26 @@ std::string text(const TBefundDecodieren& f) {
     return {};
 }
 
-std::string text(const TBefundKennzahlen& f) {
+// The symbol of a figure that others are computed from.
+std::string symbol(TKennwert k) {
+    return k == TKennwert::Entropie ? "H" : "L";
+}
+
+// " Effizienz und Redundanz folgen richtig aus Ihrem L = 3,21."
+std::string folgenSatz(const TBefundKennzahlen& f) {
+    if (f.folgen.empty())
+        return {};
+    std::vector<std::string> namen;
+    for (const TKennwert k : f.folgen)
+        namen.push_back(name(k));
+    const std::string wert = dezimal(f.gegeben, f.stellen);
+    return " " + fuelle(namen.size() == 1
+                            ? uebersetze("Ueben", "%1 folgt richtig aus Ihrem %2 = %3.")
+                            : uebersetze("Ueben", "%1 folgen richtig aus Ihrem %2 = %3."),
+                        {aufzaehlung(namen), symbol(f.kennzahl), wert});
+}
+
+std::string kennzahlSatz(const TBefundKennzahlen& f) {
     using P = TBefundKennzahlen::Pruefung;
     using U = TBefundKennzahlen::Unplausibel;
     const std::string name = ::name(f.kennzahl);
@@ -287,6 +320,9 @@ std::string text(const TBefundKennzahlen& f) {
     case P::Unlesbar:
         return fuelle(uebersetze("Ueben", "%1: „%2“ ist keine Zahl."), {name, f.eingabe});
     case P::Patzer:
+        if (f.patzerB != TPatzer::Keiner)
+            return fuelle(uebersetze("Ueben", "%1: %2 ist %3 oder %4."),
+                          {name, f.eingabe, text(f.patzer), text(f.patzerB)});
         return fuelle(uebersetze("Ueben", "%1: %2 ist %3."), {name, f.eingabe, text(f.patzer)});
     case P::Unplausibel:
         switch (f.unplausibel) {
@@ -329,6 +365,10 @@ std::string text(const TBefundKennzahlen& f) {
     return {};
 }
 
+std::string text(const TBefundKennzahlen& f) {
+    return kennzahlSatz(f) + folgenSatz(f);
+}
+
 std::string text(const TBefundPraefix& f) {
     using P = TBefundPraefix::Pruefung;
     switch (f.pruefung) {
@@ -351,9 +391,10 @@ std::string text(const TBefundPraefix& f) {
         return uebersetze("Ueben", "Der Code ist nicht präfixfrei: ") +
                praefixPaar(f.wort, f.wortB, f.zeichen, f.zeichenB) + ".";
     case P::KeinZeuge:
-        return uebersetze("Ueben", "Für „nein“ fehlt ein Beispiel: zwei Zeichen, deren "
-                                   "Codewörter Anfang voneinander sind, oder eine Bitfolge mit "
-                                   "zwei Lesarten.");
+        return uebersetze("Ueben",
+                          "Für „nein“ fehlt ein Beispiel: zwei Zeichen, bei denen ein "
+                          "Codewort Anfang (Präfix) des anderen ist, oder eine Bitfolge mit "
+                          "zwei Lesarten.");
     case P::ZeugeUnlesbar:
         return fuelle(uebersetze("Ueben", "„%1“ ist kein Beispiel: Bitte zwei Zeichen des Codes "
                                           "oder eine Bitfolge angeben."),
@@ -376,35 +417,7 @@ std::string text(const TBefundFehlersuche& f) {
     using P = TBefundFehlersuche::Pruefung;
     switch (f.pruefung) {
     case P::Richtig:
-        switch (f.art) {
-        case TFehlerArt::FalscheSumme:
-            return fuelle(uebersetze("Ueben", "Richtig: In Verbindung %1 steht %2 + %3 = %4, "
-                                              "richtig ist %5."),
-                          {zahl(f.nummer), zahl(f.gewichtA), zahl(f.gewichtB), zahl(f.summe),
-                           zahl(f.summeRichtig)});
-        case TFehlerArt::NichtMinimal:
-            return fuelle(uebersetze("Ueben", "Richtig: In Verbindung %1 gilt: %2"),
-                          {zahl(f.nummer), nichtMinimal(f.gewicht, f.kleinere)});
-        case TFehlerArt::NichtPraefixfrei:
-            return uebersetze("Ueben", "Richtig: ") +
-                   praefixPaar(f.wort, f.wortB, f.zeichen, f.zeichenB) +
-                   fuelle(uebersetze("Ueben", ". Der Baum gibt %1 das Codewort %2."),
-                          {zeichen(f.zeichen), f.wortRichtig});
-        case TFehlerArt::BitFehlt:
-            return fuelle(uebersetze("Ueben", "Richtig: Bei Zeichen %1 (%2) fehlt ein Bit: %3 "
-                                              "statt %4."),
-                          {zahl(f.nummer), zeichen(f.zeichen), f.wort, f.wortRichtig});
-        case TFehlerArt::FalscheKennzahl: {
-            const std::string wert = dezimal(f.wert, f.stellen);
-            const std::string richtig = dezimal(f.wertRichtig, f.stellen);
-            if (f.patzer == TPatzer::Keiner)
-                return fuelle(uebersetze("Ueben", "Richtig: %1 %2 stimmt nicht, richtig ist %3."),
-                              {name(f.kennzahl), wert, richtig});
-            return fuelle(uebersetze("Ueben", "Richtig: %1 %2 ist %3, richtig ist %4."),
-                          {name(f.kennzahl), wert, text(f.patzer), richtig});
-        }
-        }
-        return {};
+        return uebersetze("Ueben", "Richtig: ") + fehlerErklaerung(f);
     case P::Stimmt:
         return uebersetze("Ueben", "Das stimmt. Der Fehler steckt an einer anderen Stelle.");
     case P::KeineAuswahl:
@@ -586,6 +599,39 @@ std::string text(TPatzer patzer) {
     case TPatzer::AchtBitGesamt:
         return uebersetze("Ueben", "die Bitzahl bei 8 Bit je Zeichen, nicht die des "
                                    "Huffman-Codes");
+    case TPatzer::SummeDerLaengen:
+        return uebersetze("Ueben", "die Summe der Codewortlängen, ohne Gewichtung mit den "
+                                   "Häufigkeiten");
+    }
+    return {};
+}
+
+std::string fehlerErklaerung(const TBefundFehlersuche& f) {
+    switch (f.art) {
+    case TFehlerArt::FalscheSumme:
+        return fuelle(uebersetze("Ueben", "In Verbindung %1 steht %2 + %3 = %4, richtig ist %5."),
+                      {zahl(f.nummer), zahl(f.gewichtA), zahl(f.gewichtB), zahl(f.summe),
+                       zahl(f.summeRichtig)});
+    case TFehlerArt::NichtMinimal:
+        return fuelle(uebersetze("Ueben", "In Verbindung %1 gilt: %2"),
+                      {zahl(f.nummer), nichtMinimal(f.gewicht, f.kleinere)});
+    case TFehlerArt::NichtPraefixfrei:
+        return praefixPaar(f.wort, f.wortB, f.zeichen, f.zeichenB) +
+               fuelle(uebersetze("Ueben", ". Der Baum gibt %1 das Codewort %2."),
+                      {zeichen(f.zeichen), f.wortRichtig});
+    case TFehlerArt::BitFehlt:
+        return fuelle(uebersetze("Ueben", "Beim %1. Zeichen des Probetexts (%2) fehlt ein Bit: "
+                                          "%3 statt %4."),
+                      {zahl(f.nummer), zeichen(f.zeichen), f.wort, f.wortRichtig});
+    case TFehlerArt::FalscheKennzahl: {
+        const std::string wert = kennzahlText(f.kennzahl, f.wert, f.stellen);
+        const std::string richtig = kennzahlText(f.kennzahl, f.wertRichtig, f.stellen);
+        if (f.patzer == TPatzer::Keiner)
+            return fuelle(uebersetze("Ueben", "%1 %2 stimmt nicht, richtig ist %3."),
+                          {name(f.kennzahl), wert, richtig});
+        return fuelle(uebersetze("Ueben", "%1 %2 ist %3, richtig ist %4."),
+                      {name(f.kennzahl), wert, text(f.patzer), richtig});
+    }
     }
     return {};
 }

@@ -20,3 +20,8 @@ std::string bilanzText(unsigned richtig, unsigned versuche);
 
 // How a slip came about, for sentences and solutions: "mit ln statt log₂".
 std::string text(TPatzer patzer);
+
+// What is wrong with the planted error of "Fehler finden", for its key and
+// for the verdict on finding it: "In Verbindung 3 steht 5 + 6 = 12,
+// richtig ist 11."
+std::string fehlerErklaerung(const TBefundFehlersuche& befund);

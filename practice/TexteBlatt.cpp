@@ -31,8 +31,7 @@ std::string blattDatum() {
 }
 
 std::string blattEinstellungen(TStufe stufe, TGleichstand gleichstand) {
-    return fuelle(uebersetze("Arbeitsblatt", "Stufe: %1 · Gleichstände: %2"),
-                  {name(stufe), name(gleichstand)});
+    return fuelle(uebersetze("Arbeitsblatt", "Stufe: %1 · %2"), {name(stufe), name(gleichstand)});
 }
 
 std::string blattCodeHinweis() {
@@ -143,14 +142,44 @@ std::string blattVerbindung(int nummer, std::uint64_t a, std::uint64_t b, std::u
 }
 
 std::string blattGesamtBits(std::uint64_t bits) {
-    return fuelle(uebersetze("Arbeitsblatt", "Der Text braucht mit diesem Code %1 Bit."),
+    return fuelle(uebersetze("Arbeitsblatt", "Alle Zeichen zusammen brauchen mit diesem Code "
+                                             "%1 Bit."),
                   {blattZahl(bits)});
 }
 
+std::string blattSeitenHinweis() {
+    return uebersetze("Arbeitsblatt", "Nach links steht 0, nach rechts 1; beim Verbinden wird der "
+                                      "Knoten, der in der Liste weiter links steht, das linke "
+                                      "Kind. Wer an einem Knoten 0 und 1 vertauscht, erhält einen "
+                                      "ebenso richtigen Code.");
+}
+
 std::string blattGleichstandHinweis(std::uint64_t bits) {
-    return fuelle(uebersetze("Arbeitsblatt", "Hier gibt es Gleichstände: Auch andere Bäume sind "
-                                             "richtig, wenn sie ebenfalls %1 Bit ergeben."),
+    return fuelle(uebersetze("Arbeitsblatt", "Hier gibt es Gleichstände, die die Form des Baums "
+                                             "ändern: Auch ein anderer Baum ist richtig, wenn jede "
+                                             "Verbindung zwei kleinste Gewichte nimmt. Er ergibt "
+                                             "ebenfalls %1 Bit."),
                   {blattZahl(bits)});
+}
+
+std::string blattOptimalHinweis(std::uint64_t bits, bool huffman) {
+    if (huffman)
+        return fuelle(uebersetze("Arbeitsblatt", "Richtig ist jeder Huffman-Code: Jede "
+                                                 "Verbindung nimmt zwei kleinste Gewichte, und "
+                                                 "alle Zeichen brauchen zusammen %1 Bit. Dieselbe "
+                                                 "Bitzahl allein reicht nicht."),
+                      {blattZahl(bits)});
+    return fuelle(uebersetze("Arbeitsblatt", "Richtig ist jeder präfixfreie Code, mit dem alle "
+                                             "Zeichen zusammen ebenfalls %1 Bit brauchen, auch "
+                                             "einer, der nicht aus dem Huffman-Verfahren stammt."),
+                  {blattZahl(bits)});
+}
+
+std::string blattKennzahlenWege(const std::string& effizienz, const std::string& redundanz) {
+    return fuelle(uebersetze("Arbeitsblatt", "Aus den gerundeten Werten von L und H ergeben sich "
+                                             "Effizienz %1 und Redundanz %2; auch das ist "
+                                             "richtig."),
+                  {effizienz, redundanz});
 }
 
 std::string blattPraefixfrei() {

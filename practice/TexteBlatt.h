@@ -47,8 +47,16 @@ std::string blattLoesungTitel(int nummer, TAufgabenArt art);
 // One merge: "2 + 3 = 5".
 std::string blattVerbindung(int nummer, std::uint64_t a, std::uint64_t b, std::uint64_t summe);
 std::string blattGesamtBits(std::uint64_t bits);
-// For a task with ties: other trees with the same total bits are right too.
+// The left/right rule, and that 0 and 1 may be swapped at any node.
+std::string blattSeitenHinweis();
+// For a task with ties that change the shape: other Huffman trees are
+// right too.
 std::string blattGleichstandHinweis(std::uint64_t bits);
+// "Codetabelle angeben": what else is right, a Huffman code or any optimal
+// prefix-free code.
+std::string blattOptimalHinweis(std::uint64_t bits, bool huffman);
+// "Kennzahlen": the efficiency and the redundancy from the rounded L and H.
+std::string blattKennzahlenWege(const std::string& effizienz, const std::string& redundanz);
 std::string blattPraefixfrei();
 std::string blattNichtPraefixfrei(unsigned char a, std::string_view wortA, unsigned char b,
                                   std::string_view wortB);

@@ -47,6 +47,7 @@ class TArtBaumBauen final : public TArt {
     void blattLoesung(TBlattAbschnitt& s, const TAufgabe& a, const TLoesung& l,
                       const TAntwort&) const override {
         baumTeil(s, a, l, codeDerAufgabe(a));
+        absatz(s, blattSeitenHinweis());
         if (hatGleichstand(a.haeufigkeit))
             absatz(s, blattGleichstandHinweis(l.kennwerte.gesamtBits));
     }

@@ -40,8 +40,10 @@ class TArtCodetabelle final : public TArt {
     void blattLoesung(TBlattAbschnitt& s, const TAufgabe& a, const TLoesung& l,
                       const TAntwort& antwort) const override {
         baumTeil(s, a, l, woerterAus(std::get<TAntwortCodes>(antwort)));
-        if (hatGleichstand(a.haeufigkeit))
+        absatz(s, blattSeitenHinweis());
+        if (a.huffmanVerlangt && hatGleichstand(a.haeufigkeit))
             absatz(s, blattGleichstandHinweis(l.kennwerte.gesamtBits));
+        absatz(s, blattOptimalHinweis(l.kennwerte.gesamtBits, a.huffmanVerlangt));
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Codieren": a text and its code are given; the student writes the bits.
+#include "platform/Zitat.h"
 #include "practice/Art.h"
 #include "practice/Blattbausteine.h"
 #include "practice/Eingabe.h"
@@ -8,6 +9,7 @@
 #include "practice/arten/Gemeinsam.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -22,6 +24,54 @@ std::pair<std::size_t, std::size_t> zeichenBei(const TAufgabe& a, std::size_t bi
         anfang += laenge;
     }
     return {0, 0};
+}
+
+// Where the student wrote one group of bits per character, the groups show
+// where the bits go wrong: the first group that is not its character's
+// word names that character, whatever a dropped bit does to the bits after.
+std::optional<TBefund> nachGruppen(const TAufgabe& a, const TBitEingabe& e, TBefundCodieren f) {
+    using P = TBefundCodieren::Pruefung;
+    if (e.gruppen.size() != a.text.size() || a.text.size() < 2)
+        return std::nullopt;
+    std::size_t anfangGetippt = 0, anfangErwartet = 0;
+    for (std::size_t i = 0; i < e.gruppen.size(); ++i) {
+        const auto c = static_cast<unsigned char>(a.text[i]);
+        const std::string& wort = a.codes[c];
+        const std::string& gruppe = e.gruppen[i];
+        if (gruppe == wort) {
+            anfangGetippt += gruppe.size();
+            anfangErwartet += wort.size();
+            continue;
+        }
+        f.zeichenNr = static_cast<int>(i) + 1;
+        f.zeichen = c;
+        f.erwartet = wort;
+        f.getippt = platform::zitat(gruppe);
+        const auto d = static_cast<std::size_t>(
+            std::mismatch(wort.begin(), wort.end(), gruppe.begin(), gruppe.end()).first -
+            wort.begin());
+        f.bitNr = static_cast<int>(anfangErwartet + d) + 1;
+        const auto ohneEinBit = [](const std::string& lang, const std::string& kurz) {
+            if (lang.size() != kurz.size() + 1)
+                return false;
+            for (std::size_t k = 0; k < lang.size(); ++k)
+                if (lang.substr(0, k) + lang.substr(k + 1) == kurz)
+                    return true;
+            return false;
+        };
+        if (ohneEinBit(wort, gruppe))
+            f.pruefung = P::BitFehlt;
+        else if (ohneEinBit(gruppe, wort))
+            f.pruefung = P::BitZuViel;
+        else
+            f.pruefung = P::FalschesCodewort;
+        return befund(f, {{TMarke::Ort::Textzeichen, f.zeichenNr, 1, {}},
+                          {TMarke::Ort::Bits,
+                           static_cast<int>(anfangGetippt) + 1,
+                           static_cast<int>(gruppe.size()),
+                           {}}});
+    }
+    return std::nullopt;
 }
 
 TBefund bewerteBits(const TAufgabe& a, const TAntwortBits& antwort) {
@@ -53,6 +103,8 @@ TBefund bewerteBits(const TAufgabe& a, const TAntwortBits& antwort) {
         f.pruefung = P::Vertauscht;
         return befund(f);
     }
+    if (auto b = nachGruppen(a, e, f))
+        return *b;
     const auto [ungleich, ende] =
         std::mismatch(erwartet.begin(), erwartet.end(), bits.begin(), bits.end());
     (void)ende;

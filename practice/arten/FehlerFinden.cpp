@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 std::vector<TElement> TAusarbeitung::elemente() const {
     std::vector<TElement> e;
@@ -29,6 +31,9 @@ std::vector<TElement> TAusarbeitung::elemente() const {
 }
 
 namespace {
+
+// The decimals of the figures in bits.
+constexpr int kStellen = 3;
 
 const std::string& wortVon(int z, const std::vector<TCodewort>& code) {
     for (const TCodewort& c : code) {
@@ -105,15 +110,48 @@ TAusarbeitung ausarbeitung(const THaeufigkeiten& h, const std::string& probe,
     a.probeText = probe;
     for (const char c : probe)
         a.probeBits.push_back(codes[static_cast<unsigned char>(c)]);
-    const TKennwerte k = kennwerte(h, codes);
-    for (int i = 0; i < kKennzahlen; ++i)
-        a.kennzahlen[static_cast<std::size_t>(i)] = k.wert(static_cast<TKennwert>(i));
+    // As printed, so that the figures agree with each other: the redundancy
+    // is L − H of the printed L and H, and no second error seems to show.
+    a.kennzahlen = gedruckteKennzahlen(kennwerte(h, codes), kStellen);
     return a;
 }
 
-double gerundet(double wert, int stellen) {
-    const double faktor = std::pow(10.0, stellen);
-    return std::round(wert * faktor) / faktor;
+// Whether a planted figure could be right at first sight: within the
+// bounds that hold for every code of these counts.
+bool plausibel(TKennwert kennzahl, double wert, const TAusarbeitung& aus, const THaeufigkeiten& h) {
+    std::size_t kuerzestes = SIZE_MAX, laengstes = 0;
+    std::uint64_t n = 0;
+    int verschiedene = 0;
+    for (const TCodewort& w : aus.codes) {
+        kuerzestes = std::min(kuerzestes, w.bits.size());
+        laengstes = std::max(laengstes, w.bits.size());
+        n += h[w.zeichen];
+        ++verschiedene;
+    }
+    const auto gedruckt = [&](TKennwert k) { return aus.kennzahlen[static_cast<std::size_t>(k)]; };
+    const auto anzahl = static_cast<double>(n);
+    switch (kennzahl) {
+    // A Huffman code has H ≤ L < H + 1.
+    case TKennwert::Entropie:
+        return wert > 0 && wert <= std::log2(static_cast<double>(verschiedene)) &&
+               wert <= gedruckt(TKennwert::MittlereLaenge) &&
+               wert > gedruckt(TKennwert::MittlereLaenge) - 1;
+    case TKennwert::MittlereLaenge:
+        return wert >= static_cast<double>(kuerzestes) && wert <= static_cast<double>(laengstes) &&
+               wert >= gedruckt(TKennwert::Entropie) && wert < gedruckt(TKennwert::Entropie) + 1;
+    case TKennwert::Effizienz: {
+        const double h = gedruckt(TKennwert::Entropie);
+        return wert <= 100 && wert > 100 * h / (h + 1);
+    }
+    case TKennwert::Redundanz:
+        return wert >= 0 && wert < 1;
+    case TKennwert::GesamtBits:
+        return wert >= anzahl * static_cast<double>(kuerzestes) &&
+               wert <= anzahl * static_cast<double>(laengstes);
+    case TKennwert::BitsFest:
+        return wert >= anzahl && wert <= 8 * anzahl;
+    }
+    return false;
 }
 
 // Plants one error of the catalogue, starting with the drawn kind and
@@ -215,22 +253,36 @@ void pflanzeFehler(TAufgabe& a, TZufall& z) {
             const auto kennzahl = static_cast<TKennwert>(z.zwischen(0, kKennzahlen - 1));
             const int stellen = stellenFuer(kennzahl, a.stellen);
             const double wahr = richtig.kennzahlen[static_cast<std::size_t>(kennzahl)];
+            // Only slips whose value could pass at first sight: an entropy
+            // below zero or an efficiency above 100 % gives itself away.
             std::vector<std::pair<TPatzer, double>> kandidaten;
             for (const TPatzer p : patzerFuer(kennzahl)) {
                 if (p == TPatzer::Abgeschnitten)
                     continue;
                 const auto w = mitPatzer(kennzahl, p, h, a.codes, a.stellen);
-                if (w && std::isfinite(*w) && gerundet(*w, stellen) != gerundet(wahr, stellen))
+                if (w && std::isfinite(*w) && gerundet(*w, stellen) != gerundet(wahr, stellen) &&
+                    plausibel(kennzahl, gerundet(*w, stellen), richtig, h))
                     kandidaten.emplace_back(p, gerundet(*w, stellen));
+            }
+            double falsch = 0;
+            if (kandidaten.empty()) {
+                // One unit off, to the side that stays plausible; where no
+                // side does (all words of one length fix L and the total),
+                // the figure cannot hold an error that hides.
+                const double einheit = std::pow(10.0, -stellen);
+                const double vorzeichen = z.mitWahrscheinlichkeit(1, 2) ? 1 : -1;
+                falsch = gerundet(wahr + vorzeichen * einheit, stellen);
+                if (!plausibel(kennzahl, falsch, richtig, h))
+                    falsch = gerundet(wahr - vorzeichen * einheit, stellen);
+                if (!plausibel(kennzahl, falsch, richtig, h))
+                    continue;
             }
             a.ausarbeitung = richtig;
             f.element = {TElementArt::Kennzahl, static_cast<int>(kennzahl)};
             f.wertRichtig = wahr;
             double& wert = a.ausarbeitung.kennzahlen[static_cast<std::size_t>(kennzahl)];
             if (kandidaten.empty()) {
-                const double einheit = std::pow(10.0, -stellen);
-                wert =
-                    gerundet(wahr, stellen) + (z.mitWahrscheinlichkeit(1, 2) ? einheit : -einheit);
+                wert = falsch;
             } else {
                 const auto& k = kandidaten[static_cast<std::size_t>(z.bis(kandidaten.size()))];
                 f.patzer = k.first;
@@ -241,7 +293,7 @@ void pflanzeFehler(TAufgabe& a, TZufall& z) {
         }
         }
     }
-    assert(false && "FalscheSumme and FalscheKennzahl are always possible");
+    assert(false && "a wrong sum is always possible");
 }
 
 TBefund bewerteFehler(const TAufgabe& a, const TAntwortFehler& antwort) {
@@ -311,7 +363,7 @@ class TArtFehlerFinden final : public TArt {
     TAufgabenBild bild() const override { return TAufgabenBild::BaumDerLoesung; }
 
     void baue(TAufgabe& a, TZufall& z) const override {
-        a.stellen = 3;
+        a.stellen = kStellen;
         pflanzeFehler(a, z);
     }
 
@@ -355,7 +407,7 @@ class TArtFehlerFinden final : public TArt {
     void blattLoesung(TBlattAbschnitt& s, const TAufgabe&, const TLoesung& l,
                       const TAntwort&) const override {
         if (l.erklaerung)
-            absatz(s, text(*l.erklaerung));
+            absatz(s, fehlerErklaerung(std::get<TBefundFehlersuche>(l.erklaerung->fakten)));
     }
 };
 

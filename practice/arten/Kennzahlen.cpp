@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Kennzahlen": counts and code words are given; the student computes the
 // figures of the code.
+#include "platform/Zitat.h"
 #include "practice/Art.h"
 #include "practice/Blattbausteine.h"
 #include "practice/Eingabe.h"
@@ -9,10 +10,16 @@
 #include "practice/TexteBlatt.h"
 #include "practice/arten/Gemeinsam.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+// A figure is right when it is the exact value or the value its formula
+// gives from the student's own figures that are right themselves (the
+// efficiency from L and H rounded first, as schools teach), each to the
+// decimals asked. The first wrong figure is the mistake; later figures that
+// follow correctly from it are said to, and are no second mistake.
 TBefund bewerteKennzahlen(const TAufgabe& a, const TAntwortKennzahlen& antwort) {
     using P = TBefundKennzahlen::Pruefung;
     using U = TBefundKennzahlen::Unplausibel;
@@ -21,14 +28,19 @@ TBefund bewerteKennzahlen(const TAufgabe& a, const TAntwortKennzahlen& antwort) 
     f.anzahl = k.anzahl;
     f.verschiedene = k.verschiedene;
     f.bitsJeZeichen = k.bitsJeZeichen;
+
+    // The student's values; a figure counts as an input only once it is right.
+    std::array<std::optional<double>, kKennzahlen> gegeben{};
+    std::array<std::optional<double>, kKennzahlen> richtigeWerte{};
+    const auto index = [](TKennwert kennzahl) { return static_cast<std::size_t>(kennzahl); };
     for (int i = 0; i < kKennzahlen; ++i) {
         const auto kennzahl = static_cast<TKennwert>(i);
-        const std::string& feld = antwort.felder[static_cast<std::size_t>(i)];
+        const std::string& feld = antwort.felder[index(kennzahl)];
         f.kennzahl = kennzahl;
         f.stellen = stellenFuer(kennzahl, a.stellen);
-        f.eingabe = std::string(ohneRand(feld).substr(0, 40));
+        f.eingabe = platform::zitat(ohneRand(feld));
         const std::vector<TMarke> marke{{TMarke::Ort::Kennzahl, i, 1, {}}};
-        if (f.eingabe.empty()) {
+        if (ohneRand(feld).empty()) {
             f.pruefung = P::Fehlt;
             return befund(f, marke);
         }
@@ -39,17 +51,73 @@ TBefund bewerteKennzahlen(const TAufgabe& a, const TAntwortKennzahlen& antwort) 
         }
         const double v = zahl->wert;
         f.gegeben = v;
-        const double richtig = k.wert(kennzahl);
+        gegeben[index(kennzahl)] = v;
         const double tol = toleranz(f.stellen);
-        if (std::fabs(v - richtig) <= tol)
+        const auto passt = [&](std::optional<double> w) { return w && std::fabs(v - *w) <= tol; };
+        if (passt(k.wert(kennzahl)) || passt(ausEingaben(kennzahl, k, richtigeWerte))) {
+            richtigeWerte[index(kennzahl)] = v;
             continue;
-        for (const TPatzer p : patzerFuer(kennzahl)) {
-            const auto w = mitPatzer(kennzahl, p, a.haeufigkeit, a.codes, a.stellen);
-            if (w && std::fabs(v - *w) <= tol && std::fabs(*w - richtig) > tol) {
-                f.pruefung = P::Patzer;
-                f.patzer = p;
-                return befund(f, marke);
+        }
+
+        // Wrong: what slips give this value, from the exact figures or from
+        // the student's own.
+        std::vector<TPatzer> patzer;
+        const double richtig = k.wert(kennzahl);
+        const auto nimm = [&](TPatzer p, std::optional<double> w) {
+            if (passt(w) && std::fabs(*w - richtig) > tol &&
+                std::find(patzer.begin(), patzer.end(), p) == patzer.end())
+                patzer.push_back(p);
+        };
+        for (const TPatzer p : patzerFuer(kennzahl))
+            nimm(p, mitPatzer(kennzahl, p, a.haeufigkeit, a.codes, a.stellen));
+        const auto& lEigen = gegeben[index(TKennwert::MittlereLaenge)];
+        const auto& hEigen = gegeben[index(TKennwert::Entropie)];
+        if (kennzahl == TKennwert::Effizienz && lEigen && hEigen && *hEigen > 0) {
+            nimm(TPatzer::Kehrwert, 100 * *lEigen / *hEigen);
+            if (*lEigen > 0)
+                nimm(TPatzer::AlsAnteil, *hEigen / *lEigen);
+        }
+        if (kennzahl == TKennwert::Redundanz && lEigen && hEigen)
+            nimm(TPatzer::HMinusL, *hEigen - *lEigen);
+        if (const auto b = ausEingaben(kennzahl, k, gegeben)) {
+            const double faktor = std::pow(10.0, f.stellen);
+            nimm(TPatzer::Abgeschnitten, std::trunc(*b * faktor) / faktor);
+        }
+
+        // The later figures that follow from this one as the student has it.
+        for (int j = i + 1; j < kKennzahlen; ++j) {
+            const auto spaeter = static_cast<TKennwert>(j);
+            const auto& e = eingabenVon(spaeter);
+            if (std::find(e.begin(), e.end(), kennzahl) == e.end())
+                continue;
+            const auto w = leseZahl(antwort.felder[index(spaeter)]);
+            if (!w)
+                continue;
+            std::array<std::optional<double>, kKennzahlen> mitFehler = richtigeWerte;
+            mitFehler[index(kennzahl)] = v;
+            // An input after this figure counts when the student has it right.
+            for (const TKennwert eingabe : e) {
+                if (mitFehler[index(eingabe)])
+                    continue;
+                const auto z = leseZahl(antwort.felder[index(eingabe)]);
+                if (z && std::fabs(z->wert - k.wert(eingabe)) <=
+                             toleranz(stellenFuer(eingabe, a.stellen)))
+                    mitFehler[index(eingabe)] = z->wert;
             }
+            const auto folge = ausEingaben(spaeter, k, mitFehler);
+            const auto richtigSpaeter = k.wert(spaeter);
+            const double tolSpaeter = toleranz(stellenFuer(spaeter, a.stellen));
+            if (folge && std::fabs(w->wert - *folge) <= tolSpaeter &&
+                std::fabs(w->wert - richtigSpaeter) > tolSpaeter)
+                f.folgen.push_back(spaeter);
+        }
+
+        if (!patzer.empty()) {
+            f.pruefung = P::Patzer;
+            f.patzer = patzer[0];
+            if (patzer.size() > 1)
+                f.patzerB = patzer[1];
+            return befund(f, marke);
         }
         f.pruefung = P::Unplausibel;
         const auto n = static_cast<double>(k.anzahl);
@@ -113,11 +181,19 @@ class TArtKennzahlen final : public TArt {
             s.bausteine.emplace_back(TBlattSchreibraum{kennzahlZeile(TKennwert(k)), 1});
     }
 
-    void blattLoesung(TBlattAbschnitt& s, const TAufgabe&, const TLoesung&,
+    void blattLoesung(TBlattAbschnitt& s, const TAufgabe& a, const TLoesung&,
                       const TAntwort& antwort) const override {
         const TAntwortKennzahlen& k = std::get<TAntwortKennzahlen>(antwort);
         for (int i = 0; i < kKennzahlen; ++i)
             absatz(s, kennzahlZeile(TKennwert(i)) + " " + k.felder[static_cast<std::size_t>(i)]);
+        // The other route that counts, where it gives other figures.
+        const auto gedruckt = gedruckteKennzahlen(a.kennwerte, a.stellen);
+        const auto e = static_cast<std::size_t>(TKennwert::Effizienz);
+        const auto r = static_cast<std::size_t>(TKennwert::Redundanz);
+        const std::string effizienz = kennzahlText(TKennwert::Effizienz, gedruckt[e], a.stellen);
+        const std::string redundanz = kennzahlText(TKennwert::Redundanz, gedruckt[r], a.stellen);
+        if (effizienz != k.felder[e] || redundanz != k.felder[r])
+            absatz(s, blattKennzahlenWege(effizienz, redundanz));
     }
 };
 

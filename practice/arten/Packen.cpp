@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Packen": the bits of a line are given; the student packs them as the
 // coder does: groups of 8 with pad bits, the pad digit and the zero groups.
+#include "platform/Zitat.h"
 #include "practice/Art.h"
 #include "practice/Blattbausteine.h"
 #include "practice/Eingabe.h"
@@ -33,7 +34,7 @@ TBefund bewertePacken(const TAufgabe& a, const TAntwortPacken& antwort) {
         f.feld = feld;
         if (!z) {
             f.pruefung = P::Unlesbar;
-            f.eingabe = std::string(ohneRand(eingabe).substr(0, 40));
+            f.eingabe = platform::zitat(ohneRand(eingabe));
             fehler = befund(f);
             return {};
         }
@@ -73,10 +74,13 @@ TBefund bewertePacken(const TAufgabe& a, const TAntwortPacken& antwort) {
         int rueckwaerts = 0;
         for (std::size_t k = 0; k < 8; ++k)
             rueckwaerts |= (g.bits[k] == '1') << k;
-        if (gruppen[i] == rueckwaerts)
-            f.patzer = Z::Rueckwaerts;
-        else if (g.padBits > 0 && gruppen[i] == (g.wert >> g.padBits))
+        // The forgotten pad bits first: where the real bits of the last group
+        // read the same backwards (1, 11, 101 …), both slips give its value,
+        // and it is the pad bits that were forgotten.
+        if (g.padBits > 0 && gruppen[i] == (g.wert >> g.padBits))
             f.patzer = Z::OhneFuellbits;
+        else if (gruppen[i] == rueckwaerts)
+            f.patzer = Z::Rueckwaerts;
         return befund(f, {{TMarke::Ort::Gruppe, f.gruppe, 1, {}}});
     }
 
@@ -85,7 +89,7 @@ TBefund bewertePacken(const TAufgabe& a, const TAntwortPacken& antwort) {
         return *fehler;
     if (pad.size() != 1) {
         f.pruefung = pad.empty() ? P::Fehlt : P::Unlesbar;
-        f.eingabe = std::string(ohneRand(antwort.fuellziffer).substr(0, 40));
+        f.eingabe = platform::zitat(ohneRand(antwort.fuellziffer));
         return befund(f);
     }
     if (pad[0] != static_cast<std::int64_t>(p.pad)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Präfixfrei?": a code is given; the student says whether it is
 // prefix-free and, where not, shows why.
+#include "platform/Zitat.h"
 #include "platform/cp1252.h"
 #include "practice/Art.h"
 #include "practice/Blattbausteine.h"
@@ -206,7 +207,7 @@ TBefund bewertePraefix(const TAufgabe& a, const TAntwortPraefix& antwort) {
         return befund(f);
     }
     const std::string_view zeuge = ohneRand(std::string_view(antwort.zeuge).substr(0, kMaxEingabe));
-    f.eingabe = std::string(zeuge.substr(0, 40));
+    f.eingabe = platform::zitat(zeuge);
     if (zeuge.empty()) {
         f.pruefung = P::KeinZeuge;
         return befund(f);
@@ -247,7 +248,8 @@ TBefund bewertePraefix(const TAufgabe& a, const TAntwortPraefix& antwort) {
         f.pruefung = P::ZeugeUnlesbar;
         return befund(f);
     }
-    f.bitfolge = bits.bits;
+    // The bits as the verdict quotes them; the readings are of all of them.
+    f.bitfolge = platform::zitat(bits.bits);
     const auto l = lesarten(bits.bits, code);
     if (l.empty()) {
         f.pruefung = P::BitfolgeUnlesbar;

@@ -4,6 +4,7 @@
 // names what is wrong in German.
 #include "practice/Arbeitsblatt.h"
 #include "practice/Art.h"
+#include "practice/Kennwerte.h"
 #include "practice/Loesung.h"
 #include "practice/TexteAufgabe.h"
 #include "practice/TexteBefund.h"
@@ -161,25 +162,80 @@ TEST(Arbeitsblatt, LoesungZeigtDieBewerteteAntwort) {
             for (const TVerbindung& v : l.ausarbeitung.verbindungen)
                 EXPECT_TRUE(zeigt(s, blattVerbindung(++nummer, v.gewichtA, v.gewichtB, v.summe)));
         }
-        // A tree to build at a tie: other trees with the same bits are right too.
-        const bool baut =
-            a.kopf.art == TAufgabenArt::BaumBauen || a.kopf.art == TAufgabenArt::CodetabelleAngeben;
-        EXPECT_EQ(zeigt(s, blattGleichstandHinweis(a.kennwerte.gesamtBits)),
-                  baut && hatGleichstand(a.haeufigkeit));
     }
 }
 
-TEST(Arbeitsblatt, GleichstandsAufgabenHabenDenHinweis) {
-    TBlattWahl wahl;
-    wahl.arten = {TAufgabenArt::BaumBauen};
-    wahl.anzahl = 5;
-    wahl.gleichstand = TGleichstand::MitGleichstaenden;
-    const TArbeitsblatt blatt = erstelleArbeitsblatt(wahl, 11);
-    int mitHinweis = 0;
-    for (const TBlattAbschnitt* s : abschnitte(blatt, Art::Loesung))
-        for (const std::string& t : texte(*s))
-            mitHinweis += t.find("Auch andere Bäume sind richtig") != std::string::npos;
-    EXPECT_GT(mitHinweis, 0);
+// Keys say what else is right, with words a teacher can check on a small
+// fixture: "abbcc" (1, 2, 2) has a tie that changes the tree's shape,
+// "aaaabbc" (4, 2, 1) has none.
+TEST(Arbeitsblatt, SchluesselSagenWasNochRichtigIst) {
+    const std::string seiten = "0 und 1 vertauscht";
+    const std::string anderer = "Auch ein anderer Baum ist richtig";
+    const std::string huffman = "Richtig ist jeder Huffman-Code";
+    const std::string praefixfrei = "Richtig ist jeder präfixfreie Code";
+    struct Fall {
+        const char* name;
+        TAufgabenArt art;
+        const char* text;
+        bool huffmanVerlangt;
+        std::vector<std::string> steht, stehtNicht;
+    };
+    const Fall faelle[] = {
+        {"Baum ohne Gleichstand", TAufgabenArt::BaumBauen, "aaaabbc", false, {seiten}, {anderer}},
+        {"Baum mit Gleichstand", TAufgabenArt::BaumBauen, "abbcc", false, {seiten, anderer}, {}},
+        {"Huffman-Code verlangt",
+         TAufgabenArt::CodetabelleAngeben,
+         "abbcc",
+         true,
+         {seiten, anderer, huffman},
+         {praefixfrei}},
+        {"optimaler Code verlangt",
+         TAufgabenArt::CodetabelleAngeben,
+         "abbcc",
+         false,
+         {seiten, praefixfrei},
+         {huffman, anderer}},
+        {"Ablesen am gegebenen Baum",
+         TAufgabenArt::CodewoerterAblesen,
+         "abbcc",
+         false,
+         {},
+         {seiten, anderer}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TAufgabe a = aufgabeAusText(f.art, TStufe::Schwer, {f.text});
+        a.huffmanVerlangt = f.huffmanVerlangt;
+        const TBlattAbschnitt s = loesungsAbschnitt(a, musterAntwort(a));
+        for (const std::string& t : f.steht)
+            EXPECT_TRUE(zeigt(s, t)) << t;
+        for (const std::string& t : f.stehtNicht)
+            EXPECT_FALSE(zeigt(s, t)) << t;
+    }
+}
+
+// A key of "Kennzahlen" gives the figures from the rounded L and H too,
+// where that route gives others, and the task says both count.
+TEST(Arbeitsblatt, KennzahlenSchluesselNenntBeideWege) {
+    int mitZweitemWeg = 0;
+    for (std::uint16_t saat = 0; saat < 200; ++saat) {
+        const TAufgabe a = erzeugeAufgabe({TAufgabenArt::Kennzahlen, TStufe::Mittel,
+                                           TGleichstand::Eindeutig, TQuelle::Zufall, saat});
+        EXPECT_NE(artVon(a.kopf.art).stellung(a).find("beides zählt"), std::string::npos);
+        const TAntwort muster = musterAntwort(a);
+        const TBlattAbschnitt s = loesungsAbschnitt(a, muster);
+        if (!zeigt(s, "Aus den gerundeten Werten von L und H"))
+            continue;
+        ++mitZweitemWeg;
+        // The figures it names are right by the grader too.
+        const auto gedruckt = gedruckteKennzahlen(a.kennwerte, a.stellen);
+        TAntwortKennzahlen k = std::get<TAntwortKennzahlen>(muster);
+        for (const TKennwert w : {TKennwert::Effizienz, TKennwert::Redundanz})
+            k.felder[static_cast<std::size_t>(w)] =
+                kennzahlText(w, gedruckt[static_cast<std::size_t>(w)], a.stellen);
+        EXPECT_TRUE(bewerte(a, k).richtig()) << a.code << ": " << text(bewerte(a, k));
+    }
+    EXPECT_GT(mitZweitemWeg, 20);
 }
 
 // A code from the sheet, typed into "Üben", brings back the same task.

@@ -56,12 +56,12 @@ TEST(Baumbau, gradesEveryMergeAsTheStudentMadeIt) {
          "aaaaabbbbcc d",
          {{4, 5}},
          P::NichtMinimal,
-         "5 ist nicht minimal – 1 und 1 sind kleiner."},
+         "5 ist nicht minimal. Die zwei kleinsten sind 1 und 1."},
         {"takes a node of 9 beside one of the smallest",
          "aaaaaaaaabbbbbcccc",
          {{1, 3}},
          P::NichtMinimal,
-         "9 ist nicht minimal – 4 und 5 sind kleiner."},
+         "9 ist nicht minimal. Die zwei kleinsten sind 4 und 5."},
         {"skips the smallest for a second node of the second weight",
          "aabbc",
          {{2, 3}},
@@ -86,15 +86,15 @@ TEST(Baumbau, gradesEveryMergeAsTheStudentMadeIt) {
          "abc",
          {{1, 2}, {1, 2}},
          P::Fertig,
-         "Richtig: Der Baum ist fertig. Er braucht 5 Bit, weniger geht nicht. Es ist derselbe "
-         "Baum, den das Programm baut."},
+         "Richtig: Der Baum ist fertig. Mit seinem Code brauchen alle Zeichen zusammen 5 Bit, "
+         "weniger geht nicht. Es ist derselbe Baum, den das Programm baut."},
         // 1, 2, 2: the 1 may go with either 2, both trees need the same bits.
         {"chooses the other node at a tie",
          "abbcc",
          {{1, 3}, {1, 2}},
          P::Fertig,
-         "Bei einem Gleichstand haben Sie anders gewählt als das Programm. Sein Baum braucht "
-         "ebenso 8 Bit."},
+         "Bei einem Gleichstand haben Sie anders gewählt als das Programm. Mit dem Code seines "
+         "Baums sind es ebenso 8 Bit."},
         {"merges on after the tree is done",
          "ab",
          {{1, 2}, {1, 2}},

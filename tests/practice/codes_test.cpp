@@ -48,7 +48,7 @@ TEST(Codetabelle, namesTheFirstFailedCheck) {
         {"gives the frequent characters the long words", "aaabbbccccdddddeeeeeee",
          woerter({{'c', "0"}, {'d', "10"}, {'e', "110"}, {'a', "1110"}, {'b', "1111"}}),
          P::NichtOptimal,
-         "Nicht optimal: 59 Bit statt höchstens 50. „d“ ist häufiger als „c“, hat aber ein "
+         "Nicht optimal: 59 Bit statt 50 (Minimum). „d“ ist häufiger als „c“, hat aber ein "
          "längeres Codewort."},
         {"writes blanks inside the words", "banane",
          woerter({{'a', "0 0"}, {'n', "0 1"}, {'b', "1 0"}, {'e', "1 1"}}), P::Richtig,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -97,4 +98,101 @@ TEST(Fehlersuche, aWrongSumNamesWhatItShouldBe) {
                         std::to_string(v.gewichtA) + " + " + std::to_string(v.gewichtB) + " = " +
                         std::to_string(v.summe) + ", richtig ist " +
                         std::to_string(v.gewichtA + v.gewichtB) + ".");
+}
+
+// Over many tasks: a planted figure could be right at first sight, and the
+// figures that are not planted agree with each other as printed, so that
+// no second error seems to show.
+TEST(Fehlersuche, plantedFiguresArePlausibleAndTheOthersAgree) {
+    int figuren = 0;
+    for (const TStufe stufe : {TStufe::Leicht, TStufe::Mittel, TStufe::Schwer})
+        for (const TGleichstand g : {TGleichstand::Eindeutig, TGleichstand::MitGleichstaenden})
+            for (std::uint32_t saat = 0; saat < 65536; saat += 331) {
+                const TAufgabe a =
+                    erzeugeAufgabe({TAufgabenArt::FehlerFinden, stufe, g, TQuelle::Zufall,
+                                    static_cast<std::uint16_t>(saat)});
+                SCOPED_TRACE(a.code);
+                const TAusarbeitung& aus = a.ausarbeitung;
+                const auto wert = [&](TKennwert k) {
+                    return aus.kennzahlen[static_cast<std::size_t>(k)];
+                };
+                std::size_t kurz = 99, lang = 0;
+                std::uint64_t bits = 0, n = 0;
+                for (const TCodewort& w : aus.codes) {
+                    kurz = std::min(kurz, w.bits.size());
+                    lang = std::max(lang, w.bits.size());
+                    bits += a.haeufigkeit[w.zeichen] * w.bits.size();
+                    n += a.haeufigkeit[w.zeichen];
+                }
+                const double l = wert(TKennwert::MittlereLaenge);
+                const double h = wert(TKennwert::Entropie);
+                const bool geplant = a.fehler.art == TFehlerArt::FalscheKennzahl;
+                const auto gepflanzt = [&](TKennwert k) {
+                    return geplant && a.fehler.element.index == static_cast<int>(k);
+                };
+                // Each relation between printed figures holds unless one of
+                // its figures is the planted one.
+                if (!gepflanzt(TKennwert::MittlereLaenge) && !gepflanzt(TKennwert::Entropie)) {
+                    if (!gepflanzt(TKennwert::Redundanz)) {
+                        EXPECT_NEAR(wert(TKennwert::Redundanz), l - h, 1e-9);
+                    }
+                    if (!gepflanzt(TKennwert::Effizienz)) {
+                        // H ÷ L of the printed figures, to one decimal.
+                        EXPECT_NEAR(wert(TKennwert::Effizienz), 100 * h / l, 0.05 + 1e-9);
+                    }
+                }
+                // A changed code word is the error itself; the total is the code's.
+                if (!gepflanzt(TKennwert::GesamtBits) &&
+                    a.fehler.art != TFehlerArt::NichtPraefixfrei) {
+                    EXPECT_EQ(wert(TKennwert::GesamtBits), static_cast<double>(bits));
+                }
+                if (!geplant)
+                    continue;
+                ++figuren;
+                const auto k = static_cast<TKennwert>(a.fehler.element.index);
+                const double v = wert(k);
+                const double anzahl = static_cast<double>(n);
+                switch (k) {
+                case TKennwert::Entropie:
+                    EXPECT_GT(v, 0);
+                    EXPECT_LE(v, std::log2(static_cast<double>(aus.codes.size())));
+                    EXPECT_LE(v, l);
+                    break;
+                case TKennwert::MittlereLaenge:
+                    EXPECT_GE(v, static_cast<double>(kurz));
+                    EXPECT_LE(v, static_cast<double>(lang));
+                    EXPECT_GE(v, h);
+                    break;
+                case TKennwert::Effizienz:
+                    EXPECT_GT(v, 0);
+                    EXPECT_LE(v, 100);
+                    break;
+                case TKennwert::Redundanz:
+                    EXPECT_GE(v, 0);
+                    EXPECT_LT(v, 1);
+                    break;
+                case TKennwert::GesamtBits:
+                    EXPECT_GE(v, anzahl * static_cast<double>(kurz));
+                    EXPECT_LE(v, anzahl * static_cast<double>(lang));
+                    break;
+                case TKennwert::BitsFest:
+                    EXPECT_GE(v, anzahl);
+                    EXPECT_LE(v, 8 * anzahl);
+                    break;
+                }
+            }
+    EXPECT_GT(figuren, 20);
+}
+
+// Z28PH4 plants its error in a code word; its figures L 1,794 and H 1,730
+// are printed with R 0,064, which is L − H as printed.
+TEST(Fehlersuche, printedRedundancyIsTheDifferenceOfThePrintedFigures) {
+    const TAufgabe a = aufgabeAusCode("Z28PH4");
+    ASSERT_NE(a.fehler.art, TFehlerArt::FalscheKennzahl);
+    const auto text = [&](TKennwert k) {
+        return kennzahlText(k, a.ausarbeitung.kennzahlen[static_cast<std::size_t>(k)], a.stellen);
+    };
+    EXPECT_EQ(text(TKennwert::MittlereLaenge), "1,794");
+    EXPECT_EQ(text(TKennwert::Entropie), "1,730");
+    EXPECT_EQ(text(TKennwert::Redundanz), "0,064");
 }

@@ -69,10 +69,13 @@ TEST(Packen, checksAgainstTheCodersOwnPacker) {
          {"112", "3", ""},
          P::Richtig,
          "Richtig: 1 Gruppe, Füllziffer 3, Nullgruppen: keine."},
-        {"reads the group from the right",
+        // The real bits 01110 read the same backwards: forgetting the pad
+        // bits and reading from the right both give 14, and it is the pad
+        // bits that were forgotten.
+        {"forgets the pad bits of bits that read the same backwards",
          {"14", "3", ""},
          P::FalscheGruppe,
-         "Gruppe 1 (01110000) hat den Wert 112, nicht 14. 14 ergibt sich von rechts gelesen"},
+         "Gruppe 1 (01110000) hat den Wert 112, nicht 14. 14 ist der Wert ohne die Füllbits"},
         {"names a zero group that is none",
          {"112", "3", "1"},
          P::Positionen,
@@ -81,6 +84,26 @@ TEST(Packen, checksAgainstTheCodersOwnPacker) {
     for (const Fall& f : faelle3) {
         SCOPED_TRACE(f.fehler);
         const TBefund b = bewerte(abc, f.antwort);
+        EXPECT_EQ(fakten<TBefundPacken>(b).pruefung, f.pruefung) << text(b);
+        EXPECT_NE(text(b).find(f.satz), std::string::npos) << text(b);
+    }
+
+    // "aab": b 0, a 1, so the line is 110 and its group 11000000 (192).
+    // From the right it reads 3; without its pad bits it is 6.
+    const TAufgabe aab = aufgabeZu(TAufgabenArt::Packen, "aab");
+    const std::vector<Fall> faelleAab = {
+        {"reads the group from the right",
+         {"3", "5", ""},
+         P::FalscheGruppe,
+         "Gruppe 1 (11000000) hat den Wert 192, nicht 3. 3 ergibt sich von rechts gelesen"},
+        {"forgets the pad bits",
+         {"6", "5", ""},
+         P::FalscheGruppe,
+         "Gruppe 1 (11000000) hat den Wert 192, nicht 6. 6 ist der Wert ohne die Füllbits"},
+    };
+    for (const Fall& f : faelleAab) {
+        SCOPED_TRACE(f.fehler);
+        const TBefund b = bewerte(aab, f.antwort);
         EXPECT_EQ(fakten<TBefundPacken>(b).pruefung, f.pruefung) << text(b);
         EXPECT_NE(text(b).find(f.satz), std::string::npos) << text(b);
     }

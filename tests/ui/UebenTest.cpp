@@ -161,7 +161,7 @@ TEST_F(UebenTest, menuCommandOpensTheWindowWithItsChoosers) {
     EXPECT_EQ(eintraege(bauteil<QComboBox>(u, "AuswahlStufe")),
               QStringList({"leicht", "mittel", "schwer"}));
     EXPECT_EQ(eintraege(bauteil<QComboBox>(u, "AuswahlGleichstand")),
-              QStringList({"eindeutig", "mit Gleichständen"}));
+              QStringList({"Baumform eindeutig", "mit Gleichständen"}));
     EXPECT_EQ(eintraege(bauteil<QComboBox>(u, "AuswahlQuelle")).last(), "aus meinem Text");
     EXPECT_EQ(bauteil<QPushButton>(u, "BtnNeueAufgabe")->text(), "Neue Aufgabe");
     EXPECT_EQ(bauteil<QPushButton>(u, "BtnPruefen")->text(), "Prüfen");
@@ -248,7 +248,7 @@ TEST_F(UebenTest, rightAnswerIsRichtigAndTypicalMistakeIsNamed) {
              c.woerter.front().second = tausche(c.woerter.front().second);
              return a;
          },
-         ""},
+         "Das Codewort von"},
         {TAufgabenArt::CodetabelleAngeben,
          [](const TAufgabe&, TAntwort a) {
              auto& c = std::get<TAntwortCodes>(a);
@@ -262,14 +262,14 @@ TEST_F(UebenTest, rightAnswerIsRichtigAndTypicalMistakeIsNamed) {
              std::get<TAntwortBits>(a).eingabe.pop_back();
              return a;
          },
-         ""},
+         "Es fehlt ein Bit"},
         {TAufgabenArt::Decodieren,
          [](const TAufgabe&, TAntwort a) {
              std::string& t = std::get<TAntwortText>(a).eingabe;
              t = t.substr(0, t.size() - 1);
              return a;
          },
-         ""},
+         "Es fehlen Zeichen"},
         {TAufgabenArt::Kennzahlen,
          [](const TAufgabe& aufgabe, TAntwort a) {
              // The entropy computed with ln instead of log₂.
@@ -285,7 +285,7 @@ TEST_F(UebenTest, rightAnswerIsRichtigAndTypicalMistakeIsNamed) {
              p.zeuge.clear();
              return a;
          },
-         ""},
+         "präfixfrei"},
         {TAufgabenArt::FehlerFinden,
          [](const TAufgabe& aufgabe, TAntwort a) {
              const std::vector<TElement> e = aufgabe.ausarbeitung.elemente();
@@ -293,14 +293,14 @@ TEST_F(UebenTest, rightAnswerIsRichtigAndTypicalMistakeIsNamed) {
              f.auswahl = *f.auswahl == e.front() ? e.back() : e.front();
              return a;
          },
-         ""},
+         "Das stimmt. Der Fehler steckt an einer anderen Stelle."},
         {TAufgabenArt::Packen,
          [](const TAufgabe&, TAntwort a) {
              auto& p = std::get<TAntwortPacken>(a);
              p.fuellziffer = p.fuellziffer == "1" ? "2" : "1";
              return a;
          },
-         ""},
+         "Die Füllziffer ist"},
     };
     for (const Fall& fall : faelle) {
         for (const TStufe stufe : {TStufe::Leicht, TStufe::Mittel}) {
@@ -646,4 +646,47 @@ TEST_F(UebenTest, errorIsFoundByClickingItsElement) {
         EXPECT_EQ(rueckmeldung(), qs(text(*loesung(aufgabe).erklaerung)));
         EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::FehlerFinden), versuche + 1);
     }
+}
+
+// A refused code changes nothing: not the verdict, not the tally, not the
+// task, and the field shows the task's own code again. Enter in the code
+// field never checks the answer, even while the message box is open.
+TEST_F(UebenTest, aRefusedCodeChangesNothing) {
+    oeffne();
+    ladeCode(codeFuer(TAufgabenArt::Codieren, TStufe::Mittel));
+    const std::string code = u->aufgabe().code;
+    const unsigned versuche = u->bilanz().versuche(TAufgabenArt::Codieren);
+    ersetze(bauteil<QLineEdit>(u, "EditBits"), "0");
+    desktop->fehler.clear();
+    ladeCode("FD49CF");
+    ASSERT_EQ(desktop->fehler.size(), 1u);
+    EXPECT_TRUE(rueckmeldung().isEmpty()) << rueckmeldung().toStdString();
+    EXPECT_EQ(u->bilanz().versuche(TAufgabenArt::Codieren), versuche);
+    EXPECT_EQ(u->aufgabe().code, code);
+    EXPECT_EQ(bauteil<QLineEdit>(u, "EditAufgabencode")->text(), qs(code));
+    EXPECT_EQ(bauteil<QLineEdit>(u, "EditBits")->text(), "0");
+}
+
+// A long answer is quoted short, and the window never grows for it.
+TEST_F(UebenTest, aLongAnswerNeitherWidensTheWindowNorFillsTheVerdict) {
+    oeffne();
+    const QString lang(5000, QLatin1Char('1'));
+    ladeCode(codeFuer(TAufgabenArt::BaumBauen));
+    const int breite = u->width();
+    klickeIn(bauteil<QLineEdit>(u, "EditVerbinden"));
+    ersetzeDurchEinfuegen(bauteil<QLineEdit>(u, "EditVerbinden"), lang);
+    QTest::keyClick(bauteil<QLineEdit>(u, "EditVerbinden"), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(rueckmeldung().contains("nicht zwei Nummern")) << rueckmeldung().toStdString();
+    EXPECT_LT(rueckmeldung().size(), 200);
+    EXPECT_LE(u->width(), breite);
+    EXPECT_TRUE(bauteil<QPushButton>(u, "BtnVerbinden")->isVisible());
+
+    ladeCode(codeFuer(TAufgabenArt::CodewoerterAblesen));
+    tippeCodewort(u->aufgabe().zeichen.front(), lang.toStdString());
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    QApplication::processEvents();
+    EXPECT_FALSE(richtig());
+    EXPECT_LT(rueckmeldung().size(), 300) << rueckmeldung().toStdString();
+    EXPECT_LE(u->width(), breite);
 }

@@ -89,6 +89,10 @@ void FormUeben::erzeugeKopf() {
     AuswahlGleichstand = auswahl("AuswahlGleichstand");
     for (const TGleichstand g : {TGleichstand::Eindeutig, TGleichstand::MitGleichstaenden})
         AuswahlGleichstand->addItem(qs(name(g)));
+    AuswahlGleichstand->setToolTip(
+        tr("„Baumform eindeutig“: Gleiche Häufigkeiten können vorkommen, aber jeder Huffman-Baum "
+           "hat dieselbe Form. „mit Gleichständen“: Bei einer Verbindung sind mehrere Wahlen "
+           "möglich, die verschiedene Bäume ergeben."));
     AuswahlQuelle = auswahl("AuswahlQuelle");
     for (const TQuelle q : {TQuelle::Zufall, TQuelle::Wortliste, TQuelle::EigenerText})
         AuswahlQuelle->addItem(qs(name(q)));
