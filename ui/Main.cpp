@@ -95,7 +95,7 @@ int zeilenAnfang(const QTextDocument& dokument, std::size_t zeile) {
 
 TForm1::TForm1(TDesktop* desktop, QWidget* parent) : QMainWindow(parent), desktop_(desktop) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Huffman-Algorithmus"));
+    setWindowTitle(tr("Huffman-Algorithmus"));
     setFont(fensterSchrift());
     createMenu();
     createControls();
@@ -127,25 +127,25 @@ void TForm1::createMenu() {
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     setMenuBar(MainMenu);
-    const auto befehl = [this](const char* name, const char* text) {
-        QAction* action = MainMenu->addAction(QString::fromUtf8(text));
+    const auto befehl = [this](const char* name, const QString& text) {
+        QAction* action = MainMenu->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    Hilfe = befehl("Hilfe", "&Hilfe");
-    Hufigkeitstabelle = befehl("Hufigkeitstabelle", "Häufigkeits&tabelle");
+    Hilfe = befehl("Hilfe", tr("&Hilfe"));
+    Hufigkeitstabelle = befehl("Hufigkeitstabelle", tr("Häufigkeits&tabelle"));
     // Our own commands stand between the frequency table and "&Info", so
     // that "&Beenden" stays last. Alt+B is "&Beenden" and Alt+T the
     // frequency table: two commands on one letter take turns, so a press
     // meant for the tree could end the program.
-    Codebaum = befehl("Codebaum", "&Codebaum");
-    Codetabelle = befehl("Codetabelle", "Co&detabelle");
+    Codebaum = befehl("Codebaum", tr("&Codebaum"));
+    Codetabelle = befehl("Codetabelle", tr("Co&detabelle"));
     Vergleich = befehl("Vergleich", "&Verfahren vergleichen");
-    Schritte = befehl("Schritte", "&Schritte");
+    Schritte = befehl("Schritte", tr("&Schritte"));
     // Alt+B is "&Beenden" already.
-    Ueben = befehl("Ueben", "Üb&en");
-    Info = befehl("Info", "&Info");
-    Beenden = befehl("Beenden", "&Beenden");
+    Ueben = befehl("Ueben", tr("Üb&en"));
+    Info = befehl("Info", tr("&Info"));
+    Beenden = befehl("Beenden", tr("&Beenden"));
 }
 
 void TForm1::createControls() {
@@ -154,37 +154,37 @@ void TForm1::createControls() {
     setCentralWidget(flaeche);
 
     // No button of this window takes the focus.
-    const auto knopf = [flaeche](const char* name, const char* text, QRect lage) {
-        return neuerKnopf(flaeche, name, QString::fromUtf8(text), lage, Qt::NoFocus);
+    const auto knopf = [flaeche](const char* name, const QString& text, QRect lage) {
+        return neuerKnopf(flaeche, name, text, lage, Qt::NoFocus);
     };
     MemoEingabe = neuesBauteil<TEingabeMemo>(flaeche, "MemoEingabe", {16, 56, 200, 241});
     MemoBinaerCode = neuesBauteil<TAnzeigeMemo>(flaeche, "MemoBinaerCode", {224, 56, 200, 241});
     BitBtnMemoEingabeLoeschen =
-        knopf("BitBtnMemoEingabeLoeschen", "Eingabe löschen", {16, 304, 105, 25});
-    BitBtnCodieren = knopf("BitBtnCodieren", "Codieren", {16, 336, 105, 25});
+        knopf("BitBtnMemoEingabeLoeschen", tr("Eingabe löschen"), {16, 304, 105, 25});
+    BitBtnCodieren = knopf("BitBtnCodieren", tr("Codieren"), {16, 336, 105, 25});
     BitBtnMemoCodeLoeschen =
-        knopf("BitBtnMemoCodeLoeschen", "Codierung löschen", {384, 304, 105, 25});
-    BitBtnDecodieren = knopf("BitBtnDecodieren", "Decodieren", {384, 336, 105, 25});
+        knopf("BitBtnMemoCodeLoeschen", tr("Codierung löschen"), {384, 304, 105, 25});
+    BitBtnDecodieren = knopf("BitBtnDecodieren", tr("Decodieren"), {384, 336, 105, 25});
     MemoASCIICode = neuesBauteil<TAnzeigeMemo>(flaeche, "MemoASCIICode", {432, 56, 200, 241},
                                                TAnzeigeMemo::Art::Gepackt);
     MemoDecodierung = neuesBauteil<TAnzeigeMemo>(flaeche, "MemoDecodierung", {640, 56, 200, 241});
     BitBtnMemoDecodierungLoeschen =
-        knopf("BitBtnMemoDecodierungLoeschen", "Decodierung löschen", {640, 304, 121, 25});
-    BitBtnSpeichern = knopf("BitBtnSpeichern", "Speichern", {512, 304, 75, 25});
-    BitBtnLaden = knopf("BitBtnLaden", "Laden", {512, 336, 75, 25});
+        knopf("BitBtnMemoDecodierungLoeschen", tr("Decodierung löschen"), {640, 304, 121, 25});
+    BitBtnSpeichern = knopf("BitBtnSpeichern", tr("Speichern"), {512, 304, 75, 25});
+    BitBtnLaden = knopf("BitBtnLaden", tr("Laden"), {512, 336, 75, 25});
 
     EditGrad = neuesBauteil<QLineEdit>(flaeche, "EditGrad", {160, 336, 121, 21});
     EditGrad->setReadOnly(true);
     EditGrad->setFocusPolicy(Qt::ClickFocus);
 
-    const auto etikett = [flaeche](const char* name, const char* text, QRect lage) {
-        return neuesEtikett(flaeche, name, QString::fromUtf8(text), lage);
+    const auto etikett = [flaeche](const char* name, const QString& text, QRect lage) {
+        return neuesEtikett(flaeche, name, text, lage);
     };
-    LabelEingabe = etikett("LabelEingabe", "Texteingabe", {16, 40, 200, 13});
-    LabelBinaer = etikett("LabelBinaer", "Binäre Codierung", {224, 40, 200, 13});
-    LabelASCII = etikett("LabelASCII", "ASCII-Codierung", {432, 40, 200, 13});
-    LabelDecodierung = etikett("LabelDecodierung", "Decodierter Text", {640, 40, 200, 13});
-    LabelGrad = etikett("LabelGrad", "Komprimierungsgrad", {160, 320, 121, 13});
+    LabelEingabe = etikett("LabelEingabe", tr("Texteingabe"), {16, 40, 200, 13});
+    LabelBinaer = etikett("LabelBinaer", tr("Binäre Codierung"), {224, 40, 200, 13});
+    LabelASCII = etikett("LabelASCII", tr("ASCII-Codierung"), {432, 40, 200, 13});
+    LabelDecodierung = etikett("LabelDecodierung", tr("Decodierter Text"), {640, 40, 200, 13});
+    LabelGrad = etikett("LabelGrad", tr("Komprimierungsgrad"), {160, 320, 121, 13});
 }
 
 void TForm1::connectHandlers() {

@@ -30,7 +30,7 @@ TAboutBox::TAboutBox(TDesktop* desktop)
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       desktop_(desktop) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(tr("Info"));
     setFont(fensterSchrift());
     setFixedSize(503, 432);
     setModal(false);
@@ -49,25 +49,23 @@ TAboutBox::TAboutBox(TDesktop* desktop)
     gross.setBold(true);
     ProductName = textEtikett(Panel1, "ProductName", QStringLiteral("Bitwerk"), {136, 16, 200, 20});
     ProductName->setFont(gross);
-    Version = textEtikett(Panel1, "Version", QStringLiteral("Version 1.2"), {136, 40, 200, 16});
-    Copyright = textEtikett(
-        Panel1, "Copyright",
-        QStringLiteral("Bitwerk-Team, Lehrmittelgruppe – ein Lehrprogramm zur Huffman-Codierung"),
-        {8, 88, 263, 39}, true);
+    Version = textEtikett(Panel1, "Version", tr("Version 1.2"), {136, 40, 200, 16});
+    Copyright =
+        textEtikett(Panel1, "Copyright",
+                    tr("Bitwerk-Team, Lehrmittelgruppe – ein Lehrprogramm zur Huffman-Codierung"),
+                    {8, 88, 263, 39}, true);
     ButtonWebseite = neuerKnopf(Panel1, "ButtonWebseite", QStringLiteral("bitwerk.example.org"),
                                 {40, 136, 130, 25}, Qt::ClickFocus); // not a tab stop
     ButtonMail = neuerKnopf(Panel1, "ButtonMail", QStringLiteral("info@bitwerk.example.org"),
                             {184, 136, 170, 25});
-    Comments =
-        textEtikett(Panel1, "Comments", QStringLiteral("Lizenz: GNU GPL, Version 3 oder später"),
-                    {8, 184, 385, 16});
+    Comments = textEtikett(Panel1, "Comments", tr("Lizenz: GNU GPL, Version 3 oder später"),
+                           {8, 184, 385, 16});
     Label1 = textEtikett(Panel1, "Label1",
-                         QStringLiteral("Keine Garantie auf Fehlerfreiheit Benutzung auf "
-                                        "eigenes Risiko"),
+                         tr("Keine Garantie auf Fehlerfreiheit Benutzung auf "
+                            "eigenes Risiko"),
                          {8, 224, 200, 32}, true);
 
-    BitBtnSchliessen =
-        neuerKnopf(this, "BitBtnSchliessen", QStringLiteral("&Schließen"), {16, 304, 89, 25});
+    BitBtnSchliessen = neuerKnopf(this, "BitBtnSchliessen", tr("&Schließen"), {16, 304, 89, 25});
     BitBtnSchliessen->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     setTabOrder(ButtonMail, BitBtnSchliessen);
 

@@ -65,9 +65,10 @@ TEST(Aufgabencode, everyHeadComesBackFromItsCode) {
 TEST(Aufgabencode, everySingleTypoAndSwapIsCaught) {
     TZufall z(99);
     for (int runde = 0; runde < 200; ++runde) {
-        const TAufgabenKopf k = neuerKopf(
-            static_cast<TAufgabenArt>(z.zwischen(0, 8)), static_cast<TStufe>(z.zwischen(0, 2)),
-            TGleichstand::MitGleichstaenden, TQuelle::Zufall, z.naechste());
+        const TAufgabenKopf k =
+            neuerKopf(static_cast<TAufgabenArt>(z.zwischen(0, artenAnzahl() - 1)),
+                      static_cast<TStufe>(z.zwischen(0, 2)), TGleichstand::MitGleichstaenden,
+                      TQuelle::Zufall, z.naechste());
         const std::string code = aufgabenCode(k);
         for (std::size_t i = 0; i < 6; ++i) {
             for (const char c : kCodeZeichen) {

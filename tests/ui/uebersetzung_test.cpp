@@ -2,6 +2,9 @@
 // Qt's own texts appear in German once the program has loaded them.
 #include "ui/desktop/Uebersetzung.h"
 
+#include "practice/TexteAufgabe.h"
+#include "teaching/Schritte.h"
+#include "teaching/Texte.h"
 #include "tests/ui/TestAnwendung.h"
 
 #include <QApplication>
@@ -10,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,6 +58,28 @@ TEST_F(Uebersetzung, memoContextMenuOffersKopieren) {
 
 TEST_F(Uebersetzung, localeIsGerman) {
     EXPECT_EQ(QLocale().language(), QLocale::German);
+}
+
+// A translator stands in for a language: it marks what it translates.
+class Markierer : public QTranslator {
+  public:
+    QString translate(const char* kontext, const char* quelle, const char*, int) const override {
+        return QStringLiteral("[%1] %2").arg(QString::fromLatin1(kontext),
+                                             QString::fromUtf8(quelle));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The sentences of the layers below the windows take the same way as the
+// windows' own: a translator installed in the application reaches them.
+TEST_F(Uebersetzung, everyLayersSentencesGoThroughTheApplicationsTranslators) {
+    EXPECT_EQ(uebersetze("Ueben", "Baum bauen"), "Baum bauen");
+    Markierer markierer;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&markierer));
+    EXPECT_EQ(name(TAufgabenArt::BaumBauen), "[Ueben] Baum bauen");
+    EXPECT_EQ(titel(TAufbauSchritt{}), "[Aufbau] Die Blattliste");
+    QCoreApplication::removeTranslator(&markierer);
+    EXPECT_EQ(name(TAufgabenArt::BaumBauen), "Baum bauen");
 }
 
 } // namespace

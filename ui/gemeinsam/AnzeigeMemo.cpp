@@ -284,8 +284,7 @@ std::unique_ptr<QMenu> TAnzeigeMemo::createStandardContextMenu() {
     kopieren->setShortcut(QKeySequence::Copy);
     kopieren->setEnabled(hasSelection());
     menue->addSeparator();
-    QAction* alles =
-        menue->addAction(QStringLiteral("Alles &markieren"), this, [this] { selectAll(); });
+    QAction* alles = menue->addAction(tr("Alles &markieren"), this, [this] { selectAll(); });
     alles->setObjectName(QStringLiteral("AllesMarkieren"));
     alles->setShortcut(QKeySequence::SelectAll);
     alles->setEnabled(anzahl() > 0);

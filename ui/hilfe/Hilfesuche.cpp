@@ -135,11 +135,12 @@ THilfeWeg zeigeHilfe(TDesktop& desktop, THilfefenster& eigenesFenster,
     // The system's own message for a missing file; the pages are compiled
     // in, so the help opens all the same.
     if (!datei)
-        desktop.zeigeInfo(nullptr, QStringLiteral("Die Hilfedatei ") + name +
-                                       QStringLiteral(" ist nicht vorhanden") + u'\n' +
-                                       QCoreApplication::translate(
-                                           "Hilfe", "Bitwerk zeigt stattdessen die eingebaute "
-                                                    "Hilfe."));
+        desktop.zeigeInfo(
+            nullptr, QCoreApplication::translate("Hilfe", "Die Hilfedatei %1 ist nicht vorhanden")
+                             .arg(name) +
+                         u'\n' +
+                         QCoreApplication::translate(
+                             "Hilfe", "Bitwerk zeigt stattdessen die eingebaute Hilfe."));
     eigenesFenster.zeige();
     return THilfeWeg::EigenesFenster;
 }

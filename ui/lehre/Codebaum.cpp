@@ -125,7 +125,7 @@ FormCodebaum::FormCodebaum(TDesktop* desktop, std::function<const Tkomprimierung
                            QWidget* parent)
     : QWidget(parent, Qt::Window), desktop_(desktop), coder_(std::move(coder)) {
     setObjectName(QStringLiteral("FormCodebaum"));
-    setWindowTitle(QStringLiteral("Codebaum"));
+    setWindowTitle(tr("Codebaum"));
     erzeugeSteuerelemente();
     resize(900, 600);
     richteZugangEin();
@@ -162,14 +162,13 @@ void FormCodebaum::erzeugeSteuerelemente() {
     AnsichtBaum = ansicht;
 
     ButtonVergroessern = neuerKnopf(this, "ButtonVergroessern", QStringLiteral("+"),
-                                    QStringLiteral("Vergrößern (Strg + Mausrad)"));
+                                    tr("Vergrößern (Strg + Mausrad)"));
     ButtonVerkleinern = neuerKnopf(this, "ButtonVerkleinern", QStringLiteral("−"),
-                                   QStringLiteral("Verkleinern (Strg + Mausrad)"));
+                                   tr("Verkleinern (Strg + Mausrad)"));
     ButtonEinpassen = neuerKnopf(this, "ButtonEinpassen", QStringLiteral("Einpassen"),
-                                 QStringLiteral("Den ganzen Baum ins Fenster einpassen"));
-    ButtonBildSpeichern =
-        neuerKnopf(this, "ButtonBildSpeichern", QStringLiteral("Bild speichern …"),
-                   QStringLiteral("Den Baum als PNG-, SVG- oder PDF-Datei speichern"));
+                                 tr("Den ganzen Baum ins Fenster einpassen"));
+    ButtonBildSpeichern = neuerKnopf(this, "ButtonBildSpeichern", tr("Bild speichern …"),
+                                     tr("Den Baum als PNG-, SVG- oder PDF-Datei speichern"));
     for (QPushButton* b : {ButtonVergroessern, ButtonVerkleinern})
         b->setFixedWidth(b->sizeHint().height() + 8);
 
@@ -239,14 +238,14 @@ void FormCodebaum::aktualisieren() {
         for (std::size_t i = 0; i < lage_.knoten.size(); ++i) {
             if (lage_.knoten[i].blatt) {
                 formen_[i]->setCursor(Qt::PointingHandCursor);
-                formen_[i]->setToolTip(QStringLiteral("Klicken zeigt das Codewort"));
+                formen_[i]->setToolTip(tr("Klicken zeigt das Codewort"));
             }
         }
     }
     szene_->setSceneRect(rahmen(lage_));
     LabelCode->setText(haeufigkeiten_
-                           ? QStringLiteral("Ein Klick auf ein Blatt zeigt den Weg von der "
-                                            "Wurzel und das Codewort des Zeichens.")
+                           ? tr("Ein Klick auf ein Blatt zeigt den Weg von der "
+                                "Wurzel und das Codewort des Zeichens.")
                            : tr("Codebaum aus einer Codedatei: Sie speichert keine "
                                 "Häufigkeiten. Ein Klick auf ein Blatt zeigt sein Codewort."));
     einpassen();

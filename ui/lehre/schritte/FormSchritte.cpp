@@ -71,9 +71,8 @@ void FormSchritte::uebernehmen(const Tkomprimierung& coder, const TZeilen& einga
     zeilen.reserve(static_cast<qsizetype>(eingabe_.size()));
     paare.reserve(static_cast<qsizetype>(eingabe_.size()));
     for (std::size_t i = 0; i < eingabe_.size(); ++i) {
-        zeilen.push_back(
-            QStringLiteral("Zeile %1: %2").arg(i + 1).arg(schritte::auswahlText(eingabe_[i])));
-        paare.push_back(QStringLiteral("Paar zu ") + zeilen.back());
+        zeilen.push_back(tr("Zeile %1: %2").arg(i + 1).arg(schritte::auswahlText(eingabe_[i])));
+        paare.push_back(tr("Paar zu %1").arg(zeilen.back()));
     }
     SeitePacken->setze(&eingabe_, &codes_, zeilen);
     SeiteDekodieren->setze(&eingabe_, &codes_, coder, paare);

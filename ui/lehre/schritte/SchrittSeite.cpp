@@ -128,7 +128,7 @@ void TSchrittSeite::anzeigen() {
     LabelSchritt->setText(
         zeiger_.anzahl() == 0
             ? QString()
-            : QStringLiteral("Schritt %1 von %2").arg(zeiger_.index() + 1).arg(zeiger_.anzahl()));
+            : tr("Schritt %1 von %2").arg(zeiger_.index() + 1).arg(zeiger_.anzahl()));
     if (zeiger_.anzahl() > 0)
         zeige(zeiger_.index());
 }
