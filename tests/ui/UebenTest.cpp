@@ -436,6 +436,19 @@ TEST_F(UebenTest, mistakesAreMarkedInTheGivenLineAndTheTypedBits) {
     EXPECT_TRUE(bauteil<QLineEdit>(u, "EditBits")->hasSelectedText());
     EXPECT_EQ(bauteil<QLineEdit>(u, "EditBits")->selectionStart(), 0);
 
+    // L2VAX6, "dabasb" as the student grouped it, a bit lost in "b": the
+    // third character and exactly its typed group are marked.
+    ladeCode("L2VAX6");
+    ersetze(bauteil<QLineEdit>(u, "EditBits"), "000 11 0 11 10 01");
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_TRUE(
+        rueckmeldung().startsWith(QStringLiteral("Zeichen 3 („b“): erwartet 01, getippt 0.")))
+        << rueckmeldung().toStdString();
+    EXPECT_EQ(bauteil<QLineEdit>(u, "EditBits")->selectedText(), "0");
+    EXPECT_EQ(bauteil<QLineEdit>(u, "EditBits")->selectionStart(), 7);
+    EXPECT_TRUE(bauteil<QLabel>(u, "LabelGegeben")->text().contains(">b</span>"))
+        << bauteil<QLabel>(u, "LabelGegeben")->text().toStdString();
+
     ladeCode(codeFuer(TAufgabenArt::Packen));
     EXPECT_FALSE(bauteil<QLabel>(u, "LabelGegeben")->text().contains("<span"));
     const auto packen = std::get<TAntwortPacken>(musterAntwort(u->aufgabe()));

@@ -57,18 +57,18 @@ TAntwort TAntwortseiteBits::antwort() const {
 bool TAntwortseiteBits::markiere(const TMarke& m) {
     if (m.ort != TMarke::Ort::Bits)
         return false;
+    // From the first bit of the place to just after its last one: the
+    // blanks the student typed between bits count for nothing.
     const QString text = EditBits->text();
-    int bit = 0, anfang = -1, ende = static_cast<int>(text.size());
+    int bit = 0, anfang = -1, ende = -1;
     for (int i = 0; i < text.size(); ++i) {
         if (text[i] != QLatin1Char('0') && text[i] != QLatin1Char('1'))
             continue;
         ++bit;
         if (bit == m.index)
             anfang = i;
-        if (bit == m.index + m.laenge) {
-            ende = i;
-            break;
-        }
+        if (bit >= m.index && bit < m.index + m.laenge)
+            ende = i + 1;
     }
     if (anfang >= 0)
         EditBits->setSelection(anfang, ende - anfang);
