@@ -196,3 +196,33 @@ TEST(Fehlersuche, printedRedundancyIsTheDifferenceOfThePrintedFigures) {
     EXPECT_EQ(text(TKennwert::Entropie), "1,730");
     EXPECT_EQ(text(TKennwert::Redundanz), "0,064");
 }
+
+// The key of "Fehler finden" explains the error in plain words: it is no
+// verdict, so it does not begin with "Richtig", and a figure has its unit.
+TEST(Fehlersuche, theKeyExplainsWithoutAVerdict) {
+    for (const auto& [art, a] : eineJeFehlerart()) {
+        SCOPED_TRACE(a.code);
+        const TBlattAbschnitt s = loesungsAbschnitt(a, musterAntwort(a));
+        ASSERT_FALSE(s.bausteine.empty());
+        const auto& satz = std::get<TBlattAbsatz>(s.bausteine.front()).text;
+        EXPECT_NE(satz.rfind("Richtig", 0), 0u) << satz;
+        EXPECT_EQ(satz, fehlerErklaerung(std::get<TBefundFehlersuche>(
+                            bewerte(a, TAntwortFehler{a.fehler.element}).fakten)));
+        if (art == TFehlerArt::BitFehlt) {
+            EXPECT_NE(satz.find(". Zeichen des Probetexts"), std::string::npos) << satz;
+        }
+    }
+    // An efficiency planted wrong is written with its percent sign.
+    for (std::uint16_t saat = 0; saat < 2000; ++saat) {
+        const TAufgabe a = erzeugeAufgabe({TAufgabenArt::FehlerFinden, TStufe::Mittel,
+                                           TGleichstand::Eindeutig, TQuelle::Zufall, saat});
+        if (a.fehler.art != TFehlerArt::FalscheKennzahl ||
+            a.fehler.element.index != static_cast<int>(TKennwert::Effizienz))
+            continue;
+        const std::string satz =
+            std::get<TBlattAbsatz>(loesungsAbschnitt(a, musterAntwort(a)).bausteine.front()).text;
+        EXPECT_NE(satz.find(" %"), satz.rfind(" %")) << satz; // both figures with their unit
+        return;
+    }
+    ADD_FAILURE() << "no planted efficiency among the seeds";
+}
