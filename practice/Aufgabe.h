@@ -148,9 +148,13 @@ TAufgabe erzeugeAufgabe(const TAufgabenKopf& kopf);
 // The task of a code; the same throws as ausCode and erzeugeAufgabe.
 TAufgabe aufgabeAusCode(std::string_view code);
 
+// The most different characters a task shows: the work list of "Baum
+// bauen" has a root to click for each, and more do not fit readably.
+inline constexpr int kMaxAufgabenZeichen = 26;
+
 // A task from the user's own text (lines in code page 1252, counted as the
 // program counts). Its code marks it as such. Throws EUebung for a text
-// with fewer than two different characters.
+// with fewer than two or more than kMaxAufgabenZeichen different characters.
 TAufgabe aufgabeAusText(TAufgabenArt art, TStufe stufe, const std::vector<std::string>& zeilen);
 // The task of an own-text code, given the text again; throws EUebung when
 // the text is not the one the code was made from.

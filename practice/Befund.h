@@ -288,6 +288,7 @@ enum class TUebungsFehler {
     EigenerText,    // the code of an own-text task, without its text
     AndererText,    // the code of an own-text task, with another text
     ZuWenigZeichen, // an own text with fewer than two different characters
+    ZuVieleZeichen, // an own text with more different characters than a task can show
     KeinWort,       // no entry of the word list fits level and tie mode
 };
 

@@ -203,6 +203,9 @@ TAufgabe aufgabeAusText(TAufgabenArt art, TStufe stufe, const std::vector<std::s
     }
     if (huffmanBaum(h).leer())
         throw EUebung(text(TUebungsFehler::ZuWenigZeichen));
+    const auto verschiedene = std::count_if(h.begin(), h.end(), [](std::uint32_t n) { return n; });
+    if (verschiedene > kMaxAufgabenZeichen)
+        throw EUebung(text(TUebungsFehler::ZuVieleZeichen, std::to_string(verschiedene)));
     TAufgabenKopf kopf;
     kopf.art = art;
     kopf.stufe = stufe;

@@ -547,6 +547,13 @@ std::string text(TUebungsFehler fehler, std::string_view detail) {
                                           "einem eigenen Text, aber nicht zu dem Text in der "
                                           "Texteingabe."),
                       {detail});
+    case TUebungsFehler::ZuVieleZeichen:
+        return fuelle(uebersetze("Ueben",
+                                 "Ihr Text hat %1 verschiedene Zeichen. Eine Aufgabe zeigt "
+                                 "höchstens 26, damit jeder Knoten lesbar bleibt und sich "
+                                 "anklicken lässt. Bitte einen Text mit weniger "
+                                 "verschiedenen Zeichen wählen."),
+                      {detail});
     case TUebungsFehler::ZuWenigZeichen:
         return uebersetze("Ueben", "Für eine Aufgabe aus dem eigenen Text müssen darin "
                                    "mindestens zwei verschiedene Zeichen vorkommen.");

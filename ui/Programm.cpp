@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Programm.h"
 
+#include "platform/Zitat.h"
+
 #include "ui/desktop/SkalierungsMenue.h"
 
 #include "practice/Aufgabe.h"
@@ -43,7 +45,8 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellu
                                 "FormUeben", "Das Zeichen „%1“ im Eingabefeld kommt im "
                                              "Zeichensatz Windows-1252 nicht vor: Aus diesem "
                                              "Text lässt sich keine Aufgabe stellen.")
-                                .arg(QString::fromUcs4(&zeichen, 1))
+                                .arg(QString::fromStdString(
+                                    platform::zitat(QString::fromUcs4(&zeichen, 1).toStdString())))
                                 .toStdString());
           }
           std::vector<std::string> zeilen;

@@ -105,6 +105,20 @@ TEST(Erzeugen, ownTextsMakeSolvableTasks) {
     }
 }
 
+// An own text takes up to 26 different characters, as many as a task can
+// show and let click; one more is refused with the count and the reason.
+TEST(Erzeugen, ownTextsHaveAtMostTwentySixCharacters) {
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
+    EXPECT_NO_THROW(aufgabeAusText(TAufgabenArt::BaumBauen, TStufe::Schwer, {alphabet}));
+    try {
+        aufgabeAusText(TAufgabenArt::BaumBauen, TStufe::Schwer, {alphabet + "!"});
+        ADD_FAILURE() << "27 characters taken";
+    } catch (const EUebung& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Ihr Text hat 27 verschiedene Zeichen.", 0), 0u)
+            << e.what();
+    }
+}
+
 // Both answers to "Präfixfrei?" occur, and some decoding tasks end with a
 // tail that is no complete word.
 TEST(Erzeugen, variantsOccurAndTailsAreIncomplete) {

@@ -635,6 +635,18 @@ TEST_F(UebenTest, ownTextWithACharacterOutsideTheCodePageIsRefused) {
     EXPECT_EQ(u->aufgabe().code, vorher);
 }
 
+// A mark that turns text round is named visibly, and turns nothing round.
+TEST_F(UebenTest, anInvisibleMarkInAnOwnTextIsQuotedVisibly) {
+    oeffne();
+    eingeben(QStringLiteral("ab\u202Ecd"));
+    bauteil<QComboBox>(u, "AuswahlQuelle")->setCurrentIndex(static_cast<int>(TQuelle::EigenerText));
+    ASSERT_TRUE(druecke(u, "BtnNeueAufgabe"));
+    ASSERT_EQ(desktop->fehler.size(), 1u);
+    EXPECT_NE(desktop->fehler.front().find("„⟨U+202E⟩“"), std::string::npos)
+        << desktop->fehler.front();
+    EXPECT_EQ(desktop->fehler.front().find("\u202E"), std::string::npos);
+}
+
 // "Fehler finden" by mouse: a click on the wrong element in the list.
 TEST_F(UebenTest, errorIsFoundByClickingItsElement) {
     oeffne();
