@@ -642,3 +642,31 @@ std::string fehlerErklaerung(const TBefundFehlersuche& f) {
     }
     return {};
 }
+
+std::string spalteBilanzName() {
+    return uebersetze("Bilanz", "Name");
+}
+
+std::string spalteBilanzZeit() {
+    return uebersetze("Bilanz", "Zeit");
+}
+
+std::string spalteBilanzArt() {
+    return uebersetze("Bilanz", "Aufgabenart");
+}
+
+std::string spalteBilanzCode() {
+    return uebersetze("Bilanz", "Aufgabencode");
+}
+
+std::string spalteBilanzRichtig() {
+    return uebersetze("Bilanz", "Erste Prüfung richtig");
+}
+
+std::string bilanzJa() {
+    return uebersetze("Bilanz", "ja");
+}
+
+std::string bilanzNein() {
+    return uebersetze("Bilanz", "nein");
+}

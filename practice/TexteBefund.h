@@ -25,3 +25,12 @@ std::string text(TPatzer patzer);
 // for the verdict on finding it: "In Verbindung 3 steht 5 + 6 = 12,
 // richtig ist 11."
 std::string fehlerErklaerung(const TBefundFehlersuche& befund);
+
+// The columns of the tally's CSV, and its two answers.
+std::string spalteBilanzName();
+std::string spalteBilanzZeit();
+std::string spalteBilanzArt();
+std::string spalteBilanzCode();
+std::string spalteBilanzRichtig();
+std::string bilanzJa();
+std::string bilanzNein();

@@ -64,13 +64,13 @@ bool TUebung::nimmZurueck() {
 void TUebung::loesungGezeigt(TBilanz& bilanz) {
     if (gezaehlt_)
         return;
-    bilanz.zaehle(aufgabe_.kopf.art, false);
+    bilanz.zaehle(aufgabe_.kopf.art, false, aufgabe_.code);
     gezaehlt_ = true;
 }
 
 void TUebung::zaehle(const TBefund& befund, TBilanz& bilanz) {
     if (gezaehlt_ || !istVersuch(befund))
         return;
-    bilanz.zaehle(aufgabe_.kopf.art, befund.richtig());
+    bilanz.zaehle(aufgabe_.kopf.art, befund.richtig(), aufgabe_.code);
     gezaehlt_ = true;
 }

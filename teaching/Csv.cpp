@@ -166,7 +166,7 @@ std::vector<TKennzahl> kennzahlen(const TCodeTabelle& tabelle) {
 
 void schreibeCsv(const TCodeTabelle& tabelle, platform::TByteSenke& senke) {
     const bool bekannt = tabelle.haeufigkeitenBekannt;
-    std::string puffer = "\xEF\xBB\xBF";
+    std::string puffer(kCsvBom);
     const std::vector<std::string> titel = spaltenTitel();
     for (std::size_t i = 0; i < titel.size(); ++i) {
         if (i > 0)
@@ -214,4 +214,19 @@ std::string csvText(const TCodeTabelle& tabelle) {
     platform::TSpeicherSenke senke;
     schreibeCsv(tabelle, senke);
     return std::move(senke.bytes);
+}
+
+std::string csvZeile(std::initializer_list<TCsvFeld> felder) {
+    std::string zeile;
+    bool erstes = true;
+    for (const TCsvFeld& f : felder) {
+        if (!erstes)
+            zeile += ';';
+        erstes = false;
+        if (f.alsText)
+            feld(zeile, textFormel(f.text));
+        else
+            textFeld(zeile, f.text);
+    }
+    return zeile + "\r\n";
 }

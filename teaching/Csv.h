@@ -6,7 +6,9 @@
 #include "platform/Bytestrom.h"
 #include "teaching/Codetabelle.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TKennzahl {
@@ -46,3 +48,20 @@ std::string csvText(const TCodeTabelle& tabelle);
 // The same bytes, piece by piece, for a table whose code words are too many
 // to hold as one text (a damaged tree's words may be 65,534 bits each).
 void schreibeCsv(const TCodeTabelle& tabelle, platform::TByteSenke& senke);
+
+// The pieces of any spreadsheet-safe CSV text of the program.
+// The byte order mark that makes spreadsheets read UTF-8.
+inline constexpr std::string_view kCsvBom = "\xEF\xBB\xBF";
+// A field of text; alsText for a text a spreadsheet must keep as it is,
+// such as a task code that looks like a number ("2E5": 200000), which is
+// written as a text formula ="2E5".
+struct TCsvFeld {
+    TCsvFeld(std::string_view t, bool a = false) : text(t), alsText(a) {}
+    TCsvFeld(const std::string& t, bool a = false) : text(t), alsText(a) {}
+    TCsvFeld(const char* t, bool a = false) : text(t), alsText(a) {}
+    std::string_view text;
+    bool alsText;
+};
+// One line of fields, ";" between them and CRLF at its end; a field that a
+// spreadsheet would read as a formula is written as a text formula too.
+std::string csvZeile(std::initializer_list<TCsvFeld> felder);

@@ -63,6 +63,7 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellu
     Form1->setHilfefenster(Hilfefenster.get());
     verbindeFenster();
     Desktop->setEinstellungen(Einstellungen.get());
+    Ueben->setEinstellungen(Einstellungen.get());
     if (const auto prozent = Einstellungen->skalierung())
         Skalierung->setze(*prozent);
     meldeFensterAn();

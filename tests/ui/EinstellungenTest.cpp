@@ -52,13 +52,12 @@ TEST_F(EinstellungenTest, settingsSurviveARestart) {
     f1->setGeometry(lage);
     ASSERT_TRUE(waehleImMenue(f1, "Ansicht", "Skalierung100"));
     programm->Einstellungen->setOrdner(ordner.path());
-    programm->Einstellungen->setWert(QStringLiteral("Ueben/Art"), QStringLiteral("Baumbau"));
+    programm->Einstellungen->setWert(QStringLiteral("Ueben/Art"), 3);
 
     neuesProgramm();
     EXPECT_EQ(f1->geometry(), lage);
     EXPECT_EQ(programm->Einstellungen->ordner(), ordner.path());
-    EXPECT_EQ(programm->Einstellungen->wert(QStringLiteral("Ueben/Art")).toString(),
-              QStringLiteral("Baumbau"));
+    EXPECT_EQ(programm->Einstellungen->wert(QStringLiteral("Ueben/Art")).toInt(), 3);
 
     ASSERT_TRUE(waehleImMenue(f1, "Ansicht", "Skalierung250"));
     neuesProgramm();

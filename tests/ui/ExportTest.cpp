@@ -3,6 +3,7 @@
 // or a size limit leaves the old file whole and nothing else behind, and
 // the message names the file, the cause and what was kept. A picture that
 // cannot be read is refused before the disk is touched.
+#include "tests/ui/Groessengrenze.h"
 #include "tests/ui/UiTestUmgebung.h"
 
 #include "teaching/Codetabelle.h"
@@ -35,24 +36,6 @@ void schreibe(const QString& name, const std::string& bytes) {
     std::ofstream datei(QFile::encodeName(name).toStdString(), std::ios::binary);
     datei << bytes;
 }
-
-// Files of this process may grow to at most `grenze` bytes while it lives;
-// a write past it fails with EFBIG (the program ignores SIGXFSZ).
-class TGroessenGrenze {
-  public:
-    explicit TGroessenGrenze(rlim_t grenze) {
-        ::getrlimit(RLIMIT_FSIZE, &alt_);
-        rlimit neu = alt_;
-        neu.rlim_cur = grenze;
-        ::setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~TGroessenGrenze() { ::setrlimit(RLIMIT_FSIZE, &alt_); }
-    TGroessenGrenze(const TGroessenGrenze&) = delete;
-    TGroessenGrenze& operator=(const TGroessenGrenze&) = delete;
-
-  private:
-    rlimit alt_{};
-};
 
 // A code file with this tree (preorder, code 1 for inner nodes) and no lines.
 std::string codedatei(const std::string& baum) {

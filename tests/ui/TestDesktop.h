@@ -20,6 +20,13 @@ class TTestDesktop : public TDesktop {
     // Whether the desktop takes what it is asked to open.
     bool oeffnenGelingt = true;
     QString hilfe = QStringLiteral("Huffman.chm");
+    // The answer to the next questions, and the questions asked.
+    bool frageAntwort = true;
+    std::vector<std::string> fragen;
+    bool frage(QWidget*, const QString& text) override {
+        fragen.push_back(text.toStdString());
+        return frageAntwort;
+    }
 
     // What the windows asked for, in order; texts in UTF-8.
     std::vector<std::string> infos;

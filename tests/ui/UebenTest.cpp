@@ -574,7 +574,9 @@ TEST_F(UebenTest, tabReachesEveryControlOfEachKind) {
         ladeCode(codeFuer(art));
         std::vector<const char*> erwartet = kopf;
         erwartet.insert(erwartet.end(), felder.begin(), felder.end());
-        erwartet.insert(erwartet.end(), {"BtnPruefen", "BtnLoesung", "BtnArbeitsblatt"});
+        // "Bilanz speichern …" waits for a first check.
+        erwartet.insert(erwartet.end(), {"BtnPruefen", "BtnLoesung", "BtnArbeitsblatt", "EditName",
+                                         "BtnBilanzZuruecksetzen"});
         bauteil<QComboBox>(u, "AuswahlAufgabe")->setFocus();
         QStringList reihe{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 40; ++i) {
@@ -600,6 +602,8 @@ TEST_F(UebenTest, ownTextTaskAfterCodieren) {
     bauteil<QComboBox>(u, "AuswahlQuelle")->setFocus();
     QTest::keyClick(bauteil<QComboBox>(u, "AuswahlQuelle"), Qt::Key_End);
     ASSERT_EQ(bauteil<QComboBox>(u, "AuswahlQuelle")->currentText(), "aus meinem Text");
+    // The text brings its own ties: the choice would do nothing.
+    EXPECT_FALSE(bauteil<QComboBox>(u, "AuswahlGleichstand")->isEnabled());
     ASSERT_TRUE(druecke(u, "BtnNeueAufgabe"));
     ASSERT_TRUE(desktop->fehler.empty());
     const TAufgabe aufgabe = u->aufgabe();

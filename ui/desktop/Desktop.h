@@ -35,6 +35,9 @@ class TDesktop {
     // accepts only existing files.
     virtual std::optional<QString> speichernUnter(QWidget* fenster, const TDateiArt& art) = 0;
     virtual std::optional<QString> oeffnen(QWidget* fenster, const TDateiArt& art) = 0;
+    // A question with "Ja" and "Nein"; true for "Ja". A desktop without
+    // dialogs of its own says yes.
+    virtual bool frage(QWidget* /*fenster*/, const QString& /*text*/) { return true; }
     // The help file's name as the help command looks it up.
     virtual QString hilfeDatei() const = 0;
     // Where the file dialogs remember their folder; they outlive the desktop's

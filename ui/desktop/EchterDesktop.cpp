@@ -4,6 +4,7 @@
 #include "ui/desktop/Einstellungen.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -45,7 +46,8 @@ std::optional<QString> dateiDialog(QWidget* fenster, QFileDialog::AcceptMode mod
 class TEchterDesktop : public TDesktop {
   public:
     void zeigeInfo(QWidget* fenster, const QString& text) override {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Informationen"), text,
+        QMessageBox box(QMessageBox::Information,
+                        QCoreApplication::translate("TDesktop", "Informationen"), text,
                         QMessageBox::Ok, besitzer(fenster));
         // File names and input characters stay literal, "<b>" too.
         box.setTextFormat(Qt::PlainText);
@@ -53,13 +55,21 @@ class TEchterDesktop : public TDesktop {
     }
 
     void zeigeFehler(QWidget* fenster, const QString& text) override {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok,
-                        fenster);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("TDesktop", "Fehler"),
+                        text, QMessageBox::Ok, fenster);
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 
     bool oeffne(const QUrl& ziel) override { return QDesktopServices::openUrl(ziel); }
+
+    bool frage(QWidget* fenster, const QString& text) override {
+        QMessageBox box(QMessageBox::Question, QCoreApplication::translate("TDesktop", "Frage"),
+                        text, QMessageBox::Yes | QMessageBox::No, besitzer(fenster));
+        box.setDefaultButton(QMessageBox::No);
+        box.setTextFormat(Qt::PlainText);
+        return box.exec() == QMessageBox::Yes;
+    }
 
     std::optional<QString> speichernUnter(QWidget* fenster, const TDateiArt& art) override {
         return dateiDialog(fenster, QFileDialog::AcceptSave, art, einstellungen_);

@@ -9,15 +9,15 @@
 #include "ui/arbeitsblatt/FormArbeitsblatt.h"
 #include "ui/uebung/AntwortSeite.h"
 #include "ui/uebung/AufgabenAnsicht.h"
+#include "ui/uebung/AufgabenWahl.h"
+#include "ui/uebung/BilanzLeiste.h"
 #include "ui/uebung/Loesungsansicht.h"
 #include "ui/uebung/SeiteVerbinden.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStackedWidget>
@@ -30,22 +30,6 @@ namespace {
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-template <class E> E gewaehlt(const QComboBox* auswahl) {
-    return static_cast<E>(auswahl->currentIndex());
-}
-
-void setzeAuswahl(QComboBox* auswahl, int index) {
-    const QSignalBlocker sperre(auswahl);
-    auswahl->setCurrentIndex(index);
-}
-
-bool istEnter(QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int taste = static_cast<QKeyEvent*>(event)->key();
-    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
 }
 
 constexpr TAntwortForm kFormen[] = {
@@ -61,7 +45,7 @@ FormUeben::FormUeben(TDesktop* desktop, std::function<std::vector<std::string>()
     : QWidget(parent, Qt::Window), desktop_(desktop), eingabe_(std::move(eingabe)) {
     setObjectName(QStringLiteral("FormUeben"));
     setWindowTitle(tr("Üben"));
-    erzeugeKopf();
+    wahl_ = new TAufgabenWahl(this);
     ansicht_ = new TAufgabenAnsicht(this);
     erzeugeAntwortSeiten();
     erzeugeKnoepfe();
@@ -73,45 +57,6 @@ FormUeben::FormUeben(TDesktop* desktop, std::function<std::vector<std::string>()
 }
 
 FormUeben::~FormUeben() = default;
-
-void FormUeben::erzeugeKopf() {
-    const auto auswahl = [this](const char* name) {
-        auto* box = new QComboBox(this);
-        box->setObjectName(QString::fromLatin1(name));
-        return box;
-    };
-    AuswahlAufgabe = auswahl("AuswahlAufgabe");
-    for (const TArt* art : alleArten())
-        AuswahlAufgabe->addItem(qs(name(art->art())));
-    AuswahlStufe = auswahl("AuswahlStufe");
-    for (const TStufe s : {TStufe::Leicht, TStufe::Mittel, TStufe::Schwer})
-        AuswahlStufe->addItem(qs(name(s)));
-    AuswahlGleichstand = auswahl("AuswahlGleichstand");
-    for (const TGleichstand g : {TGleichstand::Eindeutig, TGleichstand::MitGleichstaenden})
-        AuswahlGleichstand->addItem(qs(name(g)));
-    AuswahlGleichstand->setToolTip(
-        tr("„Baumform eindeutig“: Gleiche Häufigkeiten können vorkommen, aber jeder Huffman-Baum "
-           "hat dieselbe Form. „mit Gleichständen“: Bei einer Verbindung sind mehrere Wahlen "
-           "möglich, die verschiedene Bäume ergeben."));
-    AuswahlQuelle = auswahl("AuswahlQuelle");
-    for (const TQuelle q : {TQuelle::Zufall, TQuelle::Wortliste, TQuelle::EigenerText})
-        AuswahlQuelle->addItem(qs(name(q)));
-    BtnNeueAufgabe = neuerKnopf(this, "BtnNeueAufgabe", tr("Neue Aufgabe"),
-                                tr("Eine neue Aufgabe dieser Art und Stufe ziehen (Alt+N)"));
-    BtnNeueAufgabe->setShortcut(QKeySequence(tr("Alt+N")));
-
-    EditAufgabencode = new QLineEdit(this);
-    EditAufgabencode->setObjectName(QStringLiteral("EditAufgabencode"));
-    EditAufgabencode->setToolTip(
-        tr("Der Code aus sechs Zeichen bringt genau diese Aufgabe zurück: eintippen und Enter"));
-    EditAufgabencode->setMaxLength(20);
-    // Enter loads the code here and goes no further: it must not reach the
-    // window, where it would check the task.
-    EditAufgabencode->installEventFilter(this);
-    LabelCodeHinweis = new QLabel(this);
-    LabelCodeHinweis->setObjectName(QStringLiteral("LabelCodeHinweis"));
-    LabelCodeHinweis->setTextFormat(Qt::PlainText);
-}
 
 void FormUeben::erzeugeAntwortSeiten() {
     SeitenAntwort = new QStackedWidget(this);
@@ -132,8 +77,7 @@ void FormUeben::erzeugeKnoepfe() {
     BtnArbeitsblatt =
         neuerKnopf(this, "BtnArbeitsblatt", tr("Arbeitsblatt …"),
                    tr("Ein Arbeitsblatt mit Lösungen als PDF erstellen oder drucken"));
-    LabelBilanz = new QLabel(this);
-    LabelBilanz->setObjectName(QStringLiteral("LabelBilanz"));
+    bilanzLeiste_ = new TBilanzLeiste(desktop_, this);
     LabelRueckmeldung = new QLabel(this);
     LabelRueckmeldung->setObjectName(QStringLiteral("LabelRueckmeldung"));
     // It quotes what the student typed, which is never read as markup.
@@ -156,35 +100,15 @@ void FormUeben::erzeugeKnoepfe() {
 }
 
 void FormUeben::ordneAn() {
-    const auto etikett = [this](const QString& text, QWidget* partner) {
-        auto* label = new QLabel(text, this);
-        label->setBuddy(partner);
-        return label;
-    };
-    auto* kopf = new QGridLayout;
-    kopf->addWidget(etikett(tr("&Aufgabe:"), AuswahlAufgabe), 0, 0);
-    kopf->addWidget(AuswahlAufgabe, 0, 1);
-    kopf->addWidget(etikett(tr("&Stufe:"), AuswahlStufe), 0, 2);
-    kopf->addWidget(AuswahlStufe, 0, 3);
-    kopf->addWidget(etikett(tr("&Gleichstand:"), AuswahlGleichstand), 0, 4);
-    kopf->addWidget(AuswahlGleichstand, 0, 5);
-    kopf->addWidget(etikett(tr("&Quelle:"), AuswahlQuelle), 0, 6);
-    kopf->addWidget(AuswahlQuelle, 0, 7);
-    kopf->addWidget(BtnNeueAufgabe, 0, 8);
-    kopf->addWidget(etikett(tr("&Code:"), EditAufgabencode), 1, 0);
-    kopf->addWidget(EditAufgabencode, 1, 1);
-    kopf->addWidget(LabelCodeHinweis, 1, 2, 1, 7);
-    kopf->setColumnStretch(9, 1);
-
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(BtnPruefen);
     knoepfe->addWidget(BtnLoesung);
     knoepfe->addWidget(BtnArbeitsblatt);
     knoepfe->addStretch();
-    knoepfe->addWidget(LabelBilanz);
+    knoepfe->addWidget(bilanzLeiste_);
 
     auto* spalte = new QVBoxLayout(this);
-    spalte->addLayout(kopf);
+    spalte->addWidget(wahl_);
     spalte->addWidget(ansicht_, 3);
     spalte->addWidget(SeitenAntwort);
     spalte->addLayout(knoepfe);
@@ -193,8 +117,8 @@ void FormUeben::ordneAn() {
 }
 
 void FormUeben::verbindeSignale() {
-    connect(BtnNeueAufgabe, &QPushButton::clicked, this, &FormUeben::neueAufgabe);
-    connect(AuswahlQuelle, &QComboBox::currentIndexChanged, this, &FormUeben::quelleGewaehlt);
+    connect(wahl_, &TAufgabenWahl::neueAufgabe, this, &FormUeben::neueAufgabe);
+    connect(wahl_, &TAufgabenWahl::codeEingegeben, this, &FormUeben::codeEingegeben);
     connect(BtnPruefen, &QPushButton::clicked, this, &FormUeben::pruefen);
     connect(BtnLoesung, &QPushButton::clicked, this, &FormUeben::zeigeLoesung);
     connect(BtnArbeitsblatt, &QPushButton::clicked, this, &FormUeben::oeffneArbeitsblatt);
@@ -205,14 +129,15 @@ void FormUeben::verbindeSignale() {
 }
 
 void FormUeben::setzeTabReihenfolge() {
-    std::vector<QWidget*> reihe{AuswahlAufgabe, AuswahlStufe,   AuswahlGleichstand,
-                                AuswahlQuelle,  BtnNeueAufgabe, EditAufgabencode};
+    std::vector<QWidget*> reihe = wahl_->tabFolge();
     for (QWidget* w : ansicht_->tabFolge())
         reihe.push_back(w);
     for (const TAntwortForm form : kFormen)
         for (QWidget* w : seiten_.at(form)->tabFolge())
             reihe.push_back(w);
-    reihe.insert(reihe.end(), {BtnPruefen, BtnLoesung, BtnArbeitsblatt, TextLoesung});
+    reihe.insert(reihe.end(),
+                 {BtnPruefen, BtnLoesung, BtnArbeitsblatt,
+                  bilanzLeiste_->findChild<QWidget*>(QStringLiteral("EditName")), TextLoesung});
     for (std::size_t i = 1; i < reihe.size(); ++i)
         setTabOrder(reihe[i - 1], reihe[i]);
 }
@@ -231,14 +156,6 @@ void FormUeben::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-bool FormUeben::eventFilter(QObject* objekt, QEvent* event) {
-    if (objekt == EditAufgabencode && istEnter(event)) {
-        codeEingegeben();
-        return true;
-    }
-    return QWidget::eventFilter(objekt, event);
-}
-
 QPointF FormUeben::wurzelPosition(int platz) const {
     return ansicht_->wurzelPosition(platz);
 }
@@ -247,22 +164,22 @@ QPointF FormUeben::wurzelPosition(int platz) const {
 
 void FormUeben::neueAufgabe() {
     mitFehlerbericht(*desktop_, this, [this] {
-        const auto art = gewaehlt<TAufgabenArt>(AuswahlAufgabe);
-        const auto stufe = gewaehlt<TStufe>(AuswahlStufe);
-        const auto quelle = gewaehlt<TQuelle>(AuswahlQuelle);
+        const TAufgabenArt art = wahl_->art();
+        const TStufe stufe = wahl_->stufe();
+        const TQuelle quelle = wahl_->quelle();
         if (quelle == TQuelle::EigenerText) {
             zeigeAufgabe(aufgabeAusText(art, stufe, eingabe_()));
             return;
         }
-        const TAufgabenKopf kopf = neuerKopf(art, stufe, gewaehlt<TGleichstand>(AuswahlGleichstand),
-                                             quelle, QRandomGenerator::global()->generate64());
+        const TAufgabenKopf kopf = neuerKopf(art, stufe, wahl_->gleichstand(), quelle,
+                                             QRandomGenerator::global()->generate64());
         zeigeAufgabe(erzeugeAufgabe(kopf));
     });
 }
 
 void FormUeben::codeEingegeben() {
     const bool geladen = mitFehlerbericht(*desktop_, this, [this] {
-        const std::string code = EditAufgabencode->text().toStdString();
+        const std::string code = wahl_->code().toStdString();
         if (ausCode(code).quelle == TQuelle::EigenerText)
             zeigeAufgabe(aufgabeAusCode(code, eingabe_()));
         else
@@ -270,26 +187,15 @@ void FormUeben::codeEingegeben() {
     });
     // A refused code changes nothing: the field shows the task's own code.
     if (!geladen && uebung_)
-        EditAufgabencode->setText(qs(uebung_->aufgabe().code));
+        wahl_->setzeCode(uebung_->aufgabe().code);
 }
 
 void FormUeben::zeigeAufgabe(TAufgabe aufgabe) {
     uebung_ = std::make_unique<TUebung>(std::move(aufgabe));
     const TAufgabe& a = uebung_->aufgabe();
-    const TAufgabenKopf& k = a.kopf;
     ersterPlatz_.reset();
 
-    EditAufgabencode->setText(qs(a.code));
-    LabelCodeHinweis->setText(
-        k.quelle == TQuelle::EigenerText
-            ? tr("Aufgabe aus Ihrem Text: der Code allein bringt sie nicht zurück, nur mit "
-                 "demselben Text im Eingabefeld des Hauptfensters.")
-            : QString());
-    setzeAuswahl(AuswahlAufgabe, static_cast<int>(k.art));
-    setzeAuswahl(AuswahlStufe, static_cast<int>(k.stufe));
-    setzeAuswahl(AuswahlGleichstand, static_cast<int>(k.gleichstand));
-    setzeAuswahl(AuswahlQuelle, static_cast<int>(k.quelle));
-    quelleGewaehlt();
+    wahl_->zeige(a);
 
     ansicht_->zeige(a, uebung_->bau());
     SeitenAntwort->setCurrentWidget(seite());
@@ -312,15 +218,20 @@ TAntwortSeite* FormUeben::seite() const {
     return seiten_.at(artVon(uebung_->aufgabe().kopf.art).form());
 }
 
-void FormUeben::quelleGewaehlt() {
-    // The tie mode of an own text is the text's own.
-    AuswahlGleichstand->setEnabled(gewaehlt<TQuelle>(AuswahlQuelle) != TQuelle::EigenerText);
-}
-
 // ------------------------------------------------------------- checking
 
+const TBilanz& FormUeben::bilanz() const {
+    return bilanzLeiste_->bilanz();
+}
+
+void FormUeben::setEinstellungen(TEinstellungen* einstellungen) {
+    bilanzLeiste_->setEinstellungen(einstellungen);
+    wahl_->setEinstellungen(einstellungen);
+    neueAufgabe();
+}
+
 void FormUeben::pruefen() {
-    zeigeBefund(uebung_->pruefe(seite()->antwort(), bilanz_));
+    zeigeBefund(uebung_->pruefe(seite()->antwort(), bilanzLeiste_->bilanz()));
     aktualisiereBilanz();
 }
 
@@ -338,7 +249,7 @@ void FormUeben::entferneMarken() {
 }
 
 void FormUeben::zeigeLoesung() {
-    uebung_->loesungGezeigt(bilanz_);
+    uebung_->loesungGezeigt(bilanzLeiste_->bilanz());
     aktualisiereBilanz();
     const TAufgabe& a = uebung_->aufgabe();
     TextLoesung->setHtml(loesungsHtml(loesungsAbschnitt(a, musterAntwort(a))));
@@ -348,13 +259,13 @@ void FormUeben::zeigeLoesung() {
 }
 
 void FormUeben::aktualisiereBilanz() {
-    LabelBilanz->setText(qs(bilanz_.text(uebung_->aufgabe().kopf.art)));
+    bilanzLeiste_->aktualisiere(uebung_->aufgabe().kopf.art);
 }
 
 // ------------------------------------------------------------- Baum bauen
 
 void FormUeben::verbindenEingegeben(const QString& eingabe) {
-    const TBefund befund = uebung_->nimmVerbindung(eingabe.toStdString(), bilanz_);
+    const TBefund befund = uebung_->nimmVerbindung(eingabe.toStdString(), bilanzLeiste_->bilanz());
     const auto& f = std::get<TBefundVerbinden>(befund.fakten);
     if (f.pruefung != TBefundVerbinden::Pruefung::Unlesbar)
         seiteVerbinden_->leereEingabe();
@@ -385,7 +296,7 @@ void FormUeben::platzGeklickt(int platz) {
 }
 
 void FormUeben::verbinde(int platzA, int platzB) {
-    const TBefund befund = uebung_->nimmVerbindung(platzA, platzB, bilanz_);
+    const TBefund befund = uebung_->nimmVerbindung(platzA, platzB, bilanzLeiste_->bilanz());
     nachVerbindung();
     zeigeBefund(befund);
 }
@@ -409,8 +320,8 @@ void FormUeben::oeffneArbeitsblatt() {
     if (!arbeitsblatt_) {
         arbeitsblatt_ = new FormArbeitsblatt(desktop_, this);
         TBlattWahl wahl = arbeitsblatt_->wahl();
-        wahl.stufe = gewaehlt<TStufe>(AuswahlStufe);
-        wahl.gleichstand = gewaehlt<TGleichstand>(AuswahlGleichstand);
+        wahl.stufe = wahl_->stufe();
+        wahl.gleichstand = wahl_->gleichstand();
         arbeitsblatt_->setzeWahl(wahl);
     }
     zeigeVorn(arbeitsblatt_);

@@ -18,17 +18,18 @@
 #include <string>
 #include <vector>
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
 class FormArbeitsblatt;
 class TAntwortSeite;
 class TAufgabenAnsicht;
+class TAufgabenWahl;
 class TDesktop;
 class TAntwortseiteVerbinden;
+class TBilanzLeiste;
+class TEinstellungen;
 
 class FormUeben : public QWidget {
     Q_OBJECT
@@ -41,17 +42,17 @@ class FormUeben : public QWidget {
 
     // The task on show.
     const TAufgabe& aufgabe() const { return uebung_->aufgabe(); }
-    const TBilanz& bilanz() const { return bilanz_; }
+    const TBilanz& bilanz() const;
+    // Where the tally and the last choices are kept across restarts.
+    void setEinstellungen(TEinstellungen* einstellungen);
     // Scene position of the root of the work list's subtree at this place
     // (from 1), for tests that click it.
     QPointF wurzelPosition(int platz) const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* objekt, QEvent* event) override;
 
   private:
-    void erzeugeKopf();
     void erzeugeAntwortSeiten();
     void erzeugeKnoepfe();
     void ordneAn();
@@ -76,22 +77,14 @@ class FormUeben : public QWidget {
     void verbinde(int platzA, int platzB);
     void nachVerbindung();
     void aktualisiereBilanz();
-    void quelleGewaehlt();
 
     TDesktop* desktop_;
     std::function<std::vector<std::string>()> eingabe_;
     std::unique_ptr<TUebung> uebung_;
-    TBilanz bilanz_;
     // Baum bauen: the place clicked first, waiting for the second.
     std::optional<int> ersterPlatz_;
 
-    QComboBox* AuswahlAufgabe = nullptr;
-    QComboBox* AuswahlStufe = nullptr;
-    QComboBox* AuswahlGleichstand = nullptr;
-    QComboBox* AuswahlQuelle = nullptr;
-    QPushButton* BtnNeueAufgabe = nullptr;
-    QLineEdit* EditAufgabencode = nullptr;
-    QLabel* LabelCodeHinweis = nullptr;
+    TAufgabenWahl* wahl_ = nullptr;
     TAufgabenAnsicht* ansicht_ = nullptr;
     QStackedWidget* SeitenAntwort = nullptr;
     std::map<TAntwortForm, TAntwortSeite*> seiten_;
@@ -101,7 +94,7 @@ class FormUeben : public QWidget {
     // Opens "Arbeitsblatt erstellen" with this window's level and tie mode.
     QPushButton* BtnArbeitsblatt = nullptr;
     QLabel* LabelRueckmeldung = nullptr;
-    QLabel* LabelBilanz = nullptr;
+    TBilanzLeiste* bilanzLeiste_ = nullptr;
     QTextBrowser* TextLoesung = nullptr;
     // Made when first asked for; it keeps its choices while the program runs.
     FormArbeitsblatt* arbeitsblatt_ = nullptr;
