@@ -126,8 +126,8 @@ class TSetzer {
     }
     void roh(const std::string& html) { feld_.html += html; }
 
-    void bild(const TBlattTabelle& t) { bild(maler_.png(t), alternativText(t)); }
-    void bild(const TBlattBaum& b) { bild(maler_.png(b), moodleBildBaum()); }
+    void bild(const TBlattTabelle& t) { bild(maler_.bild(t), alternativText(t)); }
+    void bild(const TBlattBaum& b) { bild(maler_.bild(b), moodleBildBaum()); }
 
     void tabelle(const TBlattTabelle& t) {
         std::string h = "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\"><tr>";
@@ -218,11 +218,12 @@ class TSetzer {
         return alt;
     }
 
-    void bild(std::string png, const std::string& alt) {
+    void bild(TMoodleBild b, const std::string& alt) {
         const std::string name = praefix_ + std::to_string(feld_.dateien.size() + 1) + ".png";
-        feld_.html +=
-            "<p><img src=\"@@PLUGINFILE@@/" + name + "\" alt=\"" + htmlText(alt) + "\" /></p>\n";
-        feld_.dateien.emplace_back(name, std::move(png));
+        feld_.html += "<p><img src=\"@@PLUGINFILE@@/" + name + "\" alt=\"" + htmlText(alt) +
+                      "\" width=\"" + std::to_string(b.breite) + "\" height=\"" +
+                      std::to_string(b.hoehe) + "\" /></p>\n";
+        feld_.dateien.emplace_back(name, std::move(b.png));
     }
 
     const TMoodleMaler& maler_;

@@ -16,12 +16,19 @@
 #include <string_view>
 #include <vector>
 
-// Paints the tables and trees a question shows, as the bytes of PNG files.
+// A picture as the bytes of a PNG file, and the size it is shown at in
+// CSS pixels, which may be less than its own for screens of high density.
+struct TMoodleBild {
+    std::string png;
+    int breite = 0, hoehe = 0;
+};
+
+// Paints the tables and trees a question shows.
 class TMoodleMaler {
   public:
     virtual ~TMoodleMaler() = default;
-    virtual std::string png(const TBlattTabelle& tabelle) const = 0;
-    virtual std::string png(const TBlattBaum& baum) const = 0;
+    virtual TMoodleBild bild(const TBlattTabelle& tabelle) const = 0;
+    virtual TMoodleBild bild(const TBlattBaum& baum) const = 0;
 };
 
 // The quiz of these tasks: the bytes of a UTF-8 XML file.

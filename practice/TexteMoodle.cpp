@@ -55,7 +55,10 @@ std::string moodleLeerzeichen() {
 
 std::string moodleKennzahlen() {
     return uebersetze("Moodle", "Schreiben Sie die Effizienz ohne Prozentzeichen und die Bits "
-                                "als ganze Zahlen.");
+                                "als ganze Zahlen. Moodle prüft jedes Feld für sich: Effizienz, "
+                                "Redundanz und die Bits mit dem Huffman-Code zählen aus den "
+                                "gerundeten wie aus den ungerundeten Werten von L und H, "
+                                "gleich, was Sie bei L und H eintragen.");
 }
 
 std::string moodlePraefixfrei() {

@@ -26,12 +26,14 @@ namespace {
 constexpr double kMassstab = 2;
 constexpr int kRand = 8;
 
-std::string alsPng(const QImage& bild) {
+TMoodleBild alsPng(const QImage& bild) {
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
     bild.save(&puffer, "PNG");
-    return std::string(daten.constData(), static_cast<std::size_t>(daten.size()));
+    return {std::string(daten.constData(), static_cast<std::size_t>(daten.size())),
+            static_cast<int>(std::lround(bild.width() / kMassstab)),
+            static_cast<int>(std::lround(bild.height() / kMassstab))};
 }
 
 QImage leeresBild(QSizeF groesse) {
@@ -59,7 +61,7 @@ void schwarzWeiss(QGraphicsScene& szene) {
 
 } // namespace
 
-std::string TMoodleBilder::png(const TBlattTabelle& t) const {
+TMoodleBild TMoodleBilder::bild(const TBlattTabelle& t) const {
     QString h = QStringLiteral("<table border='1' cellspacing='0' cellpadding='5'><tr>");
     for (const std::string& spalte : t.spalten)
         h += QStringLiteral("<th align='left'>%1</th>").arg(schritte::html(spalte));
@@ -92,17 +94,17 @@ std::string TMoodleBilder::png(const TBlattTabelle& t) const {
                                             "th, td { border: 1px solid black; }"));
     doc.setHtml(h);
     doc.setTextWidth(doc.idealWidth());
-    QImage bild = leeresBild(doc.size());
-    QPainter maler(&bild);
+    QImage flaeche = leeresBild(doc.size());
+    QPainter maler(&flaeche);
     maler.setRenderHint(QPainter::Antialiasing);
     maler.translate(kRand, kRand);
     maler.scale(kMassstab, kMassstab);
     doc.drawContents(&maler);
     maler.end();
-    return alsPng(bild);
+    return alsPng(flaeche);
 }
 
-std::string TMoodleBilder::png(const TBlattBaum& b) const {
+TMoodleBild TMoodleBilder::bild(const TBlattBaum& b) const {
     QGraphicsScene szene;
     const TBaumLage lage = baumLage(b.baum);
     baumbild::zeichne(&szene, b.baum, lage, b.haeufigkeiten);
@@ -110,14 +112,14 @@ std::string TMoodleBilder::png(const TBlattBaum& b) const {
     const QRectF quelle = baumbild::rahmen(lage);
     // A scene pixel is three quarters of a point, as on screen.
     const double punkte = 0.75;
-    QImage bild = leeresBild(quelle.size() * punkte);
-    QPainter maler(&bild);
+    QImage flaeche = leeresBild(quelle.size() * punkte);
+    QPainter maler(&flaeche);
     maler.setRenderHint(QPainter::Antialiasing);
-    szene.render(&maler,
-                 QRectF(kRand, kRand, bild.width() - 2.0 * kRand, bild.height() - 2.0 * kRand),
-                 quelle);
+    szene.render(
+        &maler, QRectF(kRand, kRand, flaeche.width() - 2.0 * kRand, flaeche.height() - 2.0 * kRand),
+        quelle);
     maler.end();
-    return alsPng(bild);
+    return alsPng(flaeche);
 }
 
 std::string moodle(const TArbeitsblatt& blatt) {

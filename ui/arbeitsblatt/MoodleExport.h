@@ -13,8 +13,8 @@ namespace arbeitsblatt {
 
 class TMoodleBilder final : public TMoodleMaler {
   public:
-    std::string png(const TBlattTabelle& tabelle) const override;
-    std::string png(const TBlattBaum& baum) const override;
+    TMoodleBild bild(const TBlattTabelle& tabelle) const override;
+    TMoodleBild bild(const TBlattBaum& baum) const override;
 };
 
 // The quiz of the sheet's tasks, as the bytes of its XML file.
