@@ -22,10 +22,15 @@ namespace {
 
 // ------------------------------------------------------------- text forms
 
+// Text in HTML. A "{" is written as a reference, so that no text of a
+// task reads as a cloze field to Moodle.
 std::string htmlText(std::string_view text) {
     std::string h;
     for (const char c : text) {
         switch (c) {
+        case '{':
+            h += "&#123;";
+            break;
         case '&':
             h += "&amp;";
             break;

@@ -18,6 +18,7 @@
 #include "ui/arbeitsblatt/BlattBefehl.h"
 #include "ui/arbeitsblatt/FormArbeitsblatt.h"
 #include "ui/arbeitsblatt/MoodleBefehl.h"
+#include "ui/arbeitsblatt/MoodleExport.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -446,8 +447,11 @@ void pruefeBilder(const TTextXml& t) {
     }
 }
 
-// Every rule of the file, for these tasks in this order.
-void pruefeQuiz(const std::string& datei, const std::vector<std::string>& codes) {
+// Every rule of the file, for these tasks, found by their codes.
+void pruefeQuiz(const std::string& datei, const std::vector<TAufgabe>& aufgaben) {
+    std::vector<std::string> codes;
+    for (const TAufgabe& a : aufgaben)
+        codes.push_back(a.code);
     // UTF-8, with the declaration on the first line.
     ASSERT_EQ(datei.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -468,7 +472,11 @@ void pruefeQuiz(const std::string& datei, const std::vector<std::string>& codes)
     for (const TFrageXml& f : quiz.fragen) {
         SCOPED_TRACE(f.name.toStdString());
         namen.insert(f.name.toStdString());
-        const TAufgabe a = aufgabeAusCode(f.name.toStdString());
+        const auto gefunden = std::find_if(aufgaben.begin(), aufgaben.end(), [&](const auto& x) {
+            return x.code == f.name.toStdString();
+        });
+        ASSERT_NE(gefunden, aufgaben.end());
+        const TAufgabe& a = *gefunden;
         EXPECT_EQ(f.kategorie.toStdString(), moodleKategorie(a.kopf.art));
         for (const TTextXml* t : {&f.text, &f.feedback}) {
             EXPECT_EQ(t->format, QStringLiteral("html"));
@@ -570,6 +578,13 @@ std::vector<std::string> testCodes() {
     return codes;
 }
 
+std::vector<TAufgabe> aufgabenAus(const std::vector<std::string>& codes) {
+    std::vector<TAufgabe> a;
+    for (const std::string& c : codes)
+        a.push_back(aufgabeAusCode(c));
+    return a;
+}
+
 QString codeListe(const std::vector<std::string>& codes) {
     QStringList l;
     for (const std::string& c : codes)
@@ -617,7 +632,26 @@ TEST_F(Moodle, DateiDesProgrammsFolgtJederRegel) {
     const Lauf lauf =
         starte({QStringLiteral("--moodle"), datei, QStringLiteral("--code"), codeListe(codes)});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
-    pruefeQuiz(lies(datei), codes);
+    pruefeQuiz(lies(datei), aufgabenAus(codes));
+}
+
+// An own text may hold what HTML, XML and Moodle's cloze syntax read as
+// their own: it still shows as typed, and its answers come back right.
+TEST_F(Moodle, EigenerTextMitZeichenDerFormate) {
+    const std::string text = "a]]>}#~\\*<&\" b{1:SA:=x}";
+    std::vector<TAufgabe> aufgaben;
+    for (const TArt* art : alleArten())
+        aufgaben.push_back(aufgabeAusText(art->art(), TStufe::Schwer, {text}));
+    const std::string datei = moodleXml(aufgaben, arbeitsblatt::TMoodleBilder());
+    pruefeQuiz(datei, aufgaben);
+    // The question of "Codieren" shows the text as it is.
+    const TQuiz quiz = liesQuiz(QByteArray::fromStdString(datei));
+    const auto codieren =
+        std::find_if(quiz.fragen.begin(), quiz.fragen.end(), [&](const TFrageXml& f) {
+            return f.kategorie.toStdString() == moodleKategorie(TAufgabenArt::Codieren);
+        });
+    ASSERT_NE(codieren, quiz.fragen.end());
+    EXPECT_TRUE(klartext(codieren->text.html).contains(QStringLiteral("]]>}#~\\*<&\"")));
 }
 
 TEST_F(Moodle, GezogeneAufgabenWieAufDemArbeitsblatt) {
@@ -639,7 +673,7 @@ TEST_F(Moodle, GezogeneAufgabenWieAufDemArbeitsblatt) {
                                     QStringLiteral("$course$/Bitwerk/Baum bauen")}));
     for (const std::string& c : codes)
         EXPECT_EQ(aufgabeAusCode(c).kopf.stufe, TStufe::Schwer);
-    pruefeQuiz(lies(datei), codes);
+    pruefeQuiz(lies(datei), aufgabenAus(codes));
 }
 
 TEST_F(Moodle, BefehlNenntFehlerMitStatus) {
@@ -730,7 +764,7 @@ TEST_F(Moodle, DialogExportiertDieAufgabenDesBlatts) {
     ASSERT_EQ(desktop.speicherDialoge.size(), 1u);
     EXPECT_EQ(desktop.speicherDialoge[0].endung, QStringLiteral("xml"));
     EXPECT_TRUE(desktop.fehler.empty());
-    pruefeQuiz(lies(pfad("aus dem Dialog.xml")), codes);
+    pruefeQuiz(lies(pfad("aus dem Dialog.xml")), aufgabenAus(codes));
     EXPECT_TRUE(bauteil<QLabel>(&dialog, "LabelStatus")
                     ->text()
                     .contains(QStringLiteral("aus dem Dialog.xml")));
