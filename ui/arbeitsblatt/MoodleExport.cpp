@@ -30,7 +30,9 @@ TMoodleBild alsPng(const QImage& bild) {
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "PNG");
+    // Black on white needs no colour: grey levels keep the edges smooth at
+    // a third of the bytes, packed as tightly as PNG packs.
+    bild.convertToFormat(QImage::Format_Grayscale8).save(&puffer, "PNG", 0);
     return {std::string(daten.constData(), static_cast<std::size_t>(daten.size())),
             static_cast<int>(std::lround(bild.width() / kMassstab)),
             static_cast<int>(std::lround(bild.height() / kMassstab))};
