@@ -461,6 +461,24 @@ void pruefeQuiz(const std::string& datei, const std::vector<TAufgabe>& aufgaben)
     ASSERT_TRUE(quiz.fehler.isEmpty()) << quiz.fehler.toStdString();
     ASSERT_EQ(quiz.fragen.size(), codes.size());
 
+    // Nowhere in the file a fraction off Moodle's list, and nothing that
+    // Moodle would read as a cloze field but the fields of cloze questions.
+    const auto& liste = moodleBruchteile();
+    auto bruchteile =
+        QRegularExpression(QStringLiteral("fraction=\"([^\"]*)\"|:%([^%]*)%")).globalMatch(alsText);
+    while (bruchteile.hasNext()) {
+        const auto m = bruchteile.next();
+        const std::string b = (m.captured(1) + m.captured(2)).toStdString();
+        EXPECT_NE(std::find(liste.begin(), liste.end(), b), liste.end()) << b;
+    }
+    std::size_t clozeFelderImText = 0;
+    for (const TFrageXml& f : quiz.fragen)
+        if (f.typ == QStringLiteral("cloze"))
+            clozeFelderImText += clozeFelder(f.text.html).size();
+    EXPECT_EQ(static_cast<std::size_t>(
+                  alsText.count(QRegularExpression(QStringLiteral("\\{\\d*:[A-Z_]+:")))),
+              clozeFelderImText);
+
     // One category per kind, once, before its questions; the questions
     // are the tasks, named by their codes.
     std::map<QString, int> kategorien;
