@@ -660,6 +660,9 @@ TEST_F(Moodle, EigenerTextMitZeichenDerFormate) {
     std::vector<TAufgabe> aufgaben;
     for (const TArt* art : alleArten())
         aufgaben.push_back(aufgabeAusText(art->art(), TStufe::Schwer, {text}));
+    // Blanks at the ends of a text to decode, which Moodle would drop.
+    aufgaben.push_back(aufgabeAusText(TAufgabenArt::Decodieren, TStufe::Schwer, {" ab ba "}));
+    ASSERT_EQ(aufgaben.back().text.front(), ' ');
     const std::string datei = moodleXml(aufgaben, arbeitsblatt::TMoodleBilder());
     pruefeQuiz(datei, aufgaben);
     // The question of "Codieren" shows the text as it is.
