@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bitwerk: a teaching tool for Huffman coding.
 #include "practice/TexteBefehl.h"
+#include "practice/TexteMoodle.h"
 #include "teaching/Texte.h"
 #include "teaching/TexteVergleich.h"
 #include "ui/Programm.h"
 #include "ui/arbeitsblatt/BlattBefehl.h"
+#include "ui/arbeitsblatt/MoodleBefehl.h"
 #include "ui/desktop/SkalierungsOption.h"
 #include "ui/desktop/Uebersetzung.h"
 #include "ui/gemeinsam/Bilder.h"
@@ -38,6 +40,8 @@ void zeigeAufruf() {
         skalierungHilfe().toLocal8Bit().constData());
     for (const std::string& zeile : blattHilfe())
         std::printf("%s\n", zeile.c_str());
+    for (const std::string& zeile : moodleHilfe())
+        std::printf("%s\n", zeile.c_str());
     for (const std::string& zeile : vergleichHilfe())
         std::printf("%s\n", zeile.c_str());
 }
@@ -49,6 +53,8 @@ int main(int argc, char* argv[]) {
         zeigeAufruf();
         return 0;
     }
+    if (moodle::verlangt(argc, argv))
+        return moodle::ohneFenster(argc, argv);
     if (arbeitsblatt::verlangt(argc, argv))
         return arbeitsblatt::ohneFenster(argc, argv);
     if (vergleich::verlangt(argc, argv))

@@ -7,6 +7,7 @@
 #include "teaching/Texte.h"
 #include "ui/Fehlerbericht.h"
 #include "ui/arbeitsblatt/Blattdruck.h"
+#include "ui/arbeitsblatt/MoodleExport.h"
 #include "ui/desktop/Desktop.h"
 #include "ui/gemeinsam/Dateiausgabe.h"
 
@@ -115,14 +116,18 @@ FormArbeitsblatt::FormArbeitsblatt(TDesktop* desktop, QWidget* parent)
     BtnErstellen->setDefault(true);
     BtnDrucken = new QPushButton(tr("Drucken …"), this);
     BtnDrucken->setObjectName(QStringLiteral("BtnDrucken"));
+    BtnMoodle = new QPushButton(tr("Für Moodle exportieren …"), this);
+    BtnMoodle->setObjectName(QStringLiteral("BtnMoodle"));
     BtnSchliessen = new QPushButton(tr("Schließen"), this);
     BtnSchliessen->setObjectName(QStringLiteral("BtnSchliessen"));
     connect(BtnErstellen, &QPushButton::clicked, this, &FormArbeitsblatt::erstellen);
     connect(BtnDrucken, &QPushButton::clicked, this, &FormArbeitsblatt::drucken);
+    connect(BtnMoodle, &QPushButton::clicked, this, &FormArbeitsblatt::exportiereMoodle);
     connect(BtnSchliessen, &QPushButton::clicked, this, &QDialog::close);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(BtnErstellen);
     knoepfe->addWidget(BtnDrucken);
+    knoepfe->addWidget(BtnMoodle);
     knoepfe->addStretch();
     knoepfe->addWidget(BtnSchliessen);
 
@@ -189,6 +194,7 @@ void FormArbeitsblatt::aktualisiere() {
     const bool moeglich = mitCodes || !w.arten.empty();
     BtnErstellen->setEnabled(moeglich);
     BtnDrucken->setEnabled(moeglich);
+    BtnMoodle->setEnabled(moeglich);
     if (!moeglich)
         LabelStatus->setText(tr("Bitte mindestens eine Aufgabenart wählen."));
     else
@@ -225,5 +231,21 @@ void FormArbeitsblatt::drucken() {
         const int seiten = arbeitsblatt::zeichne(*drucker, b);
         LabelStatus->setText(seiten == 1 ? tr("Gedruckt: 1 Seite")
                                          : tr("Gedruckt: %1 Seiten").arg(seiten));
+    });
+}
+
+void FormArbeitsblatt::exportiereMoodle() {
+    mitFehlerbericht(*desktop_, this, [&] {
+        // The same tasks as the sheet of these choices.
+        const TArbeitsblatt& b = blatt();
+        const auto datei =
+            desktop_->speichernUnter(this, {tr("Moodle-XML (*.xml)"), QStringLiteral("xml")});
+        if (!datei)
+            return;
+        const std::string daten = arbeitsblatt::moodle(b);
+        speichereDatei(*datei, [&](platform::TByteSenke& senke) {
+            senke.writeBuffer(daten.data(), daten.size());
+        });
+        LabelStatus->setText(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(*datei)));
     });
 }

@@ -47,6 +47,7 @@ class FormArbeitsblatt : public QDialog {
     QLineEdit* EditCodes;
     QPushButton* BtnErstellen;
     QPushButton* BtnDrucken;
+    QPushButton* BtnMoodle;
     QPushButton* BtnSchliessen;
     QLabel* LabelStatus;
 
@@ -57,6 +58,7 @@ class FormArbeitsblatt : public QDialog {
   private:
     void erstellen();
     void drucken();
+    void exportiereMoodle();
     void geaendert();
     void aktualisiere();
     // The sheet of the current choices, the same until they change.
