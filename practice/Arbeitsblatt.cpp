@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/Arbeitsblatt.h"
 
+#include "platform/Zitat.h"
+
 #include "practice/Art.h"
 #include "practice/Blattbausteine.h"
 #include "practice/Loesung.h"
@@ -99,14 +101,6 @@ std::vector<std::string> liste(std::string_view wert) {
     return teile;
 }
 
-std::string klein(std::string_view s) {
-    std::string k(s);
-    for (char& c : k)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return k;
-}
-
 } // namespace
 
 std::string artKurzname(TAufgabenArt art) {
@@ -147,8 +141,13 @@ bool verlangtArbeitsblatt(const std::vector<std::string>& argumente) {
 TBlattAuftrag leseBlattAuftrag(const std::vector<std::string>& argumente) {
     TBlattAuftrag auftrag;
     bool datei = false;
+    // Each option once: a second value would silently win over the first.
+    // Codes may come in several lists; they add up.
+    std::set<std::string> gesehen;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& option = argumente[i];
+        if (option != "--code" && option.rfind("--", 0) == 0 && !gesehen.insert(option).second)
+            throw EUebung(text(TBlattFehler::DoppelteOption, option));
         const auto wert = [&]() -> const std::string& {
             if (i + 1 >= argumente.size() || argumente[i + 1].rfind("--", 0) == 0) {
                 if (option == "--arbeitsblatt")
@@ -176,14 +175,14 @@ TBlattAuftrag leseBlattAuftrag(const std::vector<std::string>& argumente) {
             if (namen.empty())
                 throw EUebung(text(TBlattFehler::KeineArt));
             for (const std::string& n : namen) {
-                const TArt* art = artAusKurzname(klein(n));
+                const TArt* art = artAusKurzname(platform::kleinbuchstaben(n));
                 if (!art)
                     throw EUebung(text(TBlattFehler::UnbekannteArt, n));
                 auftrag.wahl.arten.push_back(art->art());
             }
         } else if (option == "--stufe") {
             const std::string& w = wert();
-            const std::string k = klein(w);
+            const std::string k = platform::kleinbuchstaben(w);
             if (k == "leicht")
                 auftrag.wahl.stufe = TStufe::Leicht;
             else if (k == "mittel")
@@ -194,7 +193,7 @@ TBlattAuftrag leseBlattAuftrag(const std::vector<std::string>& argumente) {
                 throw EUebung(text(TBlattFehler::UnbekannteStufe, w));
         } else if (option == "--gleichstand") {
             const std::string& w = wert();
-            const std::string k = klein(w);
+            const std::string k = platform::kleinbuchstaben(w);
             if (k == "eindeutig")
                 auftrag.wahl.gleichstand = TGleichstand::Eindeutig;
             else if (k == "gleichstaende" || k == "gleichstände")
@@ -205,6 +204,11 @@ TBlattAuftrag leseBlattAuftrag(const std::vector<std::string>& argumente) {
             const std::vector<std::string> codes = liste(wert());
             if (codes.empty())
                 throw EUebung(text(TBlattFehler::OptionOhneWert, option));
+            const std::size_t zusammen = auftrag.wahl.codes.size() + codes.size();
+            // Counted before a single task is made: ten thousand codes would
+            // take a minute to refuse otherwise.
+            if (zusammen > static_cast<std::size_t>(kMaxBlattAufgaben))
+                throw EUebung(text(TBlattFehler::ZuVieleCodes, std::to_string(zusammen)));
             for (const std::string& c : codes)
                 aufgabeAusCode(c); // a bad code is named before anything is written
             auftrag.wahl.codes.insert(auftrag.wahl.codes.end(), codes.begin(), codes.end());
@@ -214,5 +218,11 @@ TBlattAuftrag leseBlattAuftrag(const std::vector<std::string>& argumente) {
     }
     if (!datei)
         throw EUebung(text(TBlattFehler::KeineDatei));
+    if (!auftrag.wahl.codes.empty()) {
+        // The codes bring their own kinds, levels and tie modes.
+        for (const char* ohneWirkung : {"--aufgaben", "--art", "--stufe", "--gleichstand"})
+            if (gesehen.count(ohneWirkung))
+                throw EUebung(text(TBlattFehler::CodeMitAuswahl, ohneWirkung));
+    }
     return auftrag;
 }

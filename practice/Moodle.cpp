@@ -7,6 +7,7 @@
 #include "practice/Kennwerte.h"
 #include "practice/Loesung.h"
 #include "practice/TexteAufgabe.h"
+#include "practice/TexteBefehl.h"
 #include "practice/TexteBlatt.h"
 #include "practice/TexteMoodle.h"
 #include "teaching/Zahlen.h"
@@ -656,6 +657,8 @@ bool verlangtMoodle(const std::vector<std::string>& argumente) {
 TBlattAuftrag leseMoodleAuftrag(const std::vector<std::string>& argumente) {
     // The options are a worksheet's; the file is named by --moodle.
     std::vector<std::string> blatt;
+    if (std::count(argumente.begin(), argumente.end(), "--moodle") > 1)
+        throw EUebung(text(TBlattFehler::DoppelteOption, "--moodle"));
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         if (argumente[i] == "--arbeitsblatt")
             throw EUebung(text(TMoodleFehler::MitArbeitsblatt));

@@ -41,6 +41,19 @@ std::string text(TBlattFehler fehler, std::string_view detail, std::string_view 
         return fuelle(uebersetze("Arbeitsblatt", "Das Arbeitsblatt „%1“ konnte nicht geschrieben "
                                                  "werden: %2"),
                       {detail, detail2});
+    case TBlattFehler::DoppelteOption:
+        return fuelle(uebersetze("Arbeitsblatt", "Die Option „%1“ steht mehr als einmal da; "
+                                                 "bitte nur einmal angeben."),
+                      {detail});
+    case TBlattFehler::CodeMitAuswahl:
+        return fuelle(uebersetze("Arbeitsblatt",
+                                 "Mit --code sind die Aufgaben schon bestimmt; „%1“ hätte keine "
+                                 "Wirkung. Bitte weglassen."),
+                      {detail});
+    case TBlattFehler::ZuVieleCodes:
+        return fuelle(uebersetze("Arbeitsblatt", "Ein Arbeitsblatt hat 1 bis 30 Aufgaben, --code "
+                                                 "nennt aber %1."),
+                      {detail});
     }
     return {};
 }

@@ -19,6 +19,9 @@ enum class TBlattFehler {
     KeinGleichstand, // detail: the tie mode as typed
     KeineArt,        // no kind chosen
     Schreiben,       // detail: the file, detail2: the cause
+    DoppelteOption,  // detail: the option given twice
+    CodeMitAuswahl,  // detail: an option that --code would make void
+    ZuVieleCodes,    // detail: the number of codes
 };
 
 // The message for an error; detail and detail2 as above.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Programm.h"
 
+#include "ui/Aufruf.h"
+
 #include "platform/Zitat.h"
 
 #include "ui/desktop/SkalierungsMenue.h"
@@ -54,10 +56,9 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellu
               zeilen.emplace_back(zeile);
           return zeilen;
       })) {
-    // A file that passes the system's size limit fails its write with EFBIG,
-    // which the save reports and survives; the signal's default would end
-    // the program and lose the open work.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // A file past the size limit is a failed save the program survives, not
+    // the end of the open work.
+    aufruf::richteProzessEin();
     Form1->setFenster(Form2.get(), AboutBox.get());
     Form1->setLehrFenster(Codebaum.get(), Codetabelle.get());
     Form1->setHilfefenster(Hilfefenster.get());

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bitwerk: a teaching tool for Huffman coding.
-#include "practice/TexteBefehl.h"
-#include "practice/TexteMoodle.h"
-#include "teaching/Texte.h"
-#include "teaching/TexteVergleich.h"
+#include "ui/Aufruf.h"
 #include "ui/Programm.h"
 #include "ui/arbeitsblatt/BlattBefehl.h"
 #include "ui/arbeitsblatt/MoodleBefehl.h"
-#include "ui/desktop/SkalierungsOption.h"
 #include "ui/desktop/Uebersetzung.h"
 #include "ui/gemeinsam/Bilder.h"
 #include "ui/lehre/vergleich/VergleichBefehl.h"
@@ -16,7 +12,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -28,55 +23,49 @@ bool hilfeVerlangt(int argc, char* argv[]) {
     return false;
 }
 
-void zeigeAufruf() {
-    std::printf(
-        "%s\n\n%s\n%s\n",
-        QCoreApplication::translate("main", "Aufruf: bitwerk [OPTIONEN] [DATEI.hfm]")
-            .toLocal8Bit()
-            .constData(),
-        QCoreApplication::translate("main", "  --help                    zeigt diese Übersicht")
-            .toLocal8Bit()
-            .constData(),
-        skalierungHilfe().toLocal8Bit().constData());
-    for (const std::string& zeile : blattHilfe())
-        std::printf("%s\n", zeile.c_str());
-    for (const std::string& zeile : moodleHilfe())
-        std::printf("%s\n", zeile.c_str());
-    for (const std::string& zeile : vergleichHilfe())
-        std::printf("%s\n", zeile.c_str());
+int falscherAufruf(const QString& fehler) {
+    std::fprintf(stderr, "bitwerk: %s\n\n", fehler.toLocal8Bit().constData());
+    aufruf::zeigeAufruf(stderr);
+    return aufruf::kFalscherAufruf;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    aufruf::richteProzessEin();
     if (hilfeVerlangt(argc, argv)) {
-        zeigeAufruf();
+        aufruf::zeigeAufruf(stdout);
         return 0;
     }
-    if (moodle::verlangt(argc, argv))
-        return moodle::ohneFenster(argc, argv);
     if (arbeitsblatt::verlangt(argc, argv))
         return arbeitsblatt::ohneFenster(argc, argv);
+    if (moodle::verlangt(argc, argv))
+        return moodle::ohneFenster(argc, argv);
     if (vergleich::verlangt(argc, argv))
         return vergleich::ohneFenster(argc, argv);
+    // The window's own options are read before the application looks for a
+    // display, so that a wrong one is named without one.
+    QStringList roh;
+    for (int i = 1; i < argc; ++i)
+        roh << QString::fromLocal8Bit(argv[i]);
+    QString fehler;
+    if (!aufruf::leseFensterAufruf(roh, fehler, true))
+        return falscherAufruf(fehler);
     QApplication app(argc, argv);
     ladeDeutscheTexte(app);
+    const std::optional<aufruf::TFensterAufruf> aufruf =
+        aufruf::leseFensterAufruf(QCoreApplication::arguments().mid(1), fehler);
+    if (!aufruf)
+        return falscherAufruf(fehler);
     QApplication::setApplicationName(QStringLiteral("Bitwerk"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QApplication::setWindowIcon(bitwerkIcon());
-    QStringList argumente = QCoreApplication::arguments().mid(1);
-    QString fehler;
-    const std::optional<int> skalierung = skalierungAusArgumenten(argumente, fehler);
-    if (!fehler.isEmpty()) {
-        std::fprintf(stderr, "%s\n", fehler.toLocal8Bit().constData());
-        return 2;
-    }
     // The main window ends the program; other open windows do not keep it alive.
     QApplication::setQuitOnLastWindowClosed(false);
     TProgramm programm;
-    if (skalierung)
-        programm.Skalierung->setze(*skalierung);
+    if (aufruf->skalierung)
+        programm.Skalierung->setze(*aufruf->skalierung);
     programm.Form1->show();
-    programm.oeffneArgumente(argumente);
+    programm.oeffneArgumente(aufruf->datei.isEmpty() ? QStringList() : QStringList{aufruf->datei});
     return QApplication::exec();
 }

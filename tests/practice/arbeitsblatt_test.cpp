@@ -317,6 +317,11 @@ TEST(BlattAuftrag, LiestAlleOptionen) {
                                          TAufgabenArt::Packen}));
     EXPECT_EQ(auftrag.wahl.stufe, TStufe::Schwer);
     EXPECT_EQ(auftrag.wahl.gleichstand, TGleichstand::MitGleichstaenden);
+    // Upper case beyond ASCII is read as the lower case it stands for.
+    const TBlattAuftrag gross = leseBlattAuftrag(
+        args({"--arbeitsblatt", "b.pdf", "--gleichstand", "GLEICHSTÄNDE", "--stufe", "LEICHT"}));
+    EXPECT_EQ(gross.wahl.gleichstand, TGleichstand::MitGleichstaenden);
+    EXPECT_EQ(gross.wahl.stufe, TStufe::Leicht);
     EXPECT_TRUE(verlangtArbeitsblatt(args({"--stufe", "leicht", "--arbeitsblatt", "x.pdf"})));
     EXPECT_FALSE(verlangtArbeitsblatt(args({"datei.hfm"})));
 
@@ -334,6 +339,10 @@ struct FalscherAuftrag {
 };
 
 TEST(BlattAuftrag, FalscheArgumenteNennenDenGrund) {
+    // Counted before any code is read.
+    std::string dreissigCodes;
+    for (int i = 0; i < kMaxBlattAufgaben; ++i)
+        dreissigCodes += "AAAAAA,";
     const std::vector<FalscherAuftrag> faelle = {
         {{"--arbeitsblatt"}, "fehlt der Name der PDF-Datei"},
         {{"--aufgaben", "4"}, "fehlt der Name der PDF-Datei"},
@@ -352,6 +361,15 @@ TEST(BlattAuftrag, FalscheArgumenteNennenDenGrund) {
         {{"--arbeitsblatt", "a.pdf", "--code", "ABC"}, "ist kein Aufgabencode"},
         {{"--arbeitsblatt", "a.pdf", "--code", "IIIIII"}, "ist kein Aufgabencode"},
         {{"--arbeitsblatt", "a.pdf", "--code", ","}, "Nach --code fehlt ein Wert"},
+        {{"--arbeitsblatt", "a.pdf", "--arbeitsblatt", "b.pdf"}, "„--arbeitsblatt“ steht mehr"},
+        {{"--arbeitsblatt", "a.pdf", "--stufe", "leicht", "--stufe", "schwer"},
+         "„--stufe“ steht mehr als einmal"},
+        {{"--arbeitsblatt", "a.pdf", "--code", "L2VAX6", "--aufgaben", "10"},
+         "„--aufgaben“ hätte keine Wirkung"},
+        {{"--art", "packen", "--arbeitsblatt", "a.pdf", "--code", "L2VAX6"},
+         "„--art“ hätte keine Wirkung"},
+        {{"--arbeitsblatt", "a.pdf", "--code", dreissigCodes, "--code", "AAAAAA,BBBBBB"},
+         "--code nennt aber 32"},
     };
     for (const FalscherAuftrag& f : faelle) {
         std::string gelesen;

@@ -646,11 +646,16 @@ class Moodle : public ::testing::Test {
 TEST_F(Moodle, DateiDesProgrammsFolgtJederRegel) {
     const std::vector<std::string> codes = testCodes();
     ASSERT_EQ(codes.size(), 36u);
-    const QString datei = pfad("quiz.xml");
-    const Lauf lauf =
-        starte({QStringLiteral("--moodle"), datei, QStringLiteral("--code"), codeListe(codes)});
-    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
-    pruefeQuiz(lies(datei), aufgabenAus(codes));
+    // A call takes at most 30 codes, as a worksheet does: two quizzes.
+    for (const std::size_t anfang : {std::size_t{0}, codes.size() / 2}) {
+        const std::vector<std::string> haelfte(codes.begin() + anfang,
+                                               codes.begin() + anfang + codes.size() / 2);
+        const QString datei = pfad("quiz.xml");
+        const Lauf lauf = starte(
+            {QStringLiteral("--moodle"), datei, QStringLiteral("--code"), codeListe(haelfte)});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        pruefeQuiz(lies(datei), aufgabenAus(haelfte));
+    }
 }
 
 // An own text may hold what HTML, XML and Moodle's cloze syntax read as

@@ -3,6 +3,7 @@
 
 #include "platform/Fehler.h"
 #include "practice/Arbeitsblatt.h"
+#include "ui/Aufruf.h"
 #include "ui/arbeitsblatt/Blattdruck.h"
 
 #include <QApplication>
@@ -13,19 +14,8 @@
 
 namespace arbeitsblatt {
 
-namespace {
-
-std::vector<std::string> argumenteVon(int argc, char* argv[]) {
-    std::vector<std::string> argumente;
-    for (int i = 1; i < argc; ++i)
-        argumente.emplace_back(argv[i]);
-    return argumente;
-}
-
-} // namespace
-
 bool verlangt(int argc, char* argv[]) {
-    return verlangtArbeitsblatt(argumenteVon(argc, argv));
+    return verlangtArbeitsblatt(aufruf::argumenteVon(argc, argv));
 }
 
 int fuehreAus(const std::vector<std::string>& argumente, std::ostream& fehler,
@@ -50,13 +40,11 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& fehler,
 }
 
 int ohneFenster(int argc, char* argv[]) {
-    // No window opens, so no display is needed: the platform is chosen
-    // before the application object, which would otherwise look for one.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::random_device zufall;
-    const std::uint64_t saat = (std::uint64_t{zufall()} << 32) ^ zufall();
-    return fuehreAus(argumenteVon(argc, argv), std::cerr, saat);
+    return aufruf::ohneFenster(argc, argv, [](const std::vector<std::string>& argumente) {
+        std::random_device zufall;
+        const std::uint64_t saat = (std::uint64_t{zufall()} << 32) ^ zufall();
+        return fuehreAus(argumente, std::cerr, saat);
+    });
 }
 
 } // namespace arbeitsblatt

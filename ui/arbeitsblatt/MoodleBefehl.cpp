@@ -2,6 +2,7 @@
 #include "ui/arbeitsblatt/MoodleBefehl.h"
 
 #include "practice/Moodle.h"
+#include "ui/Aufruf.h"
 #include "ui/arbeitsblatt/BlattBefehl.h"
 #include "ui/arbeitsblatt/MoodleExport.h"
 
@@ -13,19 +14,8 @@
 
 namespace moodle {
 
-namespace {
-
-std::vector<std::string> argumenteVon(int argc, char* argv[]) {
-    std::vector<std::string> argumente;
-    for (int i = 1; i < argc; ++i)
-        argumente.emplace_back(argv[i]);
-    return argumente;
-}
-
-} // namespace
-
 bool verlangt(int argc, char* argv[]) {
-    return verlangtMoodle(argumenteVon(argc, argv));
+    return verlangtMoodle(aufruf::argumenteVon(argc, argv));
 }
 
 int fuehreAus(const std::vector<std::string>& argumente, std::ostream& fehler,
@@ -50,12 +40,11 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& fehler,
 }
 
 int ohneFenster(int argc, char* argv[]) {
-    // No window opens, so no display is needed.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::random_device zufall;
-    const std::uint64_t saat = (std::uint64_t{zufall()} << 32) ^ zufall();
-    return fuehreAus(argumenteVon(argc, argv), std::cerr, saat);
+    return aufruf::ohneFenster(argc, argv, [](const std::vector<std::string>& argumente) {
+        std::random_device zufall;
+        const std::uint64_t saat = (std::uint64_t{zufall()} << 32) ^ zufall();
+        return fuehreAus(argumente, std::cerr, saat);
+    });
 }
 
 } // namespace moodle

@@ -7,6 +7,7 @@
 #include "platform/Zitat.h"
 #include "teaching/TexteVergleich.h"
 #include "teaching/Verfahren.h"
+#include "ui/Aufruf.h"
 
 #include <cstring>
 #include <filesystem>
@@ -180,10 +181,9 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& aus, std:
 }
 
 int ohneFenster(int argc, char* argv[]) {
-    std::vector<std::string> argumente;
-    for (int i = 1; i < argc; ++i)
-        argumente.emplace_back(argv[i]);
-    return fuehreAus(argumente, std::cout, std::cerr);
+    return aufruf::ohneFenster(argc, argv, [](const std::vector<std::string>& argumente) {
+        return fuehreAus(argumente, std::cout, std::cerr);
+    });
 }
 
 } // namespace vergleich
