@@ -48,12 +48,6 @@ bool istEnter(QEvent* event) {
     return taste == Qt::Key_Return || taste == Qt::Key_Enter;
 }
 
-constexpr TAntwortForm kFormen[] = {
-    TAntwortForm::Verbinden, TAntwortForm::Codewoerter, TAntwortForm::Bits,
-    TAntwortForm::Text,      TAntwortForm::Kennzahlen,  TAntwortForm::Praefix,
-    TAntwortForm::Auswahl,   TAntwortForm::Packen,
-};
-
 } // namespace
 
 FormUeben::FormUeben(TDesktop* desktop, std::function<std::vector<std::string>()> eingabe,
@@ -116,7 +110,11 @@ void FormUeben::erzeugeKopf() {
 void FormUeben::erzeugeAntwortSeiten() {
     SeitenAntwort = new QStackedWidget(this);
     SeitenAntwort->setObjectName(QStringLiteral("SeitenAntwort"));
-    for (const TAntwortForm form : kFormen) {
+    // One page for each form that a kind of the table answers in.
+    for (const TArt* art : alleArten()) {
+        const TAntwortForm form = art->form();
+        if (seiten_.count(form))
+            continue;
         TAntwortSeite* seite = neueAntwortSeite(form, SeitenAntwort);
         SeitenAntwort->addWidget(seite);
         seiten_[form] = seite;
@@ -209,8 +207,8 @@ void FormUeben::setzeTabReihenfolge() {
                                 AuswahlQuelle,  BtnNeueAufgabe, EditAufgabencode};
     for (QWidget* w : ansicht_->tabFolge())
         reihe.push_back(w);
-    for (const TAntwortForm form : kFormen)
-        for (QWidget* w : seiten_.at(form)->tabFolge())
+    for (const auto& [form, seite] : seiten_)
+        for (QWidget* w : seite->tabFolge())
             reihe.push_back(w);
     reihe.insert(reihe.end(), {BtnPruefen, BtnLoesung, BtnArbeitsblatt, TextLoesung});
     for (std::size_t i = 1; i < reihe.size(); ++i)
