@@ -7,6 +7,7 @@
 #include "practice/Kennwerte.h"
 #include "practice/Loesung.h"
 #include "practice/TexteAufgabe.h"
+#include "practice/TexteBefehl.h"
 #include "practice/TexteBefund.h"
 #include "practice/TexteBlatt.h"
 #include "teaching/Texte.h"
@@ -379,3 +380,28 @@ TEST(BlattAuftrag, AnzahlAusserhalbWirdAuchImModellAbgelehnt) {
 }
 
 } // namespace
+
+// The command line takes every kind of the table by its name, and its
+// help and its message about an unknown kind name them all, in table order.
+TEST(BlattAuftrag, NenntUndNimmtJedeArtDerTabelle) {
+    std::string namen;
+    for (const TArt* art : alleArten())
+        namen += (namen.empty() ? "" : ", ") + std::string(art->kurzname());
+    EXPECT_NE(namen.find("kanonisch, shannonfano"), std::string::npos) << namen;
+    const TBlattAuftrag auftrag =
+        leseBlattAuftrag(args({"--arbeitsblatt", "a.pdf", "--art", namen.c_str()}));
+    ASSERT_EQ(auftrag.wahl.arten.size(), alleArten().size());
+    for (std::size_t i = 0; i < alleArten().size(); ++i)
+        EXPECT_EQ(auftrag.wahl.arten[i], alleArten()[i]->art());
+    try {
+        leseBlattAuftrag(args({"--arbeitsblatt", "a.pdf", "--art", "malen"}));
+        ADD_FAILURE() << "accepted";
+    } catch (const EUebung& e) {
+        EXPECT_NE(std::string(e.what()).find("Möglich sind: " + namen + "."), std::string::npos)
+            << e.what();
+    }
+    const std::vector<std::string> hilfe = blattHilfe();
+    EXPECT_TRUE(std::any_of(hilfe.begin(), hilfe.end(), [&](const std::string& zeile) {
+        return zeile.find("--art") != std::string::npos && zeile.ends_with(namen);
+    }));
+}
