@@ -10,6 +10,7 @@
 #include "practice/Bewertung.h"
 #include "practice/Blattabschnitt.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ enum class TAntwortForm {
     Praefix,     // yes or no and a witness: TAntwortPraefix
     Auswahl,     // one element of a worked solution: TAntwortFehler
     Packen,      // groups, pad digit, zero groups: TAntwortPacken
+    Vergleich,   // two totals and which is shorter: TAntwortVergleich
 };
 
 // What a task gives beside its counts, as the window and the sheet show
@@ -70,6 +72,9 @@ class TArt {
     // The code words the task table shows beside the counts, in the order
     // of its rows; empty when the table has no code word column.
     virtual std::vector<TCodewort> gezeigterCode(const TAufgabe& aufgabe) const;
+    // The code word lengths the task table shows in a column beside the
+    // counts, in the order of its rows; empty when it has no such column.
+    virtual std::vector<std::uint32_t> gezeigteLaengen(const TAufgabe& aufgabe) const;
     virtual TAufgabenBild bild() const;
 
     // --------------------------------------------------------- grading

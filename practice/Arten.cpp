@@ -19,14 +19,17 @@ const TArt& artKennzahlen();
 const TArt& artPraefixfrei();
 const TArt& artFehlerFinden();
 const TArt& artPacken();
+const TArt& artKanonischerCode();
+const TArt& artShannonFano();
 
 const std::vector<const TArt*>& alleArten() {
     // Filled on first use, in the order of TAufgabenArt.
     static const std::vector<const TArt*> arten = [] {
         std::vector<const TArt*> a{
-            &artBaumBauen(),   &artCodewoerterAblesen(), &artCodetabelleAngeben(),
-            &artCodieren(),    &artDecodieren(),         &artKennzahlen(),
-            &artPraefixfrei(), &artFehlerFinden(),       &artPacken(),
+            &artBaumBauen(),       &artCodewoerterAblesen(), &artCodetabelleAngeben(),
+            &artCodieren(),        &artDecodieren(),         &artKennzahlen(),
+            &artPraefixfrei(),     &artFehlerFinden(),       &artPacken(),
+            &artKanonischerCode(), &artShannonFano(),
         };
         for (std::size_t i = 0; i < a.size(); ++i)
             assert(static_cast<std::size_t>(a[i]->art()) == i && "the table follows the enum");
@@ -68,6 +71,10 @@ TGegeben TArt::gegeben(const TAufgabe& a) const {
 }
 
 std::vector<TCodewort> TArt::gezeigterCode(const TAufgabe&) const {
+    return {};
+}
+
+std::vector<std::uint32_t> TArt::gezeigteLaengen(const TAufgabe&) const {
     return {};
 }
 

@@ -22,6 +22,8 @@ enum class TAufgabenArt {
     Praefixfrei,
     FehlerFinden,
     Packen,
+    KanonischerCode,
+    ShannonFano,
 };
 
 enum class TStufe { Leicht, Mittel, Schwer };
@@ -64,6 +66,7 @@ struct TMarke {
         Gruppe,        // index: group number, from 1
         Element,       // index: position in the worked solution's element list
         Kennzahl,      // index: a TKennwert
+        Antwortfeld,   // index: a field of the answer page, from 0
     };
     Ort ort = Ort::Listenplatz;
     int index = 0;
@@ -280,6 +283,77 @@ struct TBefundPacken {
     std::vector<int> positionen, positionenGegeben;
 };
 
+struct TBefundKanonisch {
+    enum class Pruefung {
+        Richtig,
+        Fehlt,         // zeichen has no word
+        KeinBit,       // zeichen's word holds `falsch` at `position`
+        FalscheLaenge, // zeichen's word wort has `laenge` bits, not laengeRichtig
+        Vertauscht,    // every word is the canonical one with 0 and 1 swapped
+        // The words of length `laenge` are the right ones, handed out in
+        // another order: zeichen gets wortRichtig, not wort.
+        Reihenfolge,
+        // The first word of length `laenge` (of zeichen) is wortRichtig,
+        // not wort; the rule's numbers below.
+        ErstesWort,
+        // A later word of its length: after wortVorher (of zeichenB) comes
+        // wortRichtig, not wort.
+        NichtFortlaufend,
+    };
+    // How a wrong first word of a length came about.
+    enum class Patzer {
+        Keiner,
+        OhneVerdoppeln, // (first + count) of the length before, not doubled
+        OhneAnzahl,     // the first word before doubled, its count not added
+    };
+    Pruefung pruefung = Pruefung::Richtig;
+    Patzer patzer = Patzer::Keiner;
+    int zeichen = -1, zeichenB = -1;
+    std::string wort, wortRichtig, wortVorher;
+    std::string falsch;
+    int position = 0;
+    std::uint32_t laenge = 0, laengeRichtig = 0;
+    // ErstesWort: the first word of length − 1 and how many words that
+    // length has, as numbers.
+    std::uint64_t ersterVorher = 0, anzahlVorher = 0, ersterRichtig = 0;
+    bool kuerzeste = false; // ErstesWort: of the shortest length, all zeros
+    // Lengths right: the student's words make a prefix-free code, just not
+    // the canonical one.
+    bool praefixfrei = false;
+};
+
+// Which code of "Shannon-Fano und Huffman" is shorter.
+enum class TKuerzer { ShannonFano, Huffman, Gleich };
+
+struct TBefundVergleich {
+    enum class Pruefung {
+        Richtig,
+        Fehlt,      // feld is empty; Wahl: nothing chosen
+        Unlesbar,   // feld holds no whole number of bits
+        Vertauscht, // the two totals swapped
+        Falsch,     // feld's total is gegeben, not richtig
+        FalscheWahl,
+    };
+    enum class Feld { ShannonFano, Huffman, Wahl };
+    // How a wrong total came about.
+    enum class Patzer {
+        Keiner,
+        MitHuffman,      // Fano's total given as Huffman's
+        MitFano,         // Huffman's total given as Fano's
+        Shannon,         // the total of Shannon's code, not Fano's split
+        FesteLaenge,     // ⌈log₂ n⌉ bits a character
+        AchtBit,         // 8 bits a character
+        SummeDerLaengen, // the code lengths added up, not weighted by the counts
+    };
+    Pruefung pruefung = Pruefung::Richtig;
+    Feld feld = Feld::ShannonFano;
+    Patzer patzer = Patzer::Keiner;
+    std::string eingabe;
+    std::uint64_t gegeben = 0, richtig = 0;
+    std::uint64_t fano = 0, huffman = 0; // the right totals
+    TKuerzer gewaehlt = TKuerzer::Gleich, kuerzer = TKuerzer::Gleich;
+};
+
 // A user error about tasks and their codes.
 enum class TUebungsFehler {
     CodeLaenge,     // not six characters
@@ -296,7 +370,8 @@ enum class TUebungsFehler {
 // answer, and the places to mark.
 struct TBefund {
     std::variant<TBefundVerbinden, TBefundCodes, TBefundCodieren, TBefundDecodieren,
-                 TBefundKennzahlen, TBefundPraefix, TBefundFehlersuche, TBefundPacken>
+                 TBefundKennzahlen, TBefundPraefix, TBefundFehlersuche, TBefundPacken,
+                 TBefundKanonisch, TBefundVergleich>
         fakten;
     std::vector<TMarke> marken;
 

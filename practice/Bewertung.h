@@ -21,7 +21,7 @@ struct TAntwortBaum {
     std::vector<std::pair<int, int>> verbindungen;
 };
 
-// Codewörter ablesen, Codetabelle angeben: the word typed for each
+// Codewörter ablesen, Codetabelle angeben, Kanonischer Code: the word typed for each
 // character; blanks inside a word are fine. A character missing here has
 // no word.
 struct TAntwortCodes {
@@ -62,8 +62,17 @@ struct TAntwortPacken {
     std::string positionen;
 };
 
-using TAntwort = std::variant<TAntwortBaum, TAntwortCodes, TAntwortBits, TAntwortText,
-                              TAntwortKennzahlen, TAntwortPraefix, TAntwortFehler, TAntwortPacken>;
+// Shannon-Fano und Huffman: both totals in bits as typed, and which code
+// is shorter.
+struct TAntwortVergleich {
+    std::string fano;
+    std::string huffman;
+    std::optional<TKuerzer> kuerzer;
+};
+
+using TAntwort =
+    std::variant<TAntwortBaum, TAntwortCodes, TAntwortBits, TAntwortText, TAntwortKennzahlen,
+                 TAntwortPraefix, TAntwortFehler, TAntwortPacken, TAntwortVergleich>;
 
 // The verdict of the task's kind on an answer.
 TBefund bewerte(const TAufgabe& aufgabe, const TAntwort& antwort);

@@ -35,6 +35,10 @@ std::string name(TAufgabenArt art) {
         return uebersetze("Ueben", "Fehler finden");
     case TAufgabenArt::Packen:
         return uebersetze("Ueben", "Packen");
+    case TAufgabenArt::KanonischerCode:
+        return uebersetze("Ueben", "Kanonischer Code");
+    case TAufgabenArt::ShannonFano:
+        return uebersetze("Ueben", "Shannon-Fano und Huffman");
     }
     return {};
 }
@@ -87,6 +91,18 @@ std::string name(TKennwert k) {
     return {};
 }
 
+std::string name(TKuerzer k) {
+    switch (k) {
+    case TKuerzer::ShannonFano:
+        return uebersetze("Ueben", "Shannon-Fano ist kürzer");
+    case TKuerzer::Huffman:
+        return uebersetze("Ueben", "Huffman ist kürzer");
+    case TKuerzer::Gleich:
+        return uebersetze("Ueben", "gleich lang");
+    }
+    return {};
+}
+
 std::string aufgabenstellung(TAufgabenArt art, bool huffmanVerlangt, int stellen) {
     switch (art) {
     case TAufgabenArt::BaumBauen:
@@ -132,6 +148,22 @@ std::string aufgabenstellung(TAufgabenArt art, bool huffmanVerlangt, int stellen
                                    "aus Nullen (Wert 0); ihre Nummer, ab 1 gezählt, wird eigens "
                                    "angegeben, weil das Zeichen 0 nicht in einer gepackten Zeile "
                                    "stehen darf.");
+    case TAufgabenArt::KanonischerCode:
+        return uebersetze("Ueben", "Geben Sie den kanonischen Code zu diesen Codewortlängen an, "
+                                   "wie DEFLATE ihn bildet: Zählen Sie, wie viele Codewörter "
+                                   "jede Länge hat, bestimmen Sie das erste Codewort jeder "
+                                   "Länge, und vergeben Sie die Codewörter einer Länge der "
+                                   "Reihe nach an ihre Zeichen in der Reihenfolge der "
+                                   "Zeichencodes.");
+    case TAufgabenArt::ShannonFano:
+        return uebersetze("Ueben", "Wie viele Bits brauchen alle Zeichen zusammen mit dem Code "
+                                   "von Shannon-Fano, wie viele mit dem Huffman-Code, und "
+                                   "welcher ist kürzer? Shannon-Fano: Ordnen Sie die Zeichen "
+                                   "nach Häufigkeit absteigend, gleich häufige nach dem "
+                                   "Zeichencode; teilen Sie die Liste an der ersten Stelle, an "
+                                   "der sich die Summen der beiden Teile am wenigsten "
+                                   "unterscheiden; der obere Teil bekommt 0, der untere 1; "
+                                   "teilen Sie jeden Teil ebenso weiter.");
     }
     return {};
 }

@@ -15,6 +15,7 @@ std::string name(TStufe stufe);
 std::string name(TGleichstand gleichstand);
 std::string name(TQuelle quelle);
 std::string name(TKennwert kennzahl);
+std::string name(TKuerzer kuerzer);
 
 // What the student is asked to do.
 std::string aufgabenstellung(TAufgabenArt art, bool huffmanVerlangt, int stellen);

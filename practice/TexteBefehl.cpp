@@ -1,7 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/TexteBefehl.h"
 
+#include "practice/Art.h"
 #include "teaching/Uebersetzung.h"
+
+namespace {
+
+// The kinds' names on the command line, from the table: "baum, ablesen, …".
+std::string kurznamen() {
+    std::string namen;
+    for (const TArt* art : alleArten()) {
+        if (!namen.empty())
+            namen += ", ";
+        namen += art->kurzname();
+    }
+    return namen;
+}
+
+} // namespace
 
 std::string text(TBlattFehler fehler, std::string_view detail, std::string_view detail2) {
     switch (fehler) {
@@ -20,11 +36,9 @@ std::string text(TBlattFehler fehler, std::string_view detail, std::string_view 
             uebersetze("Arbeitsblatt", "Ein Arbeitsblatt hat 1 bis 30 Aufgaben, nicht %1."),
             {detail});
     case TBlattFehler::UnbekannteArt:
-        return fuelle(uebersetze("Arbeitsblatt",
-                                 "Die Aufgabenart „%1“ gibt es nicht. Möglich sind: "
-                                 "baum, ablesen, codetabelle, codieren, decodieren, "
-                                 "kennzahlen, praefixfrei, fehler, packen."),
-                      {detail});
+        return fuelle(
+            uebersetze("Arbeitsblatt", "Die Aufgabenart „%1“ gibt es nicht. Möglich sind: %2."),
+            {detail, kurznamen()});
     case TBlattFehler::UnbekannteStufe:
         return fuelle(uebersetze("Arbeitsblatt",
                                  "Die Stufe „%1“ gibt es nicht. Möglich sind: leicht, "
@@ -64,9 +78,7 @@ std::vector<std::string> blattHilfe() {
                                    "Lösungen als PDF, ohne Fenster"),
         uebersetze("Arbeitsblatt", "  --aufgaben N              Anzahl der Aufgaben (1 bis 30, "
                                    "sonst 4)"),
-        uebersetze("Arbeitsblatt",
-                   "  --art ART,…               baum, ablesen, codetabelle, codieren, "
-                   "decodieren, kennzahlen, praefixfrei, fehler, packen"),
+        fuelle(uebersetze("Arbeitsblatt", "  --art ART,…               %1"), {kurznamen()}),
         uebersetze("Arbeitsblatt",
                    "  --stufe STUFE             leicht, mittel (sonst) oder schwer"),
         uebersetze("Arbeitsblatt",

@@ -515,6 +515,165 @@ std::string text(const TBefundPacken& f) {
     return {};
 }
 
+std::string text(const TBefundKanonisch& f) {
+    using P = TBefundKanonisch::Pruefung;
+    using Z = TBefundKanonisch::Patzer;
+    // The lengths are right and the words a prefix code: only the order
+    // of the rule is missing.
+    const std::string praefixfrei =
+        f.praefixfrei ? uebersetze("Ueben", " Ihre Codewörter haben die richtigen Längen und "
+                                            "sind präfixfrei – nur nicht kanonisch.")
+                      : std::string();
+    switch (f.pruefung) {
+    case P::Richtig:
+        return uebersetze("Ueben", "Richtig: Das ist der kanonische Code zu diesen Längen.");
+    case P::Fehlt:
+        return fuelle(uebersetze("Ueben", "%1 hat kein Codewort."), {zeichen(f.zeichen)});
+    case P::KeinBit:
+        return fuelle(uebersetze("Ueben", "Das Codewort von %1 enthält „%2“ an Stelle %3 – "
+                                          "erlaubt sind nur 0 und 1."),
+                      {zeichen(f.zeichen), f.falsch, zahl(f.position)});
+    case P::FalscheLaenge:
+        return fuelle(uebersetze("Ueben", "Das Codewort %1 von %2 hat %3 Bit, gegeben ist die "
+                                          "Länge %4. Der kanonische Code behält jede Länge."),
+                      {f.wort, zeichen(f.zeichen), zahl(static_cast<std::uint64_t>(f.laenge)),
+                       zahl(static_cast<std::uint64_t>(f.laengeRichtig))});
+    case P::Vertauscht:
+        return uebersetze("Ueben", "Alle Nullen und Einsen sind vertauscht: Der kanonische Code "
+                                   "beginnt beim kürzesten Codewort mit lauter Nullen und zählt "
+                                   "aufwärts.") +
+               praefixfrei;
+    case P::Reihenfolge:
+        return fuelle(uebersetze("Ueben", "Die Codewörter der Länge %1 stimmen, aber nicht ihre "
+                                          "Reihenfolge: %2 bekommt %3, nicht %4. Innerhalb einer "
+                                          "Länge gehen die Codewörter der Reihe nach an die "
+                                          "Zeichen in der Reihenfolge der Zeichencodes."),
+                      {zahl(static_cast<std::uint64_t>(f.laenge)), zeichen(f.zeichen),
+                       f.wortRichtig, f.wort}) +
+               praefixfrei;
+    case P::ErstesWort: {
+        std::string t;
+        if (f.kuerzeste)
+            t = fuelle(uebersetze("Ueben", "Das erste Codewort der kürzesten Länge %1 (%2) ist %3, "
+                                           "nicht %4: Es besteht nur aus Nullen."),
+                       {zahl(static_cast<std::uint64_t>(f.laenge)), zeichen(f.zeichen),
+                        f.wortRichtig, f.wort});
+        else
+            t = fuelle(uebersetze("Ueben", "Das erste Codewort der Länge %1 (%2) ist %3, nicht "
+                                           "%4: (erstes Codewort der Länge %5 + Anzahl der "
+                                           "Codewörter der Länge %5) · 2 = (%6 + %7) · 2 = %8."),
+                       {zahl(static_cast<std::uint64_t>(f.laenge)), zeichen(f.zeichen),
+                        f.wortRichtig, f.wort, zahl(static_cast<std::uint64_t>(f.laenge - 1)),
+                        zahl(f.ersterVorher), zahl(f.anzahlVorher), zahl(f.ersterRichtig)});
+        switch (f.patzer) {
+        case Z::OhneVerdoppeln:
+            t += fuelle(uebersetze("Ueben", " Ihr %1 ist %2 + %3, ohne das Verdoppeln."),
+                        {f.wort, zahl(f.ersterVorher), zahl(f.anzahlVorher)});
+            break;
+        case Z::OhneAnzahl:
+            t += fuelle(
+                uebersetze("Ueben", " Ihr %1 ist %2 · 2: Die Anzahl der Codewörter der "
+                                    "Länge %3 fehlt."),
+                {f.wort, zahl(f.ersterVorher), zahl(static_cast<std::uint64_t>(f.laenge - 1))});
+            break;
+        case Z::Keiner:
+            break;
+        }
+        return t + praefixfrei;
+    }
+    case P::NichtFortlaufend:
+        return fuelle(
+                   uebersetze("Ueben", "Auf %1 (%2) folgt in derselben Länge %3, nicht %4 "
+                                       "(%5): Die Codewörter einer Länge zählen um 1 weiter."),
+                   {f.wortVorher, zeichen(f.zeichenB), f.wortRichtig, f.wort, zeichen(f.zeichen)}) +
+               praefixfrei;
+    }
+    return {};
+}
+
+std::string feldName(TBefundVergleich::Feld feld) {
+    switch (feld) {
+    case TBefundVergleich::Feld::ShannonFano:
+        return uebersetze("Ueben", "Bits mit Shannon-Fano");
+    case TBefundVergleich::Feld::Huffman:
+        return uebersetze("Ueben", "Bits mit Huffman");
+    case TBefundVergleich::Feld::Wahl:
+        return uebersetze("Ueben", "Kürzer");
+    }
+    return {};
+}
+
+std::string text(const TBefundVergleich& f) {
+    using P = TBefundVergleich::Pruefung;
+    using Z = TBefundVergleich::Patzer;
+    const auto ergebnis = [&] {
+        if (f.fano == f.huffman)
+            return fuelle(uebersetze("Ueben", "Beide Codes brauchen %1 Bit."), {zahl(f.fano)});
+        return fuelle(uebersetze("Ueben", "Shannon-Fano braucht %1 Bit, Huffman %2 Bit – %3 Bit "
+                                          "weniger."),
+                      {zahl(f.fano), zahl(f.huffman), zahl(f.fano - f.huffman)});
+    };
+    switch (f.pruefung) {
+    case P::Richtig:
+        return uebersetze("Ueben", "Richtig: ") + ergebnis();
+    case P::Fehlt:
+        if (f.feld == TBefundVergleich::Feld::Wahl)
+            return uebersetze("Ueben", "Bitte noch wählen, welcher Code kürzer ist.");
+        return fuelle(uebersetze("Ueben", "%1: Hier fehlt noch ein Wert."), {feldName(f.feld)});
+    case P::Unlesbar:
+        return fuelle(uebersetze("Ueben", "%1: „%2“ ist keine ganze Zahl von Bits."),
+                      {feldName(f.feld), f.eingabe});
+    case P::Vertauscht:
+        return uebersetze("Ueben", "Die beiden Summen sind vertauscht: ") + ergebnis();
+    case P::Falsch: {
+        std::string t = fuelle(uebersetze("Ueben", "%1: %2 stimmt nicht."),
+                               {feldName(f.feld), zahl(f.gegeben)});
+        switch (f.patzer) {
+        case Z::MitHuffman:
+            t += uebersetze("Ueben", " Das ist die Bitzahl des Huffman-Codes. Shannon-Fano "
+                                     "teilt die geordnete Liste von oben und kommt hier auf "
+                                     "mehr.");
+            break;
+        case Z::MitFano:
+            t += uebersetze("Ueben", " Das ist die Bitzahl des Codes von Shannon-Fano. Der "
+                                     "Huffman-Code verbindet immer die zwei kleinsten Gewichte "
+                                     "und kommt hier auf weniger.");
+            break;
+        case Z::Shannon:
+            t += uebersetze("Ueben", " Das ist die Bitzahl von Shannons Code mit den Längen "
+                                     "⌈log₂(N/h)⌉, nicht die von Fanos Teilung.");
+            break;
+        case Z::FesteLaenge:
+            t += uebersetze("Ueben", " Das ist die Bitzahl eines Codes fester Länge.");
+            break;
+        case Z::AchtBit:
+            t += uebersetze("Ueben", " Das ist die Bitzahl bei 8 Bit je Zeichen.");
+            break;
+        case Z::SummeDerLaengen:
+            t += uebersetze("Ueben", " Das ist die Summe der Codewortlängen, ohne Gewichtung "
+                                     "mit den Häufigkeiten.");
+            break;
+        case Z::Keiner:
+            break;
+        }
+        return t;
+    }
+    case P::FalscheWahl:
+        switch (f.gewaehlt) {
+        case TKuerzer::ShannonFano:
+            return uebersetze("Ueben", "Shannon-Fano ist nie kürzer: Der Huffman-Code ist "
+                                       "optimal. ") +
+                   ergebnis();
+        case TKuerzer::Huffman:
+            return uebersetze("Ueben", "Hier sind beide gleich lang. ") + ergebnis();
+        case TKuerzer::Gleich:
+            return uebersetze("Ueben", "Nicht gleich lang: ") + ergebnis();
+        }
+        return {};
+    }
+    return {};
+}
+
 } // namespace
 
 std::string text(const TBefund& befund) {

@@ -111,6 +111,30 @@ std::string spalteBits() {
     return uebersetze("Arbeitsblatt", "Bits");
 }
 
+std::string spalteLaenge() {
+    return uebersetze("Arbeitsblatt", "Länge");
+}
+
+std::string spalteShannonFano() {
+    return uebersetze("Arbeitsblatt", "Shannon-Fano");
+}
+
+std::string spalteHuffman() {
+    return uebersetze("Arbeitsblatt", "Huffman");
+}
+
+std::string blattFanoBits() {
+    return uebersetze("Arbeitsblatt", "Bits mit Shannon-Fano:");
+}
+
+std::string blattHuffmanBits() {
+    return uebersetze("Arbeitsblatt", "Bits mit Huffman:");
+}
+
+std::string blattKuerzer() {
+    return uebersetze("Arbeitsblatt", "Kürzer ist (Shannon-Fano, Huffman oder gleich lang):");
+}
+
 std::string kennzahlZeile(TKennwert kennzahl) {
     switch (kennzahl) {
     case TKennwert::MittlereLaenge:
@@ -210,4 +234,71 @@ std::string blattKeineNullgruppen() {
 
 std::string blattSeite(int seite) {
     return fuelle(uebersetze("Arbeitsblatt", "Seite %1"), {std::to_string(seite)});
+}
+
+std::string blattKanonischAnzahlen() {
+    return uebersetze("Arbeitsblatt", "Schritt 1: Wie viele Codewörter hat jede Länge?");
+}
+
+std::string blattKanonischAnzahl(std::uint32_t laenge, std::uint64_t anzahl) {
+    return fuelle(uebersetze("Arbeitsblatt", "Länge %1: %2"),
+                  {blattZahl(laenge), blattZahl(anzahl)});
+}
+
+std::string blattKanonischErste() {
+    return uebersetze("Arbeitsblatt",
+                      "Schritt 2: Das erste Codewort jeder Länge ist (erstes Codewort der Länge "
+                      "davor + Anzahl der Codewörter der Länge davor) · 2, mit so vielen Bits, "
+                      "wie die Länge sagt; vor der Länge 1 steht 0.");
+}
+
+std::string blattKanonischErstes(std::uint32_t laenge, std::uint64_t ersterDavor,
+                                 std::uint64_t anzahlDavor, std::uint64_t erster,
+                                 std::string_view bits) {
+    return fuelle(uebersetze("Arbeitsblatt", "Länge %1: (%2 + %3) · 2 = %4 = %5"),
+                  {blattZahl(laenge), blattZahl(ersterDavor), blattZahl(anzahlDavor),
+                   blattZahl(erster), bits});
+}
+
+std::string blattKanonischVergabe() {
+    return uebersetze("Arbeitsblatt",
+                      "Schritt 3: Jede Länge vergibt ihre Codewörter vom ersten an, jedes um 1 "
+                      "größer als das davor, an ihre Zeichen in der Reihenfolge der "
+                      "Zeichencodes:");
+}
+
+std::string blattFanoTeilungen() {
+    return uebersetze("Arbeitsblatt",
+                      "Shannon-Fano: die Zeichen nach Häufigkeit absteigend, gleich häufige nach "
+                      "dem Zeichencode. Jede Teilung liegt an der ersten Stelle, an der sich die "
+                      "Summen der beiden Teile am wenigsten unterscheiden; der obere Teil bekommt "
+                      "0, der untere 1:");
+}
+
+std::string blattFanoTeilung(std::string_view praefix, std::string_view oben,
+                             std::string_view unten, std::uint64_t summeOben,
+                             std::uint64_t summeUnten) {
+    const std::string teile = fuelle(uebersetze("Arbeitsblatt", "%1 | %2 (%3 : %4)"),
+                                     {oben, unten, blattZahl(summeOben), blattZahl(summeUnten)});
+    if (praefix.empty())
+        return fuelle(uebersetze("Arbeitsblatt", "Alle Zeichen: %1"), {teile});
+    return fuelle(uebersetze("Arbeitsblatt", "Präfix %1: %2"), {praefix, teile});
+}
+
+std::string blattFanoSumme(std::string_view rechnung) {
+    return fuelle(uebersetze("Arbeitsblatt", "Shannon-Fano: %1 Bit"), {rechnung});
+}
+
+std::string blattHuffmanSumme(std::string_view rechnung) {
+    return fuelle(uebersetze("Arbeitsblatt", "Huffman: %1 Bit"), {rechnung});
+}
+
+std::string blattVergleichErgebnis(std::uint64_t fano, std::uint64_t huffman) {
+    if (fano == huffman)
+        return fuelle(uebersetze("Arbeitsblatt", "Beide Codes sind gleich lang: %1 Bit."),
+                      {blattZahl(fano)});
+    return fuelle(uebersetze("Arbeitsblatt", "Der Huffman-Code ist um %1 Bit kürzer. Er ist "
+                                             "optimal; Shannon-Fano teilt von oben und trifft "
+                                             "nicht immer die beste Form."),
+                  {blattZahl(fano - huffman)});
 }

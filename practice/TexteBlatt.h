@@ -31,12 +31,19 @@ std::string blattPackenNullgruppen();
 std::string blattVerbindungen();
 std::string blattProbetext();
 std::string blattKennzahlen();
+// "Shannon-Fano und Huffman": the lines to fill in.
+std::string blattFanoBits();
+std::string blattHuffmanBits();
+std::string blattKuerzer();
 
 // The captions of a table's columns.
 std::string spalteZeichen();
 std::string spalteHaeufigkeit();
 std::string spalteCodewort();
 std::string spalteBits();
+std::string spalteLaenge();
+std::string spalteShannonFano();
+std::string spalteHuffman();
 
 // A figure's caption with its unit, for a line to fill in or the solution.
 std::string kennzahlZeile(TKennwert kennzahl);
@@ -64,6 +71,25 @@ std::string blattZweiLesarten(std::string_view bits, std::string_view lesartA,
                               std::string_view lesartB);
 std::string blattRest(std::string_view rest);
 std::string blattKeineNullgruppen();
+// "Kanonischer Code": the three steps of the rule, with their numbers.
+std::string blattKanonischAnzahlen();
+std::string blattKanonischAnzahl(std::uint32_t laenge, std::uint64_t anzahl);
+std::string blattKanonischErste();
+// "Länge 3: (2 + 1) · 2 = 6 = 110".
+std::string blattKanonischErstes(std::uint32_t laenge, std::uint64_t ersterDavor,
+                                 std::uint64_t anzahlDavor, std::uint64_t erster,
+                                 std::string_view bits);
+std::string blattKanonischVergabe();
+// "Shannon-Fano und Huffman": Fano's splits, one line each ("Präfix 0:
+// e | ul (19 : 17)"; the whole list has the empty prefix), the two sums and
+// what follows.
+std::string blattFanoTeilungen();
+std::string blattFanoTeilung(std::string_view praefix, std::string_view oben,
+                             std::string_view unten, std::uint64_t summeOben,
+                             std::uint64_t summeUnten);
+std::string blattFanoSumme(std::string_view rechnung);
+std::string blattHuffmanSumme(std::string_view rechnung);
+std::string blattVergleichErgebnis(std::uint64_t fano, std::uint64_t huffman);
 
 // The foot of a page: "Seite 3".
 std::string blattSeite(int seite);

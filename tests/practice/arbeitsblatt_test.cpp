@@ -7,6 +7,7 @@
 #include "practice/Kennwerte.h"
 #include "practice/Loesung.h"
 #include "practice/TexteAufgabe.h"
+#include "practice/TexteBefehl.h"
 #include "practice/TexteBefund.h"
 #include "practice/TexteBlatt.h"
 #include "teaching/Texte.h"
@@ -67,7 +68,7 @@ struct BlattFall {
 
 class BlattJeWahl : public ::testing::TestWithParam<BlattFall> {};
 
-// Every kind comes in turn, so 9 or more tasks hold each of them.
+// Every kind comes in turn, so 11 or more tasks hold each of them.
 TEST_P(BlattJeWahl, AufgabenUndLoesungenPassenZusammen) {
     const BlattFall& f = GetParam();
     TBlattWahl wahl;
@@ -112,16 +113,16 @@ TEST_P(BlattJeWahl, AufgabenUndLoesungenPassenZusammen) {
 INSTANTIATE_TEST_SUITE_P(
     Wahlen, BlattJeWahl,
     ::testing::Values(
-        BlattFall{"LeichtEindeutig", TStufe::Leicht, TGleichstand::Eindeutig, 9, 1},
-        BlattFall{"MittelGleichstand", TStufe::Mittel, TGleichstand::MitGleichstaenden, 18, 2},
-        BlattFall{"SchwerEindeutig", TStufe::Schwer, TGleichstand::Eindeutig, 9, 3},
+        BlattFall{"LeichtEindeutig", TStufe::Leicht, TGleichstand::Eindeutig, 11, 1},
+        BlattFall{"MittelGleichstand", TStufe::Mittel, TGleichstand::MitGleichstaenden, 22, 2},
+        BlattFall{"SchwerEindeutig", TStufe::Schwer, TGleichstand::Eindeutig, 11, 3},
         BlattFall{"SchwerGleichstand", TStufe::Schwer, TGleichstand::MitGleichstaenden, 27, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the solution page shows is the answer that was graded, piece by piece.
 TEST(Arbeitsblatt, LoesungZeigtDieBewerteteAntwort) {
     TBlattWahl wahl;
-    wahl.anzahl = 18;
+    wahl.anzahl = 22;
     wahl.gleichstand = TGleichstand::MitGleichstaenden;
     const TArbeitsblatt blatt = erstelleArbeitsblatt(wahl, 7);
     const auto loesungen = abschnitte(blatt, Art::Loesung);
@@ -154,6 +155,9 @@ TEST(Arbeitsblatt, LoesungZeigtDieBewerteteAntwort) {
             EXPECT_TRUE(zeigt(s, p->gruppen));
             EXPECT_TRUE(zeigt(s, p->fuellziffer));
             EXPECT_TRUE(zeigt(s, p->positionen));
+        } else if (const auto* v = std::get_if<TAntwortVergleich>(&antwort)) {
+            EXPECT_TRUE(zeigt(s, " = " + v->fano + " Bit"));
+            EXPECT_TRUE(zeigt(s, " = " + v->huffman + " Bit"));
         }
         // Merges of the tree kinds, in the order the grader replays.
         if (a.kopf.art == TAufgabenArt::BaumBauen) {
@@ -241,7 +245,7 @@ TEST(Arbeitsblatt, KennzahlenSchluesselNenntBeideWege) {
 // A code from the sheet, typed into "Üben", brings back the same task.
 TEST(Arbeitsblatt, CodeBringtDieselbeAufgabe) {
     TBlattWahl wahl;
-    wahl.anzahl = 9;
+    wahl.anzahl = 11;
     const TArbeitsblatt blatt = erstelleArbeitsblatt(wahl, 5);
     for (const TAufgabe& a : blatt.aufgaben) {
         SCOPED_TRACE(a.code);
@@ -394,3 +398,28 @@ TEST(BlattAuftrag, AnzahlAusserhalbWirdAuchImModellAbgelehnt) {
 }
 
 } // namespace
+
+// The command line takes every kind of the table by its name, and its
+// help and its message about an unknown kind name them all, in table order.
+TEST(BlattAuftrag, NenntUndNimmtJedeArtDerTabelle) {
+    std::string namen;
+    for (const TArt* art : alleArten())
+        namen += (namen.empty() ? "" : ", ") + std::string(art->kurzname());
+    EXPECT_NE(namen.find("kanonisch, shannonfano"), std::string::npos) << namen;
+    const TBlattAuftrag auftrag =
+        leseBlattAuftrag(args({"--arbeitsblatt", "a.pdf", "--art", namen.c_str()}));
+    ASSERT_EQ(auftrag.wahl.arten.size(), alleArten().size());
+    for (std::size_t i = 0; i < alleArten().size(); ++i)
+        EXPECT_EQ(auftrag.wahl.arten[i], alleArten()[i]->art());
+    try {
+        leseBlattAuftrag(args({"--arbeitsblatt", "a.pdf", "--art", "malen"}));
+        ADD_FAILURE() << "accepted";
+    } catch (const EUebung& e) {
+        EXPECT_NE(std::string(e.what()).find("Möglich sind: " + namen + "."), std::string::npos)
+            << e.what();
+    }
+    const std::vector<std::string> hilfe = blattHilfe();
+    EXPECT_TRUE(std::any_of(hilfe.begin(), hilfe.end(), [&](const std::string& zeile) {
+        return zeile.find("--art") != std::string::npos && zeile.ends_with(namen);
+    }));
+}

@@ -307,8 +307,9 @@ class ArbeitsblattDialog : public Arbeitsblatt {
 
 TEST_F(ArbeitsblattDialog, ErstelltUndDrucktDasselbeBlatt) {
     // Only two kinds, three tasks, level "schwer".
-    for (const char* art : {"ArtAblesen", "ArtCodetabelle", "ArtCodieren", "ArtDecodieren",
-                            "ArtKennzahlen", "ArtPraefixfrei", "ArtFehler"})
+    for (const char* art :
+         {"ArtAblesen", "ArtCodetabelle", "ArtCodieren", "ArtDecodieren", "ArtKennzahlen",
+          "ArtPraefixfrei", "ArtFehler", "ArtKanonisch", "ArtShannonfano"})
         ASSERT_TRUE(druecke(dialog.get(), art));
     ersetze(teil<QSpinBox>("AnzahlAufgaben"), QStringLiteral("3"));
     teil<QComboBox>("AuswahlStufe")->setCurrentIndex(2);

@@ -174,5 +174,40 @@ int main(int argc, char* argv[]) {
     }
     pruefe(u);
     gut = foto(u, ziel, "ueben_packen.png") && gut;
+
+    // Kanonischer Code: two words of the longest length handed out the
+    // wrong way round.
+    lade(u, TAufgabenArt::KanonischerCode, TStufe::Mittel, 5);
+    {
+        auto c = std::get<TAntwortCodes>(musterAntwort(u.aufgabe()));
+        std::size_t laengste = 0;
+        for (const auto& w : c.woerter)
+            laengste = std::max(laengste, w.second.size());
+        std::vector<std::string*> lang;
+        for (auto& w : c.woerter)
+            if (w.second.size() == laengste)
+                lang.push_back(&w.second);
+        std::swap(*lang[0], *lang[1]);
+        QTableWidget* t = bauteil<QTableWidget>(&u, "TabelleAntwort");
+        for (std::size_t z = 0; z < c.woerter.size(); ++z)
+            t->item(static_cast<int>(z), 1)->setText(qs(c.woerter[z].second));
+    }
+    pruefe(u);
+    gut = foto(u, ziel, "ueben_kanonisch.png") && gut;
+
+    // Shannon-Fano und Huffman: Fano's total computed with the Huffman
+    // tree, on the first task where the two differ.
+    for (std::uint64_t saat = 1;; ++saat) {
+        lade(u, TAufgabenArt::ShannonFano, TStufe::Mittel, saat);
+        const auto v = std::get<TAntwortVergleich>(musterAntwort(u.aufgabe()));
+        if (v.kuerzer != TKuerzer::Huffman)
+            continue;
+        bauteil<QLineEdit>(&u, "EditFano")->setText(qs(v.huffman));
+        bauteil<QLineEdit>(&u, "EditHuffman")->setText(qs(v.huffman));
+        QTest::mouseClick(bauteil<QRadioButton>(&u, "RadioGleichLang"), Qt::LeftButton);
+        break;
+    }
+    pruefe(u);
+    gut = foto(u, ziel, "ueben_shannonfano.png") && gut;
     return gut ? 0 : 1;
 }

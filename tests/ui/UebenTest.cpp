@@ -13,6 +13,7 @@
 #include "teaching/Zahlen.h"
 #include "teaching/Zeichen.h"
 #include "ui/gemeinsam/EingabeMemo.h"
+#include "ui/uebung/AntwortSeite.h"
 #include "ui/uebung/FormUeben.h"
 
 #include <QAction>
@@ -137,6 +138,16 @@ class UebenTest : public FensterTest {
         ersetze(bauteil<QLineEdit>(u, "EditFuellziffer"), qs(a.fuellziffer));
         ersetze(bauteil<QLineEdit>(u, "EditPositionen"), qs(a.positionen));
     }
+    void gib(const TAntwortVergleich& a) {
+        ersetze(bauteil<QLineEdit>(u, "EditFano"), qs(a.fano));
+        ersetze(bauteil<QLineEdit>(u, "EditHuffman"), qs(a.huffman));
+        if (!a.kuerzer)
+            return;
+        const char* knopf = *a.kuerzer == TKuerzer::ShannonFano ? "RadioFanoKuerzer"
+                            : *a.kuerzer == TKuerzer::Huffman   ? "RadioHuffmanKuerzer"
+                                                                : "RadioGleichLang";
+        QTest::mouseClick(bauteil<QRadioButton>(u, knopf), Qt::LeftButton);
+    }
 
     FormUeben* u = nullptr;
 };
@@ -157,7 +168,8 @@ TEST_F(UebenTest, menuCommandOpensTheWindowWithItsChoosers) {
     };
     EXPECT_EQ(eintraege(bauteil<QComboBox>(u, "AuswahlAufgabe")),
               QStringList({"Baum bauen", "Codewörter ablesen", "Codetabelle angeben", "Codieren",
-                           "Decodieren", "Kennzahlen", "Präfixfrei?", "Fehler finden", "Packen"}));
+                           "Decodieren", "Kennzahlen", "Präfixfrei?", "Fehler finden", "Packen",
+                           "Kanonischer Code", "Shannon-Fano und Huffman"}));
     EXPECT_EQ(eintraege(bauteil<QComboBox>(u, "AuswahlStufe")),
               QStringList({"leicht", "mittel", "schwer"}));
     EXPECT_EQ(eintraege(bauteil<QComboBox>(u, "AuswahlGleichstand")),
@@ -301,6 +313,19 @@ TEST_F(UebenTest, rightAnswerIsRichtigAndTypicalMistakeIsNamed) {
              return a;
          },
          "Die Füllziffer ist"},
+        {TAufgabenArt::KanonischerCode,
+         [&](const TAufgabe&, TAntwort a) {
+             for (auto& [zeichen, wort] : std::get<TAntwortCodes>(a).woerter)
+                 wort = tausche(wort);
+             return a;
+         },
+         "Alle Nullen und Einsen sind vertauscht"},
+        {TAufgabenArt::ShannonFano,
+         [](const TAufgabe&, TAntwort a) {
+             std::get<TAntwortVergleich>(a).kuerzer = TKuerzer::ShannonFano;
+             return a;
+         },
+         "Shannon-Fano ist nie kürzer"},
     };
     for (const Fall& fall : faelle) {
         for (const TStufe stufe : {TStufe::Leicht, TStufe::Mittel}) {
@@ -569,7 +594,9 @@ TEST_F(UebenTest, tabReachesEveryControlOfEachKind) {
           "EditBitsFest"}},
         {TAufgabenArt::Praefixfrei, {"RadioPraefixfrei", "EditZeuge"}},
         {TAufgabenArt::FehlerFinden, {"ListeElemente"}},
-        {TAufgabenArt::Packen, {"EditGruppen", "EditFuellziffer", "EditPositionen"}}};
+        {TAufgabenArt::Packen, {"EditGruppen", "EditFuellziffer", "EditPositionen"}},
+        {TAufgabenArt::KanonischerCode, {"TabelleAntwort"}},
+        {TAufgabenArt::ShannonFano, {"EditFano", "EditHuffman", "RadioFanoKuerzer"}}};
     for (const auto& [art, felder] : seiten) {
         ladeCode(codeFuer(art));
         std::vector<const char*> erwartet = kopf;
@@ -718,4 +745,75 @@ TEST_F(UebenTest, aLongAnswerNeitherWidensTheWindowNorFillsTheVerdict) {
     EXPECT_FALSE(richtig());
     EXPECT_LT(rueckmeldung().size(), 300) << rueckmeldung().toStdString();
     EXPECT_LE(u->width(), breite);
+}
+
+// "Kanonischer Code" shows the lengths in a column beside the counts; a
+// word typed wrong marks its row in the answer table.
+TEST_F(UebenTest, canonicalCodeShowsTheLengthsAndMarksTheWrongWord) {
+    oeffne();
+    ladeCode(codeFuer(TAufgabenArt::KanonischerCode, TStufe::Mittel));
+    const TAufgabe aufgabe = u->aufgabe();
+    QTableWidget* tabelle = bauteil<QTableWidget>(u, "TabelleAufgabe");
+    ASSERT_EQ(tabelle->columnCount(), 3);
+    EXPECT_EQ(tabelle->horizontalHeaderItem(2)->text(), QStringLiteral("Länge"));
+    const std::vector<std::uint32_t> laengen = artVon(aufgabe.kopf.art).gezeigteLaengen(aufgabe);
+    ASSERT_EQ(tabelle->rowCount(), static_cast<int>(laengen.size()));
+    for (int z = 0; z < tabelle->rowCount(); ++z)
+        EXPECT_EQ(tabelle->item(z, 2)->text(),
+                  QString::number(laengen[static_cast<std::size_t>(z)]));
+
+    // The right answer, with the last word one bit too short.
+    TAntwortCodes antwort = std::get<TAntwortCodes>(musterAntwort(aufgabe));
+    antwort.woerter.back().second.pop_back();
+    gib(antwort);
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_EQ(rueckmeldung(), qs(text(bewerte(aufgabe, antwort))));
+    EXPECT_TRUE(rueckmeldung().contains(QStringLiteral("gegeben ist die Länge")))
+        << rueckmeldung().toStdString();
+    QTableWidget* antworten = bauteil<QTableWidget>(u, "TabelleAntwort");
+    const int letzte = antworten->rowCount() - 1;
+    EXPECT_EQ(antworten->item(letzte, 1)->background().color(), markenFarbe());
+    EXPECT_NE(antworten->item(0, 1)->background().color(), markenFarbe());
+}
+
+// "Shannon-Fano und Huffman": two fields and a choice, pressed with the
+// mouse; the field a verdict names is marked, and only that one.
+TEST_F(UebenTest, fanoAndHuffmanAreAnsweredInTheirFieldsAndTheWrongOneIsMarked) {
+    oeffne();
+    ladeCode(codeFuer(TAufgabenArt::ShannonFano, TStufe::Schwer));
+    const TAufgabe aufgabe = u->aufgabe();
+    QLineEdit* fano = bauteil<QLineEdit>(u, "EditFano");
+    QLineEdit* huffman = bauteil<QLineEdit>(u, "EditHuffman");
+    EXPECT_TRUE(fano->isVisible());
+    EXPECT_EQ(bauteil<QTableWidget>(u, "TabelleAufgabe")->horizontalHeaderItem(1)->text(),
+              QStringLiteral("Häufigkeit"));
+
+    TAntwortVergleich antwort = std::get<TAntwortVergleich>(musterAntwort(aufgabe));
+    const std::string richtigHuffman = antwort.huffman;
+    antwort.huffman = "8" + antwort.huffman;
+    gib(antwort);
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_EQ(rueckmeldung(), qs(text(bewerte(aufgabe, antwort))));
+    EXPECT_TRUE(rueckmeldung().startsWith(QStringLiteral("Bits mit Huffman:")))
+        << rueckmeldung().toStdString();
+    EXPECT_TRUE(huffman->styleSheet().contains(markenFarbe().name()));
+    EXPECT_FALSE(fano->styleSheet().contains(markenFarbe().name()));
+
+    // Mended, and the choice left out: then the choice is named.
+    ersetze(huffman, qs(richtigHuffman));
+    for (const char* name : {"RadioFanoKuerzer", "RadioHuffmanKuerzer", "RadioGleichLang"})
+        EXPECT_TRUE(bauteil<QRadioButton>(u, name)->isChecked() ==
+                    (qs(name) == (*antwort.kuerzer == TKuerzer::Huffman
+                                      ? QStringLiteral("RadioHuffmanKuerzer")
+                                      : QStringLiteral("RadioGleichLang"))));
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_TRUE(richtig()) << rueckmeldung().toStdString();
+    EXPECT_FALSE(huffman->styleSheet().contains(markenFarbe().name()));
+    ladeCode(aufgabe.code);
+    EXPECT_TRUE(fano->text().isEmpty());
+    EXPECT_FALSE(bauteil<QRadioButton>(u, "RadioHuffmanKuerzer")->isChecked());
+    EXPECT_FALSE(bauteil<QRadioButton>(u, "RadioGleichLang")->isChecked());
+    gib(TAntwortVergleich{antwort.fano, richtigHuffman, std::nullopt});
+    ASSERT_TRUE(druecke(u, "BtnPruefen"));
+    EXPECT_EQ(rueckmeldung(), QStringLiteral("Bitte noch wählen, welcher Code kürzer ist."));
 }

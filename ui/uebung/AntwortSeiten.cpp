@@ -24,6 +24,8 @@ TAntwortSeite* neueAntwortSeite(TAntwortForm form, QWidget* eltern) {
         return new TAntwortseiteAuswahl(eltern);
     case TAntwortForm::Packen:
         return new TAntwortseitePacken(eltern);
+    case TAntwortForm::Vergleich:
+        return new TAntwortseiteVergleich(eltern);
     }
     return nullptr;
 }

@@ -76,7 +76,9 @@ void TAufgabenAnsicht::zeige(const TAufgabe& aufgabe, const TBaumBau* bau) {
 
 void TAufgabenAnsicht::fuelleTabelle() {
     const TAufgabe& a = *aufgabe_;
-    const std::vector<TCodewort> code = artVon(a.kopf.art).gezeigterCode(a);
+    const TArt& art = artVon(a.kopf.art);
+    const std::vector<TCodewort> code = art.gezeigterCode(a);
+    const std::vector<std::uint32_t> laengen = art.gezeigteLaengen(a);
     // The rows: the task's characters, or those of the code it gives.
     std::vector<unsigned char> zeilen;
     if (code.empty())
@@ -85,6 +87,8 @@ void TAufgabenAnsicht::fuelleTabelle() {
         for (const TCodewort& w : code)
             zeilen.push_back(w.zeichen);
     QStringList spalten{tr("Zeichen"), tr("Häufigkeit")};
+    if (!laengen.empty())
+        spalten << tr("Länge");
     if (!code.empty())
         spalten << tr("Codewort");
     TabelleAufgabe->clear();
@@ -95,11 +99,17 @@ void TAufgabenAnsicht::fuelleTabelle() {
         const unsigned char c = zeilen[i];
         const int zeile = static_cast<int>(i);
         TabelleAufgabe->setItem(zeile, 0, zeichenZelle(TabelleAufgabe, c));
-        auto* zahl = new QTableWidgetItem(QString::number(a.haeufigkeit[c]));
-        zahl->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        TabelleAufgabe->setItem(zeile, 1, zahl);
+        const auto zahlZelle = [](std::uint32_t wert) {
+            auto* zelle = new QTableWidgetItem(QString::number(wert));
+            zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return zelle;
+        };
+        int spalte = 1;
+        TabelleAufgabe->setItem(zeile, spalte++, zahlZelle(a.haeufigkeit[c]));
+        if (!laengen.empty())
+            TabelleAufgabe->setItem(zeile, spalte++, zahlZelle(laengen[i]));
         if (!code.empty())
-            TabelleAufgabe->setItem(zeile, 2, codeZelle(TabelleAufgabe, code[i].bits));
+            TabelleAufgabe->setItem(zeile, spalte, codeZelle(TabelleAufgabe, code[i].bits));
     }
     TabelleAufgabe->resizeColumnsToContents();
     int breite = TabelleAufgabe->frameWidth() * 2 + 24;
@@ -186,6 +196,7 @@ void TAufgabenAnsicht::markiere(const TMarke& m) {
         break;
     case TMarke::Ort::Element:
     case TMarke::Ort::Kennzahl:
+    case TMarke::Ort::Antwortfeld:
         // Places on the answer page.
         break;
     }

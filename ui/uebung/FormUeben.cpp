@@ -32,11 +32,6 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-constexpr TAntwortForm kFormen[] = {
-    TAntwortForm::Verbinden, TAntwortForm::Codewoerter, TAntwortForm::Bits,
-    TAntwortForm::Text,      TAntwortForm::Kennzahlen,  TAntwortForm::Praefix,
-    TAntwortForm::Auswahl,   TAntwortForm::Packen,
-};
 
 } // namespace
 
@@ -61,7 +56,11 @@ FormUeben::~FormUeben() = default;
 void FormUeben::erzeugeAntwortSeiten() {
     SeitenAntwort = new QStackedWidget(this);
     SeitenAntwort->setObjectName(QStringLiteral("SeitenAntwort"));
-    for (const TAntwortForm form : kFormen) {
+    // One page for each form that a kind of the table answers in.
+    for (const TArt* art : alleArten()) {
+        const TAntwortForm form = art->form();
+        if (seiten_.count(form))
+            continue;
         TAntwortSeite* seite = neueAntwortSeite(form, SeitenAntwort);
         SeitenAntwort->addWidget(seite);
         seiten_[form] = seite;
@@ -132,8 +131,8 @@ void FormUeben::setzeTabReihenfolge() {
     std::vector<QWidget*> reihe = wahl_->tabFolge();
     for (QWidget* w : ansicht_->tabFolge())
         reihe.push_back(w);
-    for (const TAntwortForm form : kFormen)
-        for (QWidget* w : seiten_.at(form)->tabFolge())
+    for (const auto& [form, seite] : seiten_)
+        for (QWidget* w : seite->tabFolge())
             reihe.push_back(w);
     reihe.insert(reihe.end(),
                  {BtnPruefen, BtnLoesung, BtnArbeitsblatt,

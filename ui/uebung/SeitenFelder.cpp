@@ -217,3 +217,71 @@ TAntwort TAntwortseitePacken::antwort() const {
 std::vector<QWidget*> TAntwortseitePacken::tabFolge() const {
     return {EditGruppen, EditFuellziffer, EditPositionen};
 }
+
+// ------------------------------------------------------------- Shannon-Fano und Huffman
+
+TAntwortseiteVergleich::TAntwortseiteVergleich(QWidget* eltern) : TAntwortSeite(eltern) {
+    EditFano = neuesAntwortFeld(this, QStringLiteral("EditFano"));
+    EditHuffman = neuesAntwortFeld(this, QStringLiteral("EditHuffman"));
+    EditFano->setPlaceholderText(tr("alle Zeichen zusammen, in Bit"));
+    EditHuffman->setPlaceholderText(tr("alle Zeichen zusammen, in Bit"));
+    wahl_ = new QWidget(this);
+    wahl_->setObjectName(QStringLiteral("WahlKuerzer"));
+    // The choice's own texts, so that the window says what the verdict says.
+    RadioFanoKuerzer = new QRadioButton(QString::fromStdString(name(TKuerzer::ShannonFano)), wahl_);
+    RadioFanoKuerzer->setObjectName(QStringLiteral("RadioFanoKuerzer"));
+    RadioHuffmanKuerzer = new QRadioButton(QString::fromStdString(name(TKuerzer::Huffman)), wahl_);
+    RadioHuffmanKuerzer->setObjectName(QStringLiteral("RadioHuffmanKuerzer"));
+    RadioGleichLang = new QRadioButton(QString::fromStdString(name(TKuerzer::Gleich)), wahl_);
+    RadioGleichLang->setObjectName(QStringLiteral("RadioGleichLang"));
+    QHBoxLayout* knoepfe = zeileFuer(wahl_);
+    knoepfe->addWidget(RadioFanoKuerzer);
+    knoepfe->addWidget(RadioHuffmanKuerzer);
+    knoepfe->addWidget(RadioGleichLang);
+    knoepfe->addStretch(1);
+    auto* formular = new QFormLayout(this);
+    formular->setContentsMargins(0, 0, 0, 0);
+    formular->addRow(etikett(this, tr("Bits mit Shannon-&Fano:"), EditFano), EditFano);
+    formular->addRow(etikett(this, tr("Bits mit H&uffman:"), EditHuffman), EditHuffman);
+    formular->addRow(new QLabel(tr("Kürzer:"), this), wahl_);
+}
+
+void TAntwortseiteVergleich::zeige(const TAufgabe&) {
+    EditFano->clear();
+    EditHuffman->clear();
+    for (QRadioButton* knopf : {RadioFanoKuerzer, RadioHuffmanKuerzer, RadioGleichLang}) {
+        knopf->setAutoExclusive(false);
+        knopf->setChecked(false);
+        knopf->setAutoExclusive(true);
+    }
+}
+
+TAntwort TAntwortseiteVergleich::antwort() const {
+    TAntwortVergleich v{utf8(EditFano), utf8(EditHuffman), {}};
+    if (RadioFanoKuerzer->isChecked())
+        v.kuerzer = TKuerzer::ShannonFano;
+    else if (RadioHuffmanKuerzer->isChecked())
+        v.kuerzer = TKuerzer::Huffman;
+    else if (RadioGleichLang->isChecked())
+        v.kuerzer = TKuerzer::Gleich;
+    return v;
+}
+
+bool TAntwortseiteVergleich::markiere(const TMarke& m) {
+    if (m.ort != TMarke::Ort::Antwortfeld)
+        return false;
+    QWidget* const felder[] = {EditFano, EditHuffman, wahl_};
+    if (m.index >= 0 && m.index < 3)
+        felder[static_cast<std::size_t>(m.index)]->setStyleSheet(
+            QStringLiteral("background: %1").arg(markenFarbe().name()));
+    return true;
+}
+
+void TAntwortseiteVergleich::entferneMarken() {
+    for (QWidget* feld : std::initializer_list<QWidget*>{EditFano, EditHuffman, wahl_})
+        feld->setStyleSheet(QString());
+}
+
+std::vector<QWidget*> TAntwortseiteVergleich::tabFolge() const {
+    return {EditFano, EditHuffman, RadioFanoKuerzer, RadioHuffmanKuerzer, RadioGleichLang};
+}

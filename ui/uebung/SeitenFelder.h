@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer pages made of fields: bits, a text, the six figures, yes or
-// no with a witness, and the three fields of packing.
+// no with a witness, the three fields of packing, and two totals with the
+// shorter code.
 #pragma once
 
 #include "practice/Eingabe.h"
@@ -81,4 +82,24 @@ class TAntwortseitePacken : public TAntwortSeite {
     QLineEdit* EditGruppen;
     QLineEdit* EditFuellziffer;
     QLineEdit* EditPositionen;
+};
+
+class TAntwortseiteVergleich : public TAntwortSeite {
+    Q_OBJECT
+  public:
+    explicit TAntwortseiteVergleich(QWidget* eltern);
+    void zeige(const TAufgabe& aufgabe) override;
+    TAntwort antwort() const override;
+    // A field, or the choice, by its place in the answer (Antwortfeld).
+    bool markiere(const TMarke& marke) override;
+    void entferneMarken() override;
+    std::vector<QWidget*> tabFolge() const override;
+
+  private:
+    QLineEdit* EditFano;
+    QLineEdit* EditHuffman;
+    QRadioButton* RadioFanoKuerzer;
+    QRadioButton* RadioHuffmanKuerzer;
+    QRadioButton* RadioGleichLang;
+    QWidget* wahl_;
 };
