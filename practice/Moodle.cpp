@@ -107,6 +107,19 @@ std::string textFeld(const std::vector<std::string>& antworten, bool grossKlein 
     return f + '}';
 }
 
+// A drop-down of choices; exactly the right ones marked.
+std::string auswahlFeld(const std::vector<std::pair<std::string, bool>>& wahl) {
+    std::string f = "{1:MULTICHOICE:";
+    for (std::size_t i = 0; i < wahl.size(); ++i) {
+        if (i > 0)
+            f += '~';
+        if (wahl[i].second)
+            f += '=';
+        f += clozeAntwort(wahl[i].first);
+    }
+    return f + '}';
+}
+
 // ------------------------------------------------------------- HTML
 
 // One text field of a question, its HTML and the pictures it embeds.
@@ -280,6 +293,17 @@ std::vector<std::pair<TCodewort, TCodewort>> keinePaare(const std::vector<TCodew
     return gleich;
 }
 
+// A table of characters, each with a field for its code word.
+void codewortTabelle(TSetzer& s, const std::vector<TCodewort>& woerter) {
+    std::string t = "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\"><tr><th>" +
+                    htmlText(spalteZeichen()) + "</th><th>" + htmlText(spalteCodewort()) +
+                    "</th></tr>\n";
+    for (const TCodewort& w : woerter)
+        t += "<tr><td>" + htmlText(sichtbaresZeichen(w.zeichen)) + "</td><td>" +
+             textFeld({w.bits}) + "</td></tr>\n";
+    s.roh(t + "</table>\n");
+}
+
 std::string paarText(const TCodewort& u, const TCodewort& w) {
     return blattNichtPraefixfrei(u.zeichen, u.bits, w.zeichen, w.bits);
 }
@@ -324,13 +348,34 @@ void stelle(TFrage& f, TSetzer& s, const TAufgabe& a, const TLoesung& l) {
     case TAufgabenArt::CodewoerterAblesen: {
         s.absatz(moodleAblesen());
         zeigeAufgabe(s, a);
-        std::string t = "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\"><tr><th>" +
-                        htmlText(spalteZeichen()) + "</th><th>" + htmlText(spalteCodewort()) +
-                        "</th></tr>\n";
+        std::vector<TCodewort> woerter;
         for (const unsigned char c : a.zeichen)
-            t += "<tr><td>" + htmlText(sichtbaresZeichen(c)) + "</td><td>" +
-                 textFeld({a.codes[c]}) + "</td></tr>\n";
-        s.roh(t + "</table>\n");
+            woerter.push_back({c, a.codes[c]});
+        codewortTabelle(s, woerter);
+        return;
+    }
+    case TAufgabenArt::KanonischerCode: {
+        // The canonical code of given lengths is one: each word is asked.
+        s.absatz(art.stellung(a));
+        s.absatz(moodleOhneLeerzeichen());
+        zeigeAufgabe(s, a);
+        std::vector<TCodewort> woerter;
+        const TAntwort muster = musterAntwort(a);
+        for (const auto& [c, wort] : std::get<TAntwortCodes>(muster).woerter)
+            woerter.push_back({c, wort});
+        codewortTabelle(s, woerter);
+        return;
+    }
+    case TAufgabenArt::ShannonFano: {
+        s.absatz(art.stellung(a));
+        zeigeAufgabe(s, a);
+        const auto m = std::get<TAntwortVergleich>(musterAntwort(a));
+        s.feldZeile(blattFanoBits(), ganzzahlFeld(std::stoull(m.fano)));
+        s.feldZeile(blattHuffmanBits(), ganzzahlFeld(std::stoull(m.huffman)));
+        std::vector<std::pair<std::string, bool>> wahl;
+        for (const TKuerzer k : {TKuerzer::ShannonFano, TKuerzer::Huffman, TKuerzer::Gleich})
+            wahl.emplace_back(name(k), k == m.kuerzer);
+        s.feldZeile(blattKuerzer(), auswahlFeld(wahl));
         return;
     }
     case TAufgabenArt::CodetabelleAngeben:

@@ -48,6 +48,10 @@ std::string moodleAblesen() {
                                 "nach rechts 1. Schreiben Sie die Bits ohne Leerzeichen.");
 }
 
+std::string moodleOhneLeerzeichen() {
+    return uebersetze("Moodle", "Schreiben Sie die Bits ohne Leerzeichen.");
+}
+
 std::string moodleLeerzeichen() {
     return uebersetze("Moodle", "Ein Leerzeichen im Text dürfen Sie als Leerzeichen oder als ␣ "
                                 "schreiben, am Anfang und am Ende des Textes als ␣.");

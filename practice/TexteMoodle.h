@@ -19,6 +19,7 @@ std::string moodleVerbindung(int nummer);
 std::string moodleCodetabelle(bool huffman);
 std::string moodleCodieren();
 std::string moodleAblesen();
+std::string moodleOhneLeerzeichen();
 std::string moodleLeerzeichen();
 std::string moodleKennzahlen();
 std::string moodlePraefixfrei();

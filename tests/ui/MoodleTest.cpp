@@ -10,6 +10,7 @@
 #include "practice/Baumbau.h"
 #include "practice/Kennwerte.h"
 #include "practice/Loesung.h"
+#include "practice/TexteAufgabe.h"
 #include "practice/TexteBlatt.h"
 #include "tests/practice/MoodleLeser.h"
 #include "tests/ui/Bedienung.h"
@@ -238,6 +239,13 @@ std::vector<std::string> genannteZeichen(const std::string& text) {
 void pruefeAntworten(const TFrageXml& f, const TAufgabe& a) {
     const std::vector<TClozeFeld> felder = clozeFelder(f.text.html);
     for (const TClozeFeld& feld : felder) {
+        if (feld.typ == "MULTICHOICE") {
+            // A drop-down: one choice right, the others worth nothing.
+            EXPECT_EQ(std::count_if(feld.antworten.begin(), feld.antworten.end(),
+                                    [](const TClozeAntwort& x) { return x.bruchteil == "="; }),
+                      1);
+            continue;
+        }
         EXPECT_TRUE(feld.typ == "NUMERICAL" || feld.typ == "SHORTANSWER" ||
                     feld.typ == "SHORTANSWER_C")
             << feld.typ;
@@ -274,6 +282,36 @@ void pruefeAntworten(const TFrageXml& f, const TAufgabe& a) {
             codes.woerter.emplace_back(a.zeichen[i], kurzantwort(felder[i].antworten[0].text));
         }
         EXPECT_TRUE(richtig(a, codes));
+        break;
+    }
+    case TAufgabenArt::KanonischerCode: {
+        ASSERT_EQ(f.typ, QStringLiteral("cloze"));
+        const auto& woerter = std::get<TAntwortCodes>(muster).woerter;
+        ASSERT_EQ(felder.size(), woerter.size());
+        TAntwortCodes codes;
+        for (std::size_t i = 0; i < felder.size(); ++i) {
+            ASSERT_EQ(felder[i].antworten.size(), 1u);
+            codes.woerter.emplace_back(woerter[i].first, kurzantwort(felder[i].antworten[0].text));
+        }
+        EXPECT_TRUE(richtig(a, codes));
+        break;
+    }
+    case TAufgabenArt::ShannonFano: {
+        ASSERT_EQ(f.typ, QStringLiteral("cloze"));
+        ASSERT_EQ(felder.size(), 3u);
+        TAntwortVergleich v;
+        v.fano = zahlText(zahlen(felder[0])[0].wert);
+        v.huffman = zahlText(zahlen(felder[1])[0].wert);
+        EXPECT_EQ(zahlen(felder[0])[0].toleranz, 0);
+        EXPECT_EQ(zahlen(felder[1])[0].toleranz, 0);
+        // Each choice of the drop-down, graded: only the marked one is right.
+        const TKuerzer reihe[] = {TKuerzer::ShannonFano, TKuerzer::Huffman, TKuerzer::Gleich};
+        ASSERT_EQ(felder[2].antworten.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(kurzantwort(felder[2].antworten[i].text), name(reihe[i]));
+            v.kuerzer = reihe[i];
+            EXPECT_EQ(richtig(a, v), felder[2].antworten[i].bruchteil == "=") << name(reihe[i]);
+        }
         break;
     }
     case TAufgabenArt::CodetabelleAngeben: {
@@ -417,6 +455,8 @@ std::size_t bilderJeArt(TAufgabenArt art) {
     case TAufgabenArt::Decodieren:
     case TAufgabenArt::Kennzahlen:
     case TAufgabenArt::Praefixfrei:
+    case TAufgabenArt::KanonischerCode:
+    case TAufgabenArt::ShannonFano:
         return 1;
     case TAufgabenArt::FehlerFinden:
         return 3; // its tree, its code table and its sample text
@@ -645,7 +685,7 @@ class Moodle : public ::testing::Test {
 
 TEST_F(Moodle, DateiDesProgrammsFolgtJederRegel) {
     const std::vector<std::string> codes = testCodes();
-    ASSERT_EQ(codes.size(), 36u);
+    ASSERT_EQ(codes.size(), 3 * alleArten().size() + 9);
     // A call takes at most 30 codes, as a worksheet does: two quizzes.
     for (const std::size_t anfang : {std::size_t{0}, codes.size() / 2}) {
         const std::vector<std::string> haelfte(codes.begin() + anfang,
