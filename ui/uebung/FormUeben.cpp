@@ -408,6 +408,8 @@ void FormUeben::rueckgaengig() {
 void FormUeben::oeffneArbeitsblatt() {
     if (!arbeitsblatt_) {
         arbeitsblatt_ = new FormArbeitsblatt(desktop_, this);
+        arbeitsblatt_->setzeEingabe(eingabe_);
+        arbeitsblatt_->merkeIn(einstellungen_);
         TBlattWahl wahl = arbeitsblatt_->wahl();
         wahl.stufe = gewaehlt<TStufe>(AuswahlStufe);
         wahl.gleichstand = gewaehlt<TGleichstand>(AuswahlGleichstand);

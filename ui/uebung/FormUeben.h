@@ -25,6 +25,7 @@ class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
 class FormArbeitsblatt;
+class TEinstellungen;
 class TAntwortSeite;
 class TAufgabenAnsicht;
 class TDesktop;
@@ -45,6 +46,9 @@ class FormUeben : public QWidget {
     // Scene position of the root of the work list's subtree at this place
     // (from 1), for tests that click it.
     QPointF wurzelPosition(int platz) const;
+    // Where the worksheet dialog remembers its choices; the settings
+    // outlive this window.
+    void setEinstellungen(TEinstellungen* einstellungen) { einstellungen_ = einstellungen; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -105,4 +109,5 @@ class FormUeben : public QWidget {
     QTextBrowser* TextLoesung = nullptr;
     // Made when first asked for; it keeps its choices while the program runs.
     FormArbeitsblatt* arbeitsblatt_ = nullptr;
+    TEinstellungen* einstellungen_ = nullptr;
 };
