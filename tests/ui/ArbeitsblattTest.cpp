@@ -36,6 +36,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -357,25 +358,46 @@ TEST_F(Arbeitsblatt, DreissigKennzahlenAufHoechstensFuenfzehnSeiten) {
     EXPECT_FALSE(text.contains(QStringLiteral("Lösung"))) << "no key with --loesungen keine";
 }
 
-// Trees of the largest level keep their tasks whole and readable.
-TEST_F(Arbeitsblatt, SchwereAufgabenBleibenGanz) {
+// The largest tasks, with the largest trees, still never break over a page.
+TEST_F(Arbeitsblatt, SchwereAufgabenBrechenNieUm) {
     const QString datei = pfad("schwer.pdf");
     std::ostringstream fehler;
-    ASSERT_EQ(arbeitsblatt::fuehreAus(
-                  {"--arbeitsblatt", datei.toStdString(), "--code", codesJeArt(TStufe::Schwer, 7)},
-                  fehler, 1),
+    ASSERT_EQ(arbeitsblatt::fuehreAus({"--arbeitsblatt", datei.toStdString(), "--code",
+                                       codesJeArt(TStufe::Schwer, 7), "--loesungen", "keine"},
+                                      fehler, 1),
               arbeitsblatt::kGeschrieben)
         << fehler.str();
-    // A task never breaks: its title and its code stand on the page of its
-    // last line, which the next task's title follows or the page ends.
+    // A task never breaks: on every page, each task whose title stands
+    // there has its last line there too.
+    const struct {
+        const char* titel;
+        const char* letzteZeile;
+    } arten[] = {{"Kennzahlen", "Bits bei fester Länge:"},
+                 {"Packen", "Nummern der Nullgruppen:"},
+                 {"Präfixfrei\\?", "Präfixfrei (ja/nein), und wenn nicht, warum:"},
+                 {"Codieren", "Bits"}};
     const int seiten = seitenZahl(datei);
-    int aufgaben = 0;
+    int titel = 0;
+    std::map<std::string, qsizetype> gefunden;
     for (int s = 1; s <= seiten; ++s) {
+        SCOPED_TRACE(s);
         const QString text = pdfText(datei, s, s);
-        aufgaben +=
-            static_cast<int>(text.count(QRegularExpression(QStringLiteral("Aufgabe \\d+:"))));
+        titel += static_cast<int>(text.count(QRegularExpression(QStringLiteral("Aufgabe \\d+:"))));
+        for (const auto& art : arten) {
+            const auto aufgaben = text.count(QRegularExpression(QStringLiteral("Aufgabe \\d+: ") +
+                                                                QString::fromUtf8(art.titel) +
+                                                                QStringLiteral("\\s")));
+            const auto zeilen = text.count(
+                QRegularExpression(QStringLiteral("(^|\\n)") +
+                                   QRegularExpression::escape(QString::fromUtf8(art.letzteZeile)) +
+                                   QStringLiteral("\\s*(\\n|$)")));
+            EXPECT_EQ(aufgaben, zeilen) << art.titel << ": " << text.toStdString();
+            gefunden[art.titel] += aufgaben;
+        }
     }
-    EXPECT_EQ(aufgaben, 2 * artenAnzahl()) << "each title once, as task and as solution";
+    for (const auto& art : arten)
+        EXPECT_EQ(gefunden[art.titel], 1) << art.titel << " stands once on the sheet";
+    EXPECT_EQ(titel, artenAnzahl()) << "each title once, on the task pages";
 }
 
 // ------------------------------------------------------------- key and groups

@@ -498,17 +498,10 @@ std::vector<TBlock> bloecke(const TMass& m, const TBlattAbschnitt& a) {
     return ergebnis;
 }
 
+// A section as rows: its title fills the first, its pieces follow.
 std::vector<TZeile> abschnittsZeilen(const TMass& m, const TBlattAbschnitt& a) {
-    std::vector<TBlock> alle{titelBlock(m, a)};
-    for (TBlock& b : bloecke(m, a)) {
-        // Each piece below the title starts in a row of its own at least.
-        alle.push_back(std::move(b));
-    }
-    std::vector<TZeile> zeilen;
-    // The title fills its row; the pieces follow in rows of their own.
-    std::vector<TZeile> titel = reihen(m, {alle.front()});
-    std::vector<TZeile> rest = reihen(m, std::vector<TBlock>(alle.begin() + 1, alle.end()));
-    zeilen.insert(zeilen.end(), titel.begin(), titel.end());
+    std::vector<TZeile> zeilen = reihen(m, {titelBlock(m, a)});
+    const std::vector<TZeile> rest = reihen(m, bloecke(m, a));
     zeilen.insert(zeilen.end(), rest.begin(), rest.end());
     return zeilen;
 }
