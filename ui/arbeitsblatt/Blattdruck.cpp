@@ -53,9 +53,9 @@ constexpr double kZeilenAbstand = 6;
 constexpr double kLuecke = 10;
 constexpr double kAbschnittAbstand = 12;
 // A tree is drawn at most at four fifths of its size on screen, where one
-// scene pixel is three quarters of a point; in the key at three fifths.
+// scene pixel is three quarters of a point; in the key at half of it.
 constexpr double kBaumPunkteJePixel = 0.8 * 0.75;
-constexpr double kLoesungBaumPunkteJePixel = 0.6 * 0.75;
+constexpr double kLoesungBaumPunkteJePixel = 0.5 * 0.75;
 
 QFont schrift(double punkte, bool fett = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -268,9 +268,9 @@ TBlock baumBlock(const TMass& m, const TBlattBaum& b, bool loesung) {
     }
     // A large tree leaves room beside it for the table that goes with it,
     // and below it for the rest of its task.
-    const double massstab =
-        std::min({m.pt(loesung ? kLoesungBaumPunkteJePixel : kBaumPunkteJePixel),
-                  m.breite * 0.5 / quelle.width(), m.hoehe * 0.28 / quelle.height()});
+    const double massstab = std::min(
+        {m.pt(loesung ? kLoesungBaumPunkteJePixel : kBaumPunkteJePixel),
+         m.breite * 0.5 / quelle.width(), m.hoehe * (loesung ? 0.22 : 0.28) / quelle.height()});
     return {quelle.width() * massstab, quelle.height() * massstab, false,
             [bild, massstab](QPainter& maler, QRectF r) {
                 maler.save();
