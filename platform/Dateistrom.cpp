@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Dateistrom.h"
 
+#include <memory>
+
 #include "platform/Fehler.h"
 
 #include <cerrno>
@@ -253,6 +255,28 @@ void schreibeDatei(const std::string& pfad, const std::function<void(TByteSenke&
             throw;
         throw EFCreateError(fullPath(pfad), systemErrorText(ursache));
     }
+}
+
+void schreibeDateien(const std::vector<std::pair<std::string, std::string_view>>& dateien) {
+    std::vector<std::unique_ptr<TReplacingFile>> neu;
+    const auto mitUrsache = [](const std::string& pfad, TReplacingFile& datei,
+                               const std::function<void()>& schritt) {
+        try {
+            schritt();
+        } catch (const EWriteError&) {
+            const int ursache = datei.stream().lastError();
+            if (ursache == 0)
+                throw;
+            throw EFCreateError(fullPath(pfad), systemErrorText(ursache));
+        }
+    };
+    for (const auto& [pfad, bytes] : dateien) {
+        neu.push_back(std::make_unique<TReplacingFile>(pfad));
+        TReplacingFile& datei = *neu.back();
+        mitUrsache(pfad, datei, [&] { datei.stream().writeBuffer(bytes.data(), bytes.size()); });
+    }
+    for (std::size_t i = 0; i < neu.size(); ++i)
+        mitUrsache(dateien[i].first, *neu[i], [&] { neu[i]->commit(); });
 }
 
 } // namespace platform

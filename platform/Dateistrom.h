@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -104,5 +106,9 @@ void schreibeDatei(const std::string& pfad, std::string_view bytes);
 // it is given (buffered). An error that schreibe raises itself passes
 // through unchanged, and the old file stays as well.
 void schreibeDatei(const std::string& pfad, const std::function<void(TByteSenke&)>& schreibe);
+// Files that belong together, each as schreibeDatei writes one: every file
+// is written in full before the first takes its target's place, so that a
+// failed write leaves all old files as they were.
+void schreibeDateien(const std::vector<std::pair<std::string, std::string_view>>& dateien);
 
 } // namespace platform

@@ -143,7 +143,8 @@ TAufgabenKopf neuerKopf(TAufgabenArt art, TStufe stufe, TGleichstand gleichstand
                         std::uint64_t zufall);
 
 // The task of a head from random counts or the word list. Throws EUebung
-// for a head from an own text: its code alone cannot bring it back.
+// for a head from an own text or own counts: its code alone cannot bring
+// it back.
 TAufgabe erzeugeAufgabe(const TAufgabenKopf& kopf);
 // The task of a code; the same throws as ausCode and erzeugeAufgabe.
 TAufgabe aufgabeAusCode(std::string_view code);
@@ -159,6 +160,14 @@ TAufgabe aufgabeAusText(TAufgabenArt art, TStufe stufe, const std::vector<std::s
 // The task of an own-text code, given the text again; throws EUebung when
 // the text is not the one the code was made from.
 TAufgabe aufgabeAusCode(std::string_view code, const std::vector<std::string>& zeilen);
+
+// A task from the teacher's own counts, as for an own text; its code marks
+// it as such. The same throws as aufgabeAusText.
+TAufgabe aufgabeAusHaeufigkeiten(TAufgabenArt art, TStufe stufe,
+                                 const THaeufigkeiten& haeufigkeiten);
+// The task of an own-counts code, given the counts again; throws EUebung
+// when they are not the ones the code was made from.
+TAufgabe aufgabeAusCode(std::string_view code, const THaeufigkeiten& haeufigkeiten);
 
 // Whether the word list has an entry for this level and tie mode.
 bool wortVerfuegbar(TStufe stufe, TGleichstand gleichstand);

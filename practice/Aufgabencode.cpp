@@ -166,7 +166,8 @@ TAufgabenKopf ausCode(std::string_view eingabe) {
     const unsigned gleichstand = x & 1u;
     x >>= kGleichstandBits;
     const unsigned quelle = x;
-    if (art >= static_cast<unsigned>(artenAnzahl()) || stufe > 2 || quelle > 2)
+    if (art >= static_cast<unsigned>(artenAnzahl()) || stufe > 2 ||
+        quelle > static_cast<unsigned>(TQuelle::EigeneHaeufigkeiten))
         throw EUebung(text(TUebungsFehler::CodeUnbekannt, gezeigt));
     k.art = static_cast<TAufgabenArt>(art);
     k.stufe = static_cast<TStufe>(stufe);

@@ -28,7 +28,8 @@ enum class TAufgabenArt {
 
 enum class TStufe { Leicht, Mittel, Schwer };
 enum class TGleichstand { Eindeutig, MitGleichstaenden };
-enum class TQuelle { Zufall, Wortliste, EigenerText };
+// Appended only: the number is part of every task code.
+enum class TQuelle { Zufall, Wortliste, EigenerText, EigeneHaeufigkeiten };
 
 // The figures of a code, in the order a task asks for them.
 enum class TKennwert { MittlereLaenge, Entropie, Effizienz, Redundanz, GesamtBits, BitsFest };
@@ -356,14 +357,17 @@ struct TBefundVergleich {
 
 // A user error about tasks and their codes.
 enum class TUebungsFehler {
-    CodeLaenge,     // not six characters
-    CodeZeichen,    // a character outside the code alphabet
-    CodeUnbekannt,  // no task has this code
-    EigenerText,    // the code of an own-text task, without its text
-    AndererText,    // the code of an own-text task, with another text
-    ZuWenigZeichen, // an own text with fewer than two different characters
-    ZuVieleZeichen, // an own text with more different characters than a task can show
-    KeinWort,       // no entry of the word list fits level and tie mode
+    CodeLaenge,           // not six characters
+    CodeZeichen,          // a character outside the code alphabet
+    CodeUnbekannt,        // no task has this code
+    EigenerText,          // the code of an own-text task, without its text
+    AndererText,          // the code of an own-text task, with another text
+    ZuWenigZeichen,       // an own text with fewer than two different characters
+    ZuVieleZeichen,       // an own text with more different characters than a task can show
+    KeinWort,             // no entry of the word list fits level and tie mode
+    EigeneHaeufigkeiten,  // the code of a task from own counts, without them
+    AndereHaeufigkeiten,  // the code of a task from own counts, with other counts
+    ZuVieleHaeufigkeiten, // own counts for more different characters than a task can show
 };
 
 // A verdict: the facts of the first check that failed, or of a right

@@ -155,11 +155,27 @@ std::uint16_t textHash(const std::vector<std::string>& zeilen) {
     return static_cast<std::uint16_t>((x ^ (x >> 16)) & 0xFFFFu);
 }
 
+std::uint16_t haeufigkeitsHash(const THaeufigkeiten& h) {
+    // FNV-1a over the characters with their counts, four bytes each.
+    std::uint32_t x = 2166136261u;
+    for (int c = 0; c < 256; ++c) {
+        const std::uint32_t n = h[static_cast<std::size_t>(c)];
+        if (n == 0)
+            continue;
+        x = (x ^ static_cast<unsigned>(c)) * 16777619u;
+        for (int b = 0; b < 4; ++b)
+            x = (x ^ ((n >> (8 * b)) & 0xFFu)) * 16777619u;
+    }
+    return static_cast<std::uint16_t>((x ^ (x >> 16)) & 0xFFFFu);
+}
+
 } // namespace
 
 TAufgabenKopf neuerKopf(TAufgabenArt art, TStufe stufe, TGleichstand gleichstand, TQuelle quelle,
                         std::uint64_t zufall) {
     assert(quelle != TQuelle::EigenerText && "an own text makes its task with aufgabeAusText");
+    assert(quelle != TQuelle::EigeneHaeufigkeiten &&
+           "own counts make their task with aufgabeAusHaeufigkeiten");
     TZufall z(zufall);
     TAufgabenKopf k{art, stufe, gleichstand, quelle, 0};
     if (quelle == TQuelle::Wortliste) {
@@ -180,6 +196,8 @@ TAufgabe erzeugeAufgabe(const TAufgabenKopf& kopf) {
     const std::string code = aufgabenCode(kopf);
     if (kopf.quelle == TQuelle::EigenerText)
         throw EUebung(text(TUebungsFehler::EigenerText, code));
+    if (kopf.quelle == TQuelle::EigeneHaeufigkeiten)
+        throw EUebung(text(TUebungsFehler::EigeneHaeufigkeiten, code));
     TZufall z = zufallFuer(kopf);
     if (kopf.quelle == TQuelle::Wortliste) {
         if (!wortPasst(kopf))
@@ -233,5 +251,34 @@ TAufgabe aufgabeAusCode(std::string_view code, const std::vector<std::string>& z
     TAufgabe a = aufgabeAusText(kopf.art, kopf.stufe, zeilen);
     if (a.kopf != kopf)
         throw EUebung(text(TUebungsFehler::AndererText, aufgabenCode(kopf)));
+    return a;
+}
+
+TAufgabe aufgabeAusHaeufigkeiten(TAufgabenArt art, TStufe stufe, const THaeufigkeiten& h) {
+    if (huffmanBaum(h).leer())
+        throw EUebung(text(TUebungsFehler::ZuWenigZeichen));
+    const auto verschiedene = std::count_if(h.begin(), h.end(), [](std::uint32_t n) { return n; });
+    if (verschiedene > kMaxAufgabenZeichen)
+        throw EUebung(text(TUebungsFehler::ZuVieleHaeufigkeiten, std::to_string(verschiedene)));
+    TAufgabenKopf kopf;
+    kopf.art = art;
+    kopf.stufe = stufe;
+    kopf.quelle = TQuelle::EigeneHaeufigkeiten;
+    kopf.gleichstand =
+        hatGleichstand(h) ? TGleichstand::MitGleichstaenden : TGleichstand::Eindeutig;
+    kopf.saat = haeufigkeitsHash(h);
+    // No text comes with the counts: a task that needs one draws it from
+    // the characters, seeded by the head, as for random counts.
+    TZufall z = zufallFuer(kopf);
+    return baue(kopf, h, {}, {}, z);
+}
+
+TAufgabe aufgabeAusCode(std::string_view code, const THaeufigkeiten& haeufigkeiten) {
+    const TAufgabenKopf kopf = ausCode(code);
+    if (kopf.quelle != TQuelle::EigeneHaeufigkeiten)
+        return erzeugeAufgabe(kopf);
+    TAufgabe a = aufgabeAusHaeufigkeiten(kopf.art, kopf.stufe, haeufigkeiten);
+    if (a.kopf != kopf)
+        throw EUebung(text(TUebungsFehler::AndereHaeufigkeiten, aufgabenCode(kopf)));
     return a;
 }

@@ -707,6 +707,9 @@ TBlattAuftrag leseMoodleAuftrag(const std::vector<std::string>& argumente) {
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         if (argumente[i] == "--arbeitsblatt")
             throw EUebung(text(TMoodleFehler::MitArbeitsblatt));
+        // A quiz shows each solution as its feedback.
+        if (argumente[i] == "--loesungen")
+            throw EUebung(text(TMoodleFehler::LoesungenImTest));
         if (argumente[i] != "--moodle") {
             blatt.push_back(argumente[i]);
             continue;

@@ -69,6 +69,8 @@ std::string name(TQuelle quelle) {
         return uebersetze("Ueben", "Wort oder Satz");
     case TQuelle::EigenerText:
         return uebersetze("Ueben", "aus meinem Text");
+    case TQuelle::EigeneHaeufigkeiten:
+        return uebersetze("Ueben", "aus eigenen Häufigkeiten");
     }
     return {};
 }

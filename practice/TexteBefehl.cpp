@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/TexteBefehl.h"
 
+#include "platform/Zitat.h"
 #include "practice/Art.h"
 #include "teaching/Uebersetzung.h"
 
@@ -68,8 +69,74 @@ std::string text(TBlattFehler fehler, std::string_view detail, std::string_view 
         return fuelle(uebersetze("Arbeitsblatt", "Ein Arbeitsblatt hat 1 bis 30 Aufgaben, --code "
                                                  "nennt aber %1."),
                       {detail});
+    case TBlattFehler::UnbekannteAblage:
+        return fuelle(uebersetze("Arbeitsblatt", "„%1“ ist keine Ablage für die Lösungen. Möglich "
+                                                 "sind: anhang, getrennt, keine."),
+                      {platform::zitat(detail)});
+    case TBlattFehler::GruppenBereich:
+        return fuelle(uebersetze("Arbeitsblatt", "Ein Arbeitsblatt hat 1 bis 4 Gruppen, nicht "
+                                                 "„%1“."),
+                      {platform::zitat(detail)});
+    case TBlattFehler::GruppenAusEigenenDaten:
+        return uebersetze("Arbeitsblatt", "Aus eigenen Daten entsteht nur eine Gruppe: Jede "
+                                          "weitere Gruppe bekäme dieselben Aufgaben.");
+    case TBlattFehler::ZweiDatenquellen:
+        return uebersetze("Arbeitsblatt", "--haeufigkeiten und --text gehen nicht zusammen: "
+                                          "Bitte nur eigene Häufigkeiten oder einen eigenen "
+                                          "Text angeben.");
+    case TBlattFehler::HaeufigkeitForm:
+        return fuelle(uebersetze("Arbeitsblatt", "„%1“ ist keine Häufigkeit. Erwartet wird "
+                                                 "Zeichen:Anzahl, durch Kommas getrennt, etwa "
+                                                 "„a:5,b:3“."),
+                      {platform::zitat(detail)});
+    case TBlattFehler::HaeufigkeitZahl:
+        return fuelle(uebersetze("Arbeitsblatt", "Die Anzahl in „%1“ muss eine ganze Zahl von 1 "
+                                                 "bis 1000000 sein."),
+                      {platform::zitat(detail)});
+    case TBlattFehler::HaeufigkeitDoppelt:
+        return fuelle(uebersetze("Arbeitsblatt", "Das Zeichen „%1“ hat zwei Häufigkeiten."),
+                      {platform::zitat(detail)});
+    case TBlattFehler::ZeichenNicht1252:
+        return fuelle(uebersetze("Arbeitsblatt", "Das Zeichen „%1“ kommt im Zeichensatz "
+                                                 "Windows-1252 nicht vor und kann nicht codiert "
+                                                 "werden."),
+                      {platform::zitat(detail)});
+    case TBlattFehler::TextLesen:
+        return fuelle(uebersetze("Arbeitsblatt", "Die Textdatei „%1“ konnte nicht gelesen "
+                                                 "werden: %2"),
+                      {platform::zitat(detail), detail2});
+    case TBlattFehler::TextNullzeichen:
+        return fuelle(uebersetze("Arbeitsblatt", "Die Textdatei „%1“ enthält das Nullzeichen; "
+                                                 "eine Textzeile dieses Programms kann es nicht "
+                                                 "enthalten."),
+                      {platform::zitat(detail)});
+    case TBlattFehler::CodeBrauchtText:
+        return fuelle(uebersetze("Arbeitsblatt", "Der Aufgabencode „%1“ gehört zu einer Aufgabe "
+                                                 "aus einem eigenen Text. Bitte denselben Text "
+                                                 "mit --text angeben."),
+                      {platform::zitat(detail)});
+    case TBlattFehler::CodeBrauchtHaeufigkeiten:
+        return fuelle(uebersetze("Arbeitsblatt", "Der Aufgabencode „%1“ gehört zu einer Aufgabe "
+                                                 "aus eigenen Häufigkeiten. Bitte dieselben "
+                                                 "Häufigkeiten mit --haeufigkeiten angeben."),
+                      {platform::zitat(detail)});
     }
     return {};
+}
+
+std::string blattEigeneHaeufigkeiten(std::string_view angabe) {
+    return fuelle(uebersetze("Arbeitsblatt", "Die Aufgaben stammen aus diesen Häufigkeiten: %1"),
+                  {angabe});
+}
+
+std::string blattEigenerText(std::string_view datei, std::string_view angabe) {
+    if (datei.empty())
+        return fuelle(uebersetze("Arbeitsblatt", "Die Aufgaben stammen aus einem eigenen Text mit "
+                                                 "diesen Häufigkeiten: %1"),
+                      {angabe});
+    return fuelle(uebersetze("Arbeitsblatt", "Die Aufgaben stammen aus dem Text „%1“ mit diesen "
+                                             "Häufigkeiten: %2"),
+                  {platform::zitat(datei), angabe});
 }
 
 std::vector<std::string> blattHilfe() {
@@ -85,5 +152,17 @@ std::vector<std::string> blattHilfe() {
                    "  --gleichstand ART         eindeutig (sonst) oder gleichstaende"),
         uebersetze("Arbeitsblatt", "  --code CODE,…             genau diese Aufgaben, in dieser "
                                    "Reihenfolge"),
+        uebersetze("Arbeitsblatt", "  --loesungen ABLAGE        anhang (sonst), getrennt "
+                                   "(NAME-loesungen.pdf daneben) oder keine"),
+        uebersetze("Arbeitsblatt", "  --gruppen N               N Fassungen (1 bis 4) mit anderen "
+                                   "Aufgaben: Gruppe A, B …, jede mit eigenen Lösungen"),
+        uebersetze("Arbeitsblatt", "  --haeufigkeiten LISTE     eigene Häufigkeiten, etwa "
+                                   "\"a:5,b:3,c:2\"; je Aufgabenart eine Aufgabe"),
+        uebersetze("Arbeitsblatt", "  --text DATEI              ein eigener Text, gezählt wie "
+                                   "beim Codieren; je Aufgabenart eine Aufgabe"),
     };
+}
+
+std::string blattTextZuGross() {
+    return uebersetze("Arbeitsblatt", "Die Datei ist größer als 64 MB.");
 }

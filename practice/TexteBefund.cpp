@@ -716,6 +716,20 @@ std::string text(TUebungsFehler fehler, std::string_view detail) {
     case TUebungsFehler::ZuWenigZeichen:
         return uebersetze("Ueben", "Für eine Aufgabe aus dem eigenen Text müssen darin "
                                    "mindestens zwei verschiedene Zeichen vorkommen.");
+    case TUebungsFehler::EigeneHaeufigkeiten:
+        return fuelle(uebersetze("Ueben", "Der Aufgabencode „%1“ gehört zu einer Aufgabe aus "
+                                          "eigenen Häufigkeiten. Der Code allein kann sie nicht "
+                                          "zurückholen; das Arbeitsblatt, auf dem sie steht, "
+                                          "nennt die Häufigkeiten."),
+                      {detail});
+    case TUebungsFehler::AndereHaeufigkeiten:
+        return fuelle(uebersetze("Ueben", "Der Aufgabencode „%1“ gehört zu einer Aufgabe aus "
+                                          "eigenen Häufigkeiten, aber nicht zu diesen."),
+                      {detail});
+    case TUebungsFehler::ZuVieleHaeufigkeiten:
+        return fuelle(uebersetze("Ueben", "Die Häufigkeiten nennen %1 verschiedene Zeichen. Eine "
+                                          "Aufgabe zeigt höchstens 26."),
+                      {detail});
     case TUebungsFehler::KeinWort:
         return fuelle(uebersetze("Ueben", "Die Wortliste hat für „%1“ kein Wort ohne "
                                           "Gleichstand. Bitte „mit Gleichständen“ oder zufällige "

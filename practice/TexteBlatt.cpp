@@ -40,6 +40,19 @@ std::string blattCodeHinweis() {
                       "dieser Code genau dieselbe Aufgabe zurück.");
 }
 
+std::string blattGruppe(std::string_view gruppe) {
+    return fuelle(uebersetze("Arbeitsblatt", "Gruppe %1"), {gruppe});
+}
+
+std::string blattGruppenTitel(std::string_view gruppe) {
+    return fuelle(uebersetze("Arbeitsblatt", "Arbeitsblatt: Huffman-Codierung – Gruppe %1"),
+                  {gruppe});
+}
+
+std::string blattLoesungenGruppe(std::string_view gruppe) {
+    return fuelle(uebersetze("Arbeitsblatt", "Lösungen – Gruppe %1"), {gruppe});
+}
+
 std::string blattAufgabeTitel(int nummer, TAufgabenArt art) {
     return fuelle(uebersetze("Arbeitsblatt", "Aufgabe %1: %2"),
                   {std::to_string(nummer), name(art)});

@@ -15,6 +15,10 @@ std::string blattName();
 std::string blattDatum();
 std::string blattEinstellungen(TStufe stufe, TGleichstand gleichstand);
 std::string blattCodeHinweis();
+// One of several versions: "Gruppe A", and the heads with it.
+std::string blattGruppe(std::string_view gruppe);
+std::string blattGruppenTitel(std::string_view gruppe);
+std::string blattLoesungenGruppe(std::string_view gruppe);
 
 // A task's title, its code, and its pieces.
 std::string blattAufgabeTitel(int nummer, TAufgabenArt art);

@@ -107,6 +107,9 @@ std::string text(TMoodleFehler fehler) {
     case TMoodleFehler::MitArbeitsblatt:
         return uebersetze("Moodle", "--moodle und --arbeitsblatt lassen sich nicht zusammen "
                                     "angeben.");
+    case TMoodleFehler::LoesungenImTest:
+        return uebersetze("Moodle", "--loesungen gilt nur für Arbeitsblätter: Im Moodle-Test "
+                                    "zeigt jede Frage ihre Lösung nach dem Beantworten.");
     }
     return {};
 }

@@ -36,6 +36,6 @@ std::string moodleBildBaum();
 std::string moodleBildTabelle();
 
 // The command line.
-enum class TMoodleFehler { KeineDatei, MitArbeitsblatt };
+enum class TMoodleFehler { KeineDatei, MitArbeitsblatt, LoesungenImTest };
 std::string text(TMoodleFehler fehler);
 std::vector<std::string> moodleHilfe();

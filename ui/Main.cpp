@@ -144,6 +144,8 @@ void TForm1::createMenu() {
     Schritte = befehl("Schritte", tr("&Schritte"));
     // Alt+B is "&Beenden" already.
     Ueben = befehl("Ueben", tr("Üb&en"));
+    // Alt+A is "&Ansicht".
+    Arbeitsblatt = befehl("Arbeitsblatt", tr("A&rbeitsblatt …"));
     Info = befehl("Info", tr("&Info"));
     Beenden = befehl("Beenden", tr("&Beenden"));
 }
@@ -212,7 +214,8 @@ void TForm1::setDecodierenSpeichernEnabled(bool aktiv) {
 }
 
 // "Eingabe löschen", "Codieren", "Codierung löschen", "Decodierung löschen",
-// "Laden", "&Hilfe", "Üb&en", "&Info" and "&Beenden" are always enabled.
+// "Laden", "&Hilfe", "Üb&en", "A&rbeitsblatt …", "&Info" and "&Beenden" are
+// always enabled.
 void TForm1::aktualisiereBefehle() {
     const bool baum = komprimierung && komprimierung->baum && komprimierung->baum->root;
     const bool gezaehlt = baumVon_ == THerkunft::Codieren && komprimierung &&

@@ -76,6 +76,8 @@ class TForm1 : public QMainWindow {
     QAction* Schritte = nullptr;
     // The program shows the practice window; always enabled.
     QAction* Ueben = nullptr;
+    // The program shows "Arbeitsblatt erstellen"; always enabled.
+    QAction* Arbeitsblatt = nullptr;
     QAction* Info = nullptr;
     QAction* Beenden = nullptr;
     TEingabeMemo* MemoEingabe = nullptr;

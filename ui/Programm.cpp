@@ -20,6 +20,32 @@
 
 #include <csignal>
 
+namespace {
+
+// Tasks "aus meinem Text" take the input memo as it stands; a character
+// that code page 1252 lacks would cut its lines short.
+std::function<std::vector<std::string>()> eingabeVon(TForm1* form1) {
+    return [form1] {
+        const TEingabeMemo::Zeilen eingabe = form1->MemoEingabe->Lines();
+        if (eingabe.unzulaessig) {
+            const char32_t zeichen = *eingabe.unzulaessig;
+            throw EUebung(QCoreApplication::translate(
+                              "FormUeben", "Das Zeichen „%1“ im Eingabefeld kommt im "
+                                           "Zeichensatz Windows-1252 nicht vor: Aus diesem "
+                                           "Text lässt sich keine Aufgabe stellen.")
+                              .arg(QString::fromStdString(
+                                  platform::zitat(QString::fromUcs4(&zeichen, 1).toStdString())))
+                              .toStdString());
+        }
+        std::vector<std::string> zeilen;
+        for (const std::string_view zeile : eingabe.zeilen)
+            zeilen.emplace_back(zeile);
+        return zeilen;
+    };
+}
+
+} // namespace
+
 TProgramm::TProgramm() : TProgramm(echterDesktop(), TEinstellungen::benutzerDatei()) {}
 
 TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellungsDatei)
@@ -37,31 +63,17 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellu
           return FormVergleich::TQuelle{form1->komprimierung.get(), &form1->codierteEingabe};
       })),
       Schritte(std::make_unique<FormSchritte>()),
-      Ueben(std::make_unique<FormUeben>(Desktop.get(), [form1 = Form1.get()] {
-          // Tasks "aus meinem Text" take the input memo as it stands; a
-          // character that code page 1252 lacks would cut its lines short.
-          const TEingabeMemo::Zeilen eingabe = form1->MemoEingabe->Lines();
-          if (eingabe.unzulaessig) {
-              const char32_t zeichen = *eingabe.unzulaessig;
-              throw EUebung(QCoreApplication::translate(
-                                "FormUeben", "Das Zeichen „%1“ im Eingabefeld kommt im "
-                                             "Zeichensatz Windows-1252 nicht vor: Aus diesem "
-                                             "Text lässt sich keine Aufgabe stellen.")
-                                .arg(QString::fromStdString(
-                                    platform::zitat(QString::fromUcs4(&zeichen, 1).toStdString())))
-                                .toStdString());
-          }
-          std::vector<std::string> zeilen;
-          for (const std::string_view zeile : eingabe.zeilen)
-              zeilen.emplace_back(zeile);
-          return zeilen;
-      })) {
+      Ueben(std::make_unique<FormUeben>(Desktop.get(), eingabeVon(Form1.get()))),
+      Arbeitsblatt(std::make_unique<FormArbeitsblatt>(Desktop.get())) {
     // A file past the size limit is a failed save the program survives, not
     // the end of the open work.
     aufruf::richteProzessEin();
     Form1->setFenster(Form2.get(), AboutBox.get());
     Form1->setLehrFenster(Codebaum.get(), Codetabelle.get());
     Form1->setHilfefenster(Hilfefenster.get());
+    Arbeitsblatt->setzeEingabe(eingabeVon(Form1.get()));
+    Arbeitsblatt->merkeIn(Einstellungen.get());
+    Ueben->setEinstellungen(Einstellungen.get());
     verbindeFenster();
     Desktop->setEinstellungen(Einstellungen.get());
     Ueben->setEinstellungen(Einstellungen.get());
@@ -122,6 +134,8 @@ void TProgramm::verbindeFenster() {
                      [this] { zeigeVorn(Vergleich.get()); });
     QObject::connect(form1->Ueben, &QAction::triggered, Ueben.get(),
                      [this] { zeigeVorn(Ueben.get()); });
+    QObject::connect(form1->Arbeitsblatt, &QAction::triggered, Arbeitsblatt.get(),
+                     [this] { zeigeVorn(Arbeitsblatt.get()); });
 }
 
 // Every window follows the one scale and stands where it stood; a window
@@ -137,6 +151,7 @@ void TProgramm::meldeFensterAn() {
     melde(Vergleich.get());
     melde(Schritte.get());
     melde(Ueben.get());
+    melde(Arbeitsblatt.get());
 }
 
 // Files dropped on the main window: a code file loads as "Laden" loads it,
@@ -166,6 +181,7 @@ TProgramm::~TProgramm() {
     for (const QWidget* fenster : fenster_)
         Einstellungen->merkeFenster(*fenster, Skalierung->prozent());
     platform::setInfoHandler(std::move(vorherigeMeldung_));
+    Arbeitsblatt.reset();
     Ueben.reset();
     Schritte.reset();
     Vergleich.reset();

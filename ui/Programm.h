@@ -8,6 +8,7 @@
 #include "platform/Meldung.h"
 #include "ui/Main.h"
 #include "ui/UnitAbout.h"
+#include "ui/arbeitsblatt/FormArbeitsblatt.h"
 #include "ui/desktop/Desktop.h"
 #include "ui/desktop/Einstellungen.h"
 #include "ui/desktop/Skalierung.h"
@@ -52,6 +53,9 @@ struct TProgramm {
     std::unique_ptr<FormSchritte> Schritte;
     // "Üben", hidden until its command is chosen.
     std::unique_ptr<FormUeben> Ueben;
+    // "Arbeitsblatt erstellen", hidden until its command is chosen; it
+    // remembers its choices.
+    std::unique_ptr<FormArbeitsblatt> Arbeitsblatt;
 
     // The command line without the program's name (Qt's own options are
     // gone by then): a code file named first is loaded as "Laden" loads it,

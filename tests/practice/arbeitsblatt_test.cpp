@@ -374,6 +374,27 @@ TEST(BlattAuftrag, FalscheArgumenteNennenDenGrund) {
          "„--art“ hätte keine Wirkung"},
         {{"--arbeitsblatt", "a.pdf", "--code", dreissigCodes, "--code", "AAAAAA,BBBBBB"},
          "--code nennt aber 32"},
+        {{"--arbeitsblatt", "a.pdf", "--loesungen", "hinten"}, "„hinten“ ist keine Ablage"},
+        {{"--arbeitsblatt", "a.pdf", "--loesungen"}, "Nach --loesungen fehlt ein Wert"},
+        {{"--arbeitsblatt", "a.pdf", "--gruppen", "0"}, "1 bis 4 Gruppen, nicht „0“"},
+        {{"--arbeitsblatt", "a.pdf", "--gruppen", "5"}, "1 bis 4 Gruppen, nicht „5“"},
+        {{"--arbeitsblatt", "a.pdf", "--gruppen", "zwei"}, "1 bis 4 Gruppen, nicht „zwei“"},
+        {{"--arbeitsblatt", "a.pdf", "--haeufigkeiten", "a5,b:3"}, "„a5“ ist keine Häufigkeit"},
+        {{"--arbeitsblatt", "a.pdf", "--haeufigkeiten", "ab:5"}, "„ab:5“ ist keine Häufigkeit"},
+        {{"--arbeitsblatt", "a.pdf", "--haeufigkeiten", "a:5;b:3"}, "Anzahl in „a:5;b:3“"},
+        {{"--arbeitsblatt", "a.pdf", "--haeufigkeiten", "a:0,b:3"}, "Anzahl in „a:0“"},
+        {{"--arbeitsblatt", "a.pdf", "--haeufigkeiten", "a:x,b:3"}, "Anzahl in „a:x“"},
+        {{"--arbeitsblatt", "a.pdf", "--haeufigkeiten", "a:1000001,b:3"}, "1 bis 1000000"},
+        {{"--arbeitsblatt", "a.pdf", "--haeufigkeiten", "a:99999999999,b:3"}, "1 bis 1000000"},
+        {{"--arbeitsblatt", "a.pdf", "--haeufigkeiten", "a:1,b:2,a:3"}, "„a“ hat zwei"},
+        {{"--arbeitsblatt", "a.pdf", "--haeufigkeiten", "ā:1,b:2"}, "„ā“ kommt im Zeichensatz"},
+        {{"--arbeitsblatt", "a.pdf", "--haeufigkeiten", "a:7"}, "mindestens zwei verschiedene"},
+        {{"--arbeitsblatt", "a.pdf", "--haeufigkeiten", "a:1,b:1", "--text", "x.txt"},
+         "gehen nicht zusammen"},
+        {{"--arbeitsblatt", "a.pdf", "--haeufigkeiten", "a:1,b:1", "--gruppen", "2"},
+         "nur eine Gruppe"},
+        {{"--arbeitsblatt", "a.pdf", "--text", "/gibt/es/nicht.txt"},
+         "Die Textdatei „/gibt/es/nicht.txt“ konnte nicht gelesen werden"},
     };
     for (const FalscherAuftrag& f : faelle) {
         std::string gelesen;
@@ -395,6 +416,222 @@ TEST(BlattAuftrag, AnzahlAusserhalbWirdAuchImModellAbgelehnt) {
     EXPECT_THROW(erstelleArbeitsblatt(wahl, 1), EUebung);
     wahl.anzahl = kMaxBlattAufgaben + 1;
     EXPECT_THROW(erstelleArbeitsblatt(wahl, 1), EUebung);
+}
+
+// ------------------------------------------------------------- key, groups
+
+TEST(BlattAuftrag, LiestAblageGruppenUndDaten) {
+    const TBlattAuftrag auftrag = leseBlattAuftrag(args(
+        {"--arbeitsblatt", "b.pdf", "--loesungen", "Getrennt", "--haeufigkeiten", "a:5, b:3"}));
+    EXPECT_EQ(auftrag.wahl.loesungen, TLoesungsAblage::Getrennt);
+    ASSERT_TRUE(auftrag.wahl.haeufigkeiten);
+    EXPECT_EQ((*auftrag.wahl.haeufigkeiten)['a'], 5u);
+    EXPECT_EQ((*auftrag.wahl.haeufigkeiten)['b'], 3u);
+    EXPECT_FALSE(auftrag.wahl.text);
+    EXPECT_EQ(leseBlattAuftrag(args({"--gruppen", "4", "--arbeitsblatt", "b.pdf"})).wahl.gruppen,
+              4);
+}
+
+TEST(BlattAuftrag, AblageUndVorgabe) {
+    struct Fall {
+        const char* wert;
+        TLoesungsAblage ablage;
+    };
+    for (const Fall& f :
+         {Fall{"anhang", TLoesungsAblage::Anhang}, Fall{"getrennt", TLoesungsAblage::Getrennt},
+          Fall{"KEINE", TLoesungsAblage::Keine}}) {
+        SCOPED_TRACE(f.wert);
+        EXPECT_EQ(leseBlattAuftrag(args({"--arbeitsblatt", "b.pdf", "--loesungen", f.wert}))
+                      .wahl.loesungen,
+                  f.ablage);
+    }
+    EXPECT_EQ(leseBlattAuftrag(args({"--arbeitsblatt", "b.pdf"})).wahl.loesungen,
+              TLoesungsAblage::Anhang);
+    EXPECT_EQ(leseBlattAuftrag(args({"--arbeitsblatt", "b.pdf"})).wahl.gruppen, 1);
+}
+
+TEST(BlattAuftrag, LoesungsDateiStehtDaneben) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"blatt.pdf", "blatt-loesungen.pdf"},
+        {"/tmp/a.b/blatt.pdf", "/tmp/a.b/blatt-loesungen.pdf"},
+        {"/tmp/a.b/blatt", "/tmp/a.b/blatt-loesungen"},
+        {".pdf", ".pdf-loesungen"},
+        {"ordner/.versteckt", "ordner/.versteckt-loesungen"},
+    };
+    for (const auto& [datei, loesung] : faelle)
+        EXPECT_EQ(loesungsDatei(datei), loesung) << datei;
+}
+
+TEST(Arbeitsblatt, GruppenHabenDieselbenArtenUndAndereAufgaben) {
+    for (const bool mitCodes : {false, true}) {
+        SCOPED_TRACE(mitCodes);
+        TBlattWahl wahl;
+        wahl.anzahl = 9;
+        wahl.stufe = TStufe::Schwer;
+        wahl.gleichstand = TGleichstand::MitGleichstaenden;
+        wahl.gruppen = 4;
+        if (mitCodes) {
+            TBlattWahl vorlage;
+            vorlage.anzahl = 5;
+            for (const TAufgabe& a : erstelleArbeitsblatt(vorlage, 17).aufgaben)
+                wahl.codes.push_back(a.code);
+        }
+        const std::vector<TArbeitsblatt> gruppen = erstelleArbeitsblaetter(wahl, 8);
+        ASSERT_EQ(gruppen.size(), 4u);
+        std::set<std::string> codes;
+        const std::vector<TAufgabe>& erste = gruppen[0].aufgaben;
+        for (std::size_t g = 0; g < gruppen.size(); ++g) {
+            const std::string name(1, static_cast<char>('A' + g));
+            EXPECT_EQ(gruppen[g].gruppe, name);
+            EXPECT_EQ(gruppen[g].abschnitte.front().titel,
+                      "Arbeitsblatt: Huffman-Codierung – Gruppe " + name);
+            const auto loesungen = abschnitte(gruppen[g], Art::Loesungen);
+            ASSERT_EQ(loesungen.size(), 1u);
+            EXPECT_EQ(loesungen[0]->titel, "Lösungen – Gruppe " + name);
+            ASSERT_EQ(gruppen[g].aufgaben.size(), erste.size());
+            ASSERT_EQ(gruppen[g].antworten.size(), erste.size());
+            for (std::size_t i = 0; i < erste.size(); ++i) {
+                const TAufgabe& a = gruppen[g].aufgaben[i];
+                EXPECT_EQ(a.kopf.art, erste[i].kopf.art);
+                EXPECT_EQ(a.kopf.stufe, erste[i].kopf.stufe);
+                EXPECT_EQ(a.kopf.gleichstand, erste[i].kopf.gleichstand);
+                EXPECT_TRUE(codes.insert(a.code).second) << a.code << " twice";
+                // Each group's key answers its own tasks.
+                EXPECT_TRUE(bewerte(a, gruppen[g].antworten[i]).richtig()) << a.code;
+            }
+        }
+    }
+    // One group is a sheet without a group.
+    const std::vector<TArbeitsblatt> eine = erstelleArbeitsblaetter(TBlattWahl{}, 8);
+    ASSERT_EQ(eine.size(), 1u);
+    EXPECT_EQ(eine[0].gruppe, "");
+    EXPECT_EQ(eine[0].abschnitte.front().titel, "Arbeitsblatt: Huffman-Codierung");
+}
+
+// ------------------------------------------------------------- own data
+
+TEST(EigeneDaten, HaeufigkeitenLesenUndSchreiben) {
+    THaeufigkeiten h{};
+    h['a'] = 5;
+    h['b'] = 3;
+    h[' '] = 2;
+    h[','] = 1;
+    h[':'] = 4;
+    h[static_cast<unsigned char>('\xE4')] = 7; // ä
+    h['\t'] = 1;
+    h[static_cast<unsigned char>('\x80')] = 1000000; // €
+    // What the sheet prints reads back as the same counts.
+    EXPECT_EQ(leseHaeufigkeiten(haeufigkeitsAngabe(h)), h) << haeufigkeitsAngabe(h);
+    // As a teacher types them, with blanks after the commas.
+    THaeufigkeiten getippt{};
+    getippt['a'] = 5;
+    getippt['b'] = 3;
+    getippt[' '] = 2;
+    getippt[','] = 1;
+    getippt[':'] = 4;
+    EXPECT_EQ(leseHaeufigkeiten("a:5, b:3,  :2, ,:1, ::4"), getippt);
+    EXPECT_EQ(leseHaeufigkeiten("a:5,b:3,␣:2,,:1,::4"), getippt);
+    EXPECT_EQ(leseHaeufigkeiten(""), THaeufigkeiten{});
+}
+
+TEST(EigeneDaten, TextWieBeimCodierenGezaehlt) {
+    struct Fall {
+        std::string bytes;
+        std::vector<std::string> zeilen;
+    };
+    const std::vector<Fall> faelle = {
+        {"ab\nc", {"ab", "c"}},
+        {"ab\r\nc\r\n", {"ab", "c"}},
+        {"ab\rc", {"ab", "c"}},
+        {"\xEF\xBB\xBF\xC3\xA4\xE2\x82\xAC\n\n", {"\xE4\x80", ""}}, // BOM, ä, €, an empty line
+        {"\xE4\xF6", {"\xE4\xF6"}}, // not UTF-8: code page 1252, byte for byte
+        {"", {""}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(textZeilen(f.bytes), f.zeilen) << f.bytes;
+    try {
+        textZeilen("a\xC4\x81");
+        ADD_FAILURE() << "ā accepted";
+    } catch (const EUebung& e) {
+        EXPECT_NE(std::string(e.what()).find("„ā“ kommt im Zeichensatz Windows-1252 nicht vor"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(EigeneDaten, JeArtEineAufgabeMitCodeDerDieDatenVerlangt) {
+    THaeufigkeiten h{};
+    h['e'] = 9;
+    h['n'] = 6;
+    h['r'] = 4;
+    h['s'] = 3;
+    h['t'] = 2;
+    h['x'] = 1;
+    TBlattWahl wahl;
+    wahl.anzahl = 30;
+    wahl.haeufigkeiten = h;
+    const TArbeitsblatt blatt = erstelleArbeitsblatt(wahl, 4);
+    ASSERT_EQ(blatt.aufgaben.size(), static_cast<std::size_t>(artenAnzahl()));
+    const std::string angabe = "e:9, n:6, r:4, s:3, t:2, x:1";
+    EXPECT_TRUE(zeigt(blatt.abschnitte.front(), angabe)) << "the head prints the data";
+    EXPECT_TRUE(zeigt(*abschnitte(blatt, Art::Loesungen).front(), angabe));
+    THaeufigkeiten andere = h;
+    andere['x'] = 2;
+    for (std::size_t i = 0; i < blatt.aufgaben.size(); ++i) {
+        const TAufgabe& a = blatt.aufgaben[i];
+        SCOPED_TRACE(a.code);
+        EXPECT_EQ(a.kopf.art, static_cast<TAufgabenArt>(i));
+        EXPECT_EQ(a.kopf.quelle, TQuelle::EigeneHaeufigkeiten);
+        EXPECT_EQ(a.haeufigkeit, h);
+        EXPECT_TRUE(bewerte(a, blatt.antworten[i]).richtig());
+        // The code says it needs the same counts, and brings the task back with them.
+        try {
+            aufgabeAusCode(a.code);
+            ADD_FAILURE() << "a code without its counts";
+        } catch (const EUebung& e) {
+            EXPECT_NE(std::string(e.what()).find("aus eigenen Häufigkeiten"), std::string::npos);
+        }
+        const TAufgabe b = aufgabeAusCode(a.code, h);
+        EXPECT_EQ(b.kopf, a.kopf);
+        EXPECT_EQ(b.text, a.text);
+        EXPECT_EQ(b.bits, a.bits);
+        EXPECT_THROW(aufgabeAusCode(a.code, andere), EUebung);
+    }
+    // On a sheet of codes, the same counts bring the same tasks back.
+    TBlattWahl nachCode;
+    nachCode.codes = {blatt.aufgaben[3].code, blatt.aufgaben[0].code};
+    try {
+        erstelleArbeitsblatt(nachCode, 1);
+        ADD_FAILURE() << "a code without its counts";
+    } catch (const EUebung& e) {
+        EXPECT_NE(std::string(e.what()).find("mit --haeufigkeiten angeben"), std::string::npos)
+            << e.what();
+    }
+    nachCode.haeufigkeiten = h;
+    const TArbeitsblatt wieder = erstelleArbeitsblatt(nachCode, 1);
+    ASSERT_EQ(wieder.aufgaben.size(), 2u);
+    EXPECT_EQ(wieder.aufgaben[0].code, blatt.aufgaben[3].code);
+    EXPECT_EQ(wieder.aufgaben[1].code, blatt.aufgaben[0].code);
+}
+
+TEST(EigeneDaten, TextGibtAufgabenWieImFensterUebenAusMeinemText) {
+    const std::vector<std::string> text = {"abrakadabra", "simsalabim"};
+    TBlattWahl wahl;
+    wahl.arten = {TAufgabenArt::Codieren, TAufgabenArt::Kennzahlen};
+    wahl.anzahl = 5;
+    wahl.text = text;
+    wahl.textName = "zauber.txt";
+    const TArbeitsblatt blatt = erstelleArbeitsblatt(wahl, 4);
+    ASSERT_EQ(blatt.aufgaben.size(), 2u);
+    for (const TAufgabe& a : blatt.aufgaben) {
+        EXPECT_EQ(a.kopf.quelle, TQuelle::EigenerText);
+        EXPECT_EQ(a.code, aufgabeAusText(a.kopf.art, TStufe::Mittel, text).code);
+    }
+    EXPECT_TRUE(zeigt(blatt.abschnitte.front(), "„zauber.txt“"));
+    EXPECT_TRUE(zeigt(blatt.abschnitte.front(), "a:7"));
+    // Several groups from the same data would be the same.
+    wahl.gruppen = 2;
+    EXPECT_THROW(erstelleArbeitsblaetter(wahl, 4), EUebung);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/arbeitsblatt/BlattBefehl.h"
 #include "ui/arbeitsblatt/Blattdruck.h"
 #include "ui/arbeitsblatt/FormArbeitsblatt.h"
+#include "ui/desktop/Einstellungen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,14 +25,18 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -240,8 +245,9 @@ TEST_F(Arbeitsblatt, HilfeNenntJedeOption) {
     EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     EXPECT_TRUE(lauf.ausgabe.startsWith(QStringLiteral("Aufruf: bitwerk")))
         << lauf.ausgabe.toStdString();
-    for (const char* option : {"--help", "--skalierung", "--arbeitsblatt", "--aufgaben", "--art",
-                               "--stufe", "--gleichstand", "--code"})
+    for (const char* option :
+         {"--help", "--skalierung", "--arbeitsblatt", "--aufgaben", "--art", "--stufe",
+          "--gleichstand", "--code", "--loesungen", "--gruppen", "--haeufigkeiten", "--text"})
         EXPECT_TRUE(lauf.ausgabe.contains(QStringLiteral("  %1 ").arg(QLatin1String(option))))
             << option;
 }
@@ -268,6 +274,299 @@ TEST_F(Arbeitsblatt, FehlschlagLaesstAltesBlattGanz) {
     EXPECT_EQ(lies(datei), alt);
     EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.pdf")})
         << "nothing else is left behind";
+}
+
+// ------------------------------------------------------------- layout
+
+// The codes of a sheet with every kind once, at this level, drawn from a seed.
+std::string codesJeArt(TStufe stufe, std::uint64_t saat) {
+    TBlattWahl wahl;
+    wahl.anzahl = artenAnzahl();
+    wahl.stufe = stufe;
+    std::string codes;
+    for (const TAufgabe& a : erstelleArbeitsblatt(wahl, saat).aufgaben)
+        codes += (codes.empty() ? "" : ",") + a.code;
+    return codes;
+}
+
+// Every page of the tasks has a line for name and date and at least one
+// task; every page of the key at least one solution: no page holds only a
+// head or a heading.
+void pruefeSeiten(const QString& datei, const char* jedeSeite) {
+    const int seiten = seitenZahl(datei);
+    for (int s = 1; s <= seiten; ++s) {
+        SCOPED_TRACE(s);
+        const QString text = pdfText(datei, s, s);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(jedeSeite))) << text.toStdString();
+        EXPECT_FALSE(codesIn(text).isEmpty()) << "a page without a task: " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(s)));
+    }
+}
+
+// Nine tasks, one of each kind, at "mittel": at most five pages of tasks
+// and three of solutions, measured on sheets from task codes.
+TEST_F(Arbeitsblatt, NeunArtenPassenAufFuenfUndDreiSeiten) {
+    for (const std::uint64_t saat : {1u, 2u, 3u, 2026u}) {
+        SCOPED_TRACE(saat);
+        const std::string codes = codesJeArt(TStufe::Mittel, saat);
+        const QString datei = pfad("neun.pdf");
+        std::ostringstream fehler;
+        ASSERT_EQ(arbeitsblatt::fuehreAus({"--arbeitsblatt", datei.toStdString(), "--code", codes,
+                                           "--loesungen", "getrennt"},
+                                          fehler, 1),
+                  arbeitsblatt::kGeschrieben)
+            << fehler.str();
+        const QString schluessel = pfad("neun-loesungen.pdf");
+        const int aufgabenSeiten = seitenZahl(datei);
+        const int loesungsSeiten = seitenZahl(schluessel);
+        std::cout << "[ Seiten ] neun Arten, Saat " << saat << ": " << aufgabenSeiten
+                  << " Aufgabenseiten, " << loesungsSeiten << " Lösungsseiten\n";
+        EXPECT_GE(aufgabenSeiten, 1);
+        EXPECT_LE(aufgabenSeiten, 5);
+        EXPECT_GE(loesungsSeiten, 1);
+        EXPECT_LE(loesungsSeiten, 3);
+        pruefeSeiten(datei, "Name:");
+        pruefeSeiten(schluessel, "Lösung zu Aufgabe");
+        const QStringList erwartet = QString::fromStdString(codes).split(QLatin1Char(','));
+        EXPECT_EQ(codesIn(pdfText(datei)), erwartet);
+        EXPECT_EQ(codesIn(pdfText(schluessel)), erwartet);
+    }
+}
+
+// 30 tasks of "Kennzahlen": at most 15 pages of tasks.
+TEST_F(Arbeitsblatt, DreissigKennzahlenAufHoechstensFuenfzehnSeiten) {
+    TBlattWahl wahl;
+    wahl.anzahl = 30;
+    wahl.arten = {TAufgabenArt::Kennzahlen};
+    std::string codes;
+    for (const TAufgabe& a : erstelleArbeitsblatt(wahl, 30).aufgaben)
+        codes += (codes.empty() ? "" : ",") + a.code;
+    const QString datei = pfad("kennzahlen.pdf");
+    std::ostringstream fehler;
+    ASSERT_EQ(arbeitsblatt::fuehreAus(
+                  {"--arbeitsblatt", datei.toStdString(), "--code", codes, "--loesungen", "keine"},
+                  fehler, 1),
+              arbeitsblatt::kGeschrieben)
+        << fehler.str();
+    const int seiten = seitenZahl(datei);
+    std::cout << "[ Seiten ] 30 Kennzahlen: " << seiten << " Aufgabenseiten\n";
+    EXPECT_GE(seiten, 2);
+    EXPECT_LE(seiten, 15);
+    pruefeSeiten(datei, "Datum:");
+    const QString text = pdfText(datei);
+    EXPECT_EQ(codesIn(text).size(), 30);
+    EXPECT_FALSE(text.contains(QStringLiteral("Lösung"))) << "no key with --loesungen keine";
+}
+
+// The largest tasks, with the largest trees, still never break over a page.
+TEST_F(Arbeitsblatt, SchwereAufgabenBrechenNieUm) {
+    const QString datei = pfad("schwer.pdf");
+    std::ostringstream fehler;
+    ASSERT_EQ(arbeitsblatt::fuehreAus({"--arbeitsblatt", datei.toStdString(), "--code",
+                                       codesJeArt(TStufe::Schwer, 7), "--loesungen", "keine"},
+                                      fehler, 1),
+              arbeitsblatt::kGeschrieben)
+        << fehler.str();
+    // A task never breaks: on every page, each task whose title stands
+    // there has its last line there too.
+    const struct {
+        const char* titel;
+        const char* letzteZeile;
+    } arten[] = {{"Kennzahlen", "Bits bei fester Länge:"},
+                 {"Packen", "Nummern der Nullgruppen:"},
+                 {"Präfixfrei\\?", "Präfixfrei (ja/nein), und wenn nicht, warum:"},
+                 {"Codieren", "Bits"}};
+    const int seiten = seitenZahl(datei);
+    int titel = 0;
+    std::map<std::string, qsizetype> gefunden;
+    for (int s = 1; s <= seiten; ++s) {
+        SCOPED_TRACE(s);
+        const QString text = pdfText(datei, s, s);
+        titel += static_cast<int>(text.count(QRegularExpression(QStringLiteral("Aufgabe \\d+:"))));
+        for (const auto& art : arten) {
+            const auto aufgaben = text.count(QRegularExpression(QStringLiteral("Aufgabe \\d+: ") +
+                                                                QString::fromUtf8(art.titel) +
+                                                                QStringLiteral("\\s")));
+            const auto zeilen = text.count(
+                QRegularExpression(QStringLiteral("(^|\\n)") +
+                                   QRegularExpression::escape(QString::fromUtf8(art.letzteZeile)) +
+                                   QStringLiteral("\\s*(\\n|$)")));
+            EXPECT_EQ(aufgaben, zeilen) << art.titel << ": " << text.toStdString();
+            gefunden[art.titel] += aufgaben;
+        }
+    }
+    for (const auto& art : arten)
+        EXPECT_EQ(gefunden[art.titel], 1) << art.titel << " stands once on the sheet";
+    EXPECT_EQ(titel, artenAnzahl()) << "each title once, on the task pages";
+}
+
+// ------------------------------------------------------------- key and groups
+
+TEST_F(Arbeitsblatt, GetrennterSchluesselUndKeiner) {
+    const std::string codes = codesJeArt(TStufe::Leicht, 4);
+    const QString datei = pfad("blatt.pdf");
+    std::ostringstream fehler;
+    ASSERT_EQ(arbeitsblatt::fuehreAus({"--arbeitsblatt", datei.toStdString(), "--code", codes,
+                                       "--loesungen", "getrennt"},
+                                      fehler, 1),
+              arbeitsblatt::kGeschrieben);
+    const QString aufgaben = pdfText(datei);
+    const QString schluessel = pdfText(pfad("blatt-loesungen.pdf"));
+    EXPECT_FALSE(aufgaben.contains(QStringLiteral("Lösungen")));
+    EXPECT_FALSE(aufgaben.contains(QStringLiteral("Lösung zu Aufgabe")));
+    EXPECT_TRUE(aufgaben.contains(QStringLiteral("Name:")));
+    EXPECT_TRUE(schluessel.startsWith(QStringLiteral("Lösungen")));
+    EXPECT_FALSE(schluessel.contains(QStringLiteral("Name:")));
+    EXPECT_EQ(codesIn(aufgaben), codesIn(schluessel));
+
+    // "keine": the tasks alone; a key beside it stays as it was.
+    const QString nurAufgaben = pfad("nur.pdf");
+    ASSERT_EQ(arbeitsblatt::fuehreAus({"--arbeitsblatt", nurAufgaben.toStdString(), "--code", codes,
+                                       "--loesungen", "keine"},
+                                      fehler, 1),
+              arbeitsblatt::kGeschrieben);
+    EXPECT_EQ(pdfText(nurAufgaben), aufgaben);
+    EXPECT_FALSE(QFile::exists(pfad("nur-loesungen.pdf")));
+}
+
+TEST_F(Arbeitsblatt, GruppenMitEigenemSchluessel) {
+    const QString datei = pfad("gruppen.pdf");
+    std::ostringstream fehler;
+    ASSERT_EQ(arbeitsblatt::fuehreAus({"--arbeitsblatt", datei.toStdString(), "--gruppen", "3",
+                                       "--aufgaben", "4", "--loesungen", "getrennt"},
+                                      fehler, 7),
+              arbeitsblatt::kGeschrieben)
+        << fehler.str();
+    const QString aufgaben = pdfText(datei);
+    const QString schluessel = pdfText(pfad("gruppen-loesungen.pdf"));
+    QStringList alle;
+    for (const char* g : {"A", "B", "C"}) {
+        SCOPED_TRACE(g);
+        const QString gruppe = QString::fromLatin1(g);
+        const QString kopf = QStringLiteral("Arbeitsblatt: Huffman-Codierung – Gruppe ") + gruppe;
+        const QString loesungen = QStringLiteral("Lösungen – Gruppe ") + gruppe;
+        // The text of the group's tasks: from its head to the next group's;
+        // the foot of each page names its own group.
+        const QString naechste = QString(QChar(gruppe[0].unicode() + 1));
+        const qsizetype von = aufgaben.indexOf(kopf);
+        ASSERT_GE(von, 0);
+        const qsizetype bis = aufgaben.indexOf(
+            QStringLiteral("Arbeitsblatt: Huffman-Codierung – Gruppe ") + naechste);
+        const QStringList codes = codesIn(aufgaben.mid(von, bis < 0 ? -1 : bis - von));
+        ASSERT_GE(codes.size(), 4) << "its four tasks";
+        const qsizetype lVon = schluessel.indexOf(loesungen);
+        ASSERT_GE(lVon, 0);
+        const qsizetype lBis = schluessel.indexOf(QStringLiteral("Lösungen – Gruppe ") + naechste);
+        const QStringList schluesselCodes =
+            codesIn(schluessel.mid(lVon, lBis < 0 ? -1 : lBis - lVon));
+        EXPECT_EQ(schluesselCodes, codes.mid(0, 4)) << "each group has its own key";
+        alle += codes.mid(0, 4);
+    }
+    alle.removeDuplicates();
+    EXPECT_EQ(alle.size(), 12) << "no task in two groups";
+}
+
+// ------------------------------------------------------------- own data
+
+TEST_F(Arbeitsblatt, EigeneHaeufigkeitenUndEigenerText) {
+    const QString datei = pfad("eigen.pdf");
+    std::ostringstream fehler;
+    ASSERT_EQ(arbeitsblatt::fuehreAus({"--arbeitsblatt", datei.toStdString(), "--haeufigkeiten",
+                                       "e:9, n:6, r:4, s:3, t:2, x:1", "--art",
+                                       "baum,decodieren,praefixfrei"},
+                                      fehler, 1),
+              arbeitsblatt::kGeschrieben)
+        << fehler.str();
+    const QString text = pdfText(datei);
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Die Aufgaben stammen aus diesen Häufigkeiten: e:9, n:6, r:4, s:3, t:2, x:1")))
+        << text.toStdString();
+    const QStringList codes = codesIn(text);
+    ASSERT_EQ(codes.size(), 6) << "three tasks and their solutions";
+    // The codes on the sheet bring the tasks back with the same counts.
+    const QString wieder = pfad("wieder.pdf");
+    ASSERT_EQ(arbeitsblatt::fuehreAus({"--arbeitsblatt", wieder.toStdString(), "--code",
+                                       codes.mid(0, 3).join(QLatin1Char(',')).toStdString(),
+                                       "--haeufigkeiten", "x:1,t:2,s:3,r:4,n:6,e:9"},
+                                      fehler, 99),
+              arbeitsblatt::kGeschrieben)
+        << fehler.str();
+    EXPECT_EQ(codesIn(pdfText(wieder)), codes);
+    std::ostringstream ohne;
+    EXPECT_EQ(
+        arbeitsblatt::fuehreAus(
+            {"--arbeitsblatt", wieder.toStdString(), "--code", codes[0].toStdString()}, ohne, 1),
+        arbeitsblatt::kFalscherAuftrag);
+    EXPECT_NE(ohne.str().find("mit --haeufigkeiten angeben"), std::string::npos) << ohne.str();
+
+    const QString textDatei = pfad("zauber.txt");
+    schreibe(textDatei, "abrakadabra\r\nsimsalabim, \xC3\xA4\n");
+    const QString ausText = pfad("text.pdf");
+    ASSERT_EQ(arbeitsblatt::fuehreAus({"--arbeitsblatt", ausText.toStdString(), "--text",
+                                       textDatei.toStdString(), "--art", "codieren,kennzahlen"},
+                                      fehler, 1),
+              arbeitsblatt::kGeschrieben)
+        << fehler.str();
+    const QString gelesen = pdfText(ausText);
+    EXPECT_TRUE(gelesen.contains(QStringLiteral("aus dem Text „zauber.txt“")))
+        << gelesen.toStdString();
+    EXPECT_TRUE(gelesen.contains(QStringLiteral("a:7"))) << gelesen.toStdString();
+    EXPECT_TRUE(gelesen.contains(QStringLiteral("ä:1"))) << gelesen.toStdString();
+}
+
+TEST_F(Arbeitsblatt, JedeOptionNenntIhrenFehler) {
+    struct Fall {
+        std::vector<std::string> argumente;
+        const char* meldung;
+    };
+    const std::string datei = pfad("x.pdf").toStdString();
+    const std::string nullText = pfad("null.txt").toStdString();
+    schreibe(QString::fromStdString(nullText), std::string("a\0b", 3));
+    const std::vector<Fall> faelle = {
+        {{"--loesungen", "beides"}, "„beides“ ist keine Ablage für die Lösungen"},
+        {{"--gruppen", "9"}, "1 bis 4 Gruppen"},
+        {{"--haeufigkeiten", "a=3"}, "„a=3“ ist keine Häufigkeit"},
+        {{"--haeufigkeiten", "a:1"}, "mindestens zwei verschiedene Zeichen"},
+        {{"--text", nullText}, "das Nullzeichen"},
+        {{"--text", pfad("fehlt.txt").toStdString()}, "konnte nicht gelesen werden"},
+        {{"--haeufigkeiten", "a:1,b:2", "--text", nullText}, "gehen nicht zusammen"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.back());
+        std::vector<std::string> argumente{"--arbeitsblatt", datei};
+        argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+        std::ostringstream fehler;
+        EXPECT_EQ(arbeitsblatt::fuehreAus(argumente, fehler, 1), arbeitsblatt::kFalscherAuftrag);
+        EXPECT_NE(fehler.str().find(f.meldung), std::string::npos) << fehler.str();
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(datei)));
+    }
+}
+
+// Tasks and key are written both or neither: a failed write keeps the old
+// pair together.
+TEST_F(Arbeitsblatt, FehlschlagLaesstAltesPaarGanz) {
+    const QString datei = pfad("paar.pdf");
+    const QString schluessel = pfad("paar-loesungen.pdf");
+    const std::string alt = "%PDF-1.4 die alten Aufgaben";
+    const std::string altSchluessel = "%PDF-1.4 der alte Schlüssel";
+    schreibe(datei, alt);
+    schreibe(schluessel, altSchluessel);
+    const Lauf lauf = starte({QStringLiteral("--arbeitsblatt"), datei,
+                              QStringLiteral("--loesungen"), QStringLiteral("getrennt")},
+                             QStringLiteral("ulimit -f 8; trap '' XFSZ;"));
+    EXPECT_EQ(lauf.status, arbeitsblatt::kNichtGeschrieben);
+    EXPECT_TRUE(lauf.fehler.contains(QStringLiteral("paar"))) << lauf.fehler.toStdString();
+    EXPECT_EQ(lies(datei), alt);
+    EXPECT_EQ(lies(schluessel), altSchluessel);
+    EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files).size(), 2) << "nothing else is left";
+
+    // In full, both are replaced.
+    const Lauf gut = starte({QStringLiteral("--arbeitsblatt"), datei, QStringLiteral("--loesungen"),
+                             QStringLiteral("getrennt")});
+    EXPECT_EQ(gut.status, 0) << gut.fehler.toStdString();
+    EXPECT_EQ(lies(datei).rfind("%PDF-", 0), 0u);
+    EXPECT_NE(lies(datei), alt);
+    EXPECT_NE(lies(schluessel), altSchluessel);
 }
 
 // ------------------------------------------------------------- the dialog
@@ -400,6 +699,150 @@ TEST_F(ArbeitsblattDialog, WahlLaesstSichSetzen) {
     EXPECT_EQ(gelesen.stufe, TStufe::Leicht);
     EXPECT_EQ(gelesen.gleichstand, TGleichstand::MitGleichstaenden);
     EXPECT_TRUE(gelesen.codes.empty());
+}
+
+// Types into a cell of the table as a teacher does: the editor opens, takes
+// the keys, and Return puts the text in.
+void tippeInZelle(QTableWidget* tabelle, int zeile, int spalte, const QString& text) {
+    tabelle->setCurrentCell(zeile, spalte);
+    tabelle->edit(tabelle->model()->index(zeile, spalte));
+    // Closed editors may linger hidden until the event loop removes them.
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : tabelle->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view takes the text from the editor once the key is handled.
+    QCoreApplication::processEvents();
+}
+
+TEST_F(ArbeitsblattDialog, SchluesselDanebenUndGruppen) {
+    teil<QComboBox>("AuswahlLoesungen")->setCurrentIndex(1);
+    ersetze(teil<QSpinBox>("AnzahlGruppen"), QStringLiteral("2"));
+    ersetze(teil<QSpinBox>("AnzahlAufgaben"), QStringLiteral("3"));
+    const TBlattWahl wahl = dialog->wahl();
+    EXPECT_EQ(wahl.loesungen, TLoesungsAblage::Getrennt);
+    EXPECT_EQ(wahl.gruppen, 2);
+    desktop.speicherAntwort = pfad("gruppen.pdf");
+    ASSERT_TRUE(druecke(dialog.get(), "BtnErstellen"));
+    EXPECT_TRUE(desktop.fehler.empty());
+    const QString aufgaben = pdfText(pfad("gruppen.pdf"));
+    const QString schluessel = pdfText(pfad("gruppen-loesungen.pdf"));
+    EXPECT_TRUE(aufgaben.contains(QStringLiteral("Huffman-Codierung – Gruppe A")));
+    EXPECT_TRUE(aufgaben.contains(QStringLiteral("Huffman-Codierung – Gruppe B")));
+    EXPECT_FALSE(aufgaben.contains(QStringLiteral("Lösung")));
+    EXPECT_TRUE(schluessel.contains(QStringLiteral("Lösungen – Gruppe A")));
+    EXPECT_TRUE(schluessel.contains(QStringLiteral("Lösungen – Gruppe B")));
+    EXPECT_EQ(codesIn(aufgaben).size(), 6);
+    EXPECT_EQ(codesIn(schluessel), codesIn(aufgaben));
+    const QString status = teil<QLabel>("LabelStatus")->text();
+    EXPECT_TRUE(status.contains(QStringLiteral("gruppen.pdf")));
+    EXPECT_TRUE(status.contains(QStringLiteral("gruppen-loesungen.pdf"))) << status.toStdString();
+
+    // "keine": the print holds the tasks alone.
+    teil<QComboBox>("AuswahlLoesungen")->setCurrentIndex(2);
+    ASSERT_TRUE(druecke(dialog.get(), "BtnDrucken"));
+    const QString gedruckt = pdfText(pfad("gedruckt.pdf"));
+    EXPECT_FALSE(gedruckt.contains(QStringLiteral("Lösung")));
+    EXPECT_EQ(codesIn(gedruckt).size(), 6);
+}
+
+TEST_F(ArbeitsblattDialog, EigeneHaeufigkeitenInDerTabelle) {
+    auto* tabelle = teil<QTableWidget>("TabelleHaeufigkeiten");
+    EXPECT_FALSE(tabelle->isVisible()) << "only for own counts";
+    teil<QComboBox>("AuswahlDaten")->setCurrentIndex(1);
+    EXPECT_TRUE(tabelle->isVisible());
+    EXPECT_FALSE(teil<QSpinBox>("AnzahlGruppen")->isEnabled());
+    EXPECT_FALSE(teil<QComboBox>("AuswahlGleichstand")->isEnabled());
+    const std::pair<const char*, const char*> zeilen[] = {
+        {"a", "5"}, {"b", "3"}, {" ", "2"}, {"c", "1"}};
+    for (int i = 0; i < 4; ++i) {
+        tippeInZelle(tabelle, i, 0, QString::fromUtf8(zeilen[i].first));
+        tippeInZelle(tabelle, i, 1, QString::fromUtf8(zeilen[i].second));
+    }
+    ASSERT_TRUE(dialog->wahl().haeufigkeiten);
+    EXPECT_EQ((*dialog->wahl().haeufigkeiten)[' '], 2u)
+        << haeufigkeitsAngabe(*dialog->wahl().haeufigkeiten);
+    desktop.speicherAntwort = pfad("eigen.pdf");
+    ASSERT_TRUE(druecke(dialog.get(), "BtnErstellen"));
+    EXPECT_TRUE(desktop.fehler.empty());
+    const QString text = pdfText(pfad("eigen.pdf"));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("Die Aufgaben stammen aus diesen Häufigkeiten: ␣:2, a:5, b:3, c:1")))
+        << text.toStdString();
+
+    // A count that is not one is named, and nothing is written.
+    tippeInZelle(tabelle, 3, 1, QStringLiteral("x"));
+    desktop.speicherAntwort = pfad("falsch.pdf");
+    ASSERT_TRUE(druecke(dialog.get(), "BtnErstellen"));
+    ASSERT_EQ(desktop.fehler.size(), 1u);
+    EXPECT_NE(desktop.fehler[0].find("Die Anzahl in „c:x“"), std::string::npos)
+        << desktop.fehler[0];
+    EXPECT_FALSE(QFile::exists(pfad("falsch.pdf")));
+}
+
+TEST_F(ArbeitsblattDialog, AusMeinemText) {
+    auto* daten = teil<QComboBox>("AuswahlDaten");
+    const auto* modell = qobject_cast<const QStandardItemModel*>(daten->model());
+    ASSERT_NE(modell, nullptr);
+    EXPECT_FALSE(modell->item(2)->isEnabled()) << "no main window, no text";
+    dialog->setzeEingabe([] { return std::vector<std::string>{"abrakadabra"}; });
+    EXPECT_TRUE(modell->item(2)->isEnabled());
+    daten->setCurrentIndex(2);
+    desktop.speicherAntwort = pfad("text.pdf");
+    ASSERT_TRUE(druecke(dialog.get(), "BtnErstellen"));
+    EXPECT_TRUE(desktop.fehler.empty());
+    const QString text = pdfText(pfad("text.pdf"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Die Aufgaben stammen aus einem eigenen Text mit "
+                                             "diesen Häufigkeiten: a:5, b:2, d:1, k:1, r:2")))
+        << text.toStdString();
+    // The input that cannot serve says why.
+    dialog->setzeEingabe([]() -> std::vector<std::string> { throw EUebung("kein Text"); });
+    desktop.speicherAntwort = pfad("ohne.pdf");
+    ASSERT_TRUE(druecke(dialog.get(), "BtnErstellen"));
+    ASSERT_EQ(desktop.fehler.size(), 1u);
+    EXPECT_NE(desktop.fehler[0].find("kein Text"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(pfad("ohne.pdf")));
+}
+
+TEST_F(ArbeitsblattDialog, MerktSichDieLetzteWahl) {
+    TEinstellungen einstellungen(pfad("bitwerk.ini"));
+    dialog->merkeIn(&einstellungen);
+    for (const char* art : {"ArtAblesen", "ArtCodetabelle", "ArtCodieren", "ArtDecodieren",
+                            "ArtKennzahlen", "ArtPraefixfrei", "ArtFehler"})
+        ASSERT_TRUE(druecke(dialog.get(), art));
+    ersetze(teil<QSpinBox>("AnzahlAufgaben"), QStringLiteral("12"));
+    teil<QComboBox>("AuswahlStufe")->setCurrentIndex(2);
+    teil<QComboBox>("AuswahlGleichstand")->setCurrentIndex(1);
+    teil<QComboBox>("AuswahlLoesungen")->setCurrentIndex(1);
+    ersetze(teil<QSpinBox>("AnzahlGruppen"), QStringLiteral("3"));
+    const TBlattWahl vorher = dialog->wahl();
+
+    FormArbeitsblatt wieder(&desktop);
+    wieder.merkeIn(&einstellungen);
+    const TBlattWahl nachher = wieder.wahl();
+    EXPECT_EQ(nachher.arten,
+              (std::vector<TAufgabenArt>{TAufgabenArt::BaumBauen, TAufgabenArt::Packen}));
+    EXPECT_EQ(nachher.anzahl, 12);
+    EXPECT_EQ(nachher.stufe, TStufe::Schwer);
+    EXPECT_EQ(nachher.gleichstand, TGleichstand::MitGleichstaenden);
+    EXPECT_EQ(nachher.loesungen, TLoesungsAblage::Getrennt);
+    EXPECT_EQ(nachher.gruppen, 3);
+    EXPECT_EQ(nachher.arten, vorher.arten);
+
+    // A value that makes no sense is passed over.
+    einstellungen.setWert(QStringLiteral("Arbeitsblatt/Gruppen"), 9);
+    einstellungen.setWert(QStringLiteral("Arbeitsblatt/Stufe"), QStringLiteral("sehr"));
+    einstellungen.setWert(QStringLiteral("Arbeitsblatt/Arten"), QStringLiteral("malen"));
+    FormArbeitsblatt unsinn(&desktop);
+    unsinn.merkeIn(&einstellungen);
+    EXPECT_EQ(unsinn.wahl().gruppen, 1);
+    EXPECT_EQ(unsinn.wahl().stufe, TStufe::Mittel);
+    EXPECT_EQ(unsinn.wahl().arten.size(), static_cast<std::size_t>(artenAnzahl()));
+    EXPECT_EQ(unsinn.wahl().anzahl, 12);
 }
 
 } // namespace

@@ -270,6 +270,7 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
                             {"Vergleich", "&Verfahren vergleichen", false},
                             {"Schritte", "&Schritte", false},
                             {"Ueben", "Üb&en", true},
+                            {"Arbeitsblatt", "A&rbeitsblatt …", true},
                             {"Ansicht", "&Ansicht", true},
                             {"Info", "&Info", true},
                             {"Beenden", "&Beenden", true}};

@@ -8,6 +8,7 @@
 #include "ui/uebung/FormUeben.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,32 @@ TEST_F(UebenArbeitsblatt, CodeVomBlattIstDieselbeAufgabe) {
             bauteil<QLabel>(u, "LabelRueckmeldung")->text().startsWith(QStringLiteral("Richtig")))
             << bauteil<QLabel>(u, "LabelRueckmeldung")->text().toStdString();
     }
+}
+
+// The main window's menu opens the same dialog, which remembers its
+// choices from one run to the next.
+TEST_F(UebenArbeitsblatt, MenueOeffnetDenDialogDerSichSeineWahlMerkt) {
+    QTemporaryDir ordner;
+    einstellungsDatei = ordner.filePath(QStringLiteral("bitwerk.ini"));
+    neuesProgramm();
+    ASSERT_TRUE(waehle("Arbeitsblatt"));
+    FormArbeitsblatt* dialog = programm->Arbeitsblatt.get();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    bauteil<QComboBox>(dialog, "AuswahlStufe")->setCurrentIndex(static_cast<int>(TStufe::Leicht));
+    bauteil<QComboBox>(dialog, "AuswahlLoesungen")->setCurrentIndex(2);
+    // "aus meinem Text" takes the main window's input.
+    eingeben(QStringLiteral("abrakadabra"));
+    bauteil<QComboBox>(dialog, "AuswahlDaten")->setCurrentIndex(2);
+    desktop->speicherAntwort = ordner.filePath(QStringLiteral("text.pdf"));
+    ASSERT_TRUE(druecke(dialog, "BtnErstellen"));
+    EXPECT_TRUE(desktop->fehler.empty());
+    EXPECT_TRUE(QFile::exists(*desktop->speicherAntwort));
+
+    neuesProgramm();
+    const TBlattWahl wahl = programm->Arbeitsblatt->wahl();
+    EXPECT_EQ(wahl.stufe, TStufe::Leicht);
+    EXPECT_EQ(wahl.loesungen, TLoesungsAblage::Keine);
+    EXPECT_TRUE(wahl.text) << "the source of the tasks is remembered, not the text";
 }
 
 } // namespace

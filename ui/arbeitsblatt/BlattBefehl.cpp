@@ -21,16 +21,16 @@ bool verlangt(int argc, char* argv[]) {
 int fuehreAus(const std::vector<std::string>& argumente, std::ostream& fehler,
               std::uint64_t zufall) {
     TBlattAuftrag auftrag;
-    TArbeitsblatt blatt;
+    std::vector<TArbeitsblatt> blaetter;
     try {
         auftrag = leseBlattAuftrag(argumente);
-        blatt = erstelleArbeitsblatt(auftrag.wahl, zufall);
+        blaetter = erstelleArbeitsblaetter(auftrag.wahl, zufall);
     } catch (const EUebung& e) {
         fehler << "bitwerk: " << e.what() << '\n';
         return kFalscherAuftrag;
     }
     try {
-        schreibePdf(auftrag.datei, blatt);
+        schreibePdf(auftrag.datei, blaetter, auftrag.wahl.loesungen);
     } catch (const std::exception& e) {
         // The platform's message names the file and the cause.
         fehler << "bitwerk: " << e.what() << '\n';

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet from the command line, without a window and without a
 // display: bitwerk --arbeitsblatt DATEI.pdf [--aufgaben N] [--art ART,…]
-// [--stufe STUFE] [--gleichstand ART] [--code CODE,…].
+// [--stufe STUFE] [--gleichstand ART] [--code CODE,…] [--loesungen ABLAGE]
+// [--gruppen N] [--haeufigkeiten LISTE] [--text DATEI].
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/arbeitsblatt/FormArbeitsblatt.h"
 #include "practice/Art.h"
+#include "ui/desktop/Einstellungen.h"
 
 #include "practice/TexteAufgabe.h"
 #include "practice/TexteBefehl.h"
 #include "teaching/Texte.h"
+#include "teaching/Zahlen.h"
 #include "ui/Fehlerbericht.h"
 #include "ui/arbeitsblatt/Blattdruck.h"
 #include "ui/arbeitsblatt/MoodleExport.h"
@@ -14,20 +16,26 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -100,11 +108,45 @@ FormArbeitsblatt::FormArbeitsblatt(TDesktop* desktop, QWidget* parent)
             &FormArbeitsblatt::geaendert);
     connect(EditCodes, &QLineEdit::textChanged, this, &FormArbeitsblatt::geaendert);
 
+    AuswahlLoesungen = new QComboBox(this);
+    AuswahlLoesungen->setObjectName(QStringLiteral("AuswahlLoesungen"));
+    AuswahlLoesungen->addItem(tr("im Anhang"));
+    AuswahlLoesungen->addItem(tr("als eigene Datei daneben"));
+    AuswahlLoesungen->addItem(tr("keine"));
+    AuswahlLoesungen->setToolTip(tr("Als eigene Datei: NAME-loesungen.pdf neben dem Blatt"));
+    AnzahlGruppen = new QSpinBox(this);
+    AnzahlGruppen->setObjectName(QStringLiteral("AnzahlGruppen"));
+    AnzahlGruppen->setRange(1, kMaxGruppen);
+    AnzahlGruppen->setToolTip(tr("Fassungen mit denselben Arten und Stufen, aber anderen "
+                                 "Aufgaben: Gruppe A, Gruppe B …, jede mit eigenen Lösungen"));
+    AuswahlDaten = new QComboBox(this);
+    AuswahlDaten->setObjectName(QStringLiteral("AuswahlDaten"));
+    AuswahlDaten->addItem(tr("zufällige Aufgaben"));
+    AuswahlDaten->addItem(tr("eigene Häufigkeiten"));
+    AuswahlDaten->addItem(tr("aus meinem Text"));
+    AuswahlDaten->setToolTip(tr("Eigene Daten geben je Aufgabenart eine Aufgabe; das Blatt "
+                                "nennt die Daten."));
+    // A row for every character a task can show; empty rows do not count.
+    TabelleHaeufigkeiten = new QTableWidget(kMaxAufgabenZeichen, 2, this);
+    TabelleHaeufigkeiten->setObjectName(QStringLiteral("TabelleHaeufigkeiten"));
+    TabelleHaeufigkeiten->setHorizontalHeaderLabels({tr("Zeichen"), tr("Häufigkeit")});
+    TabelleHaeufigkeiten->horizontalHeader()->setStretchLastSection(true);
+    TabelleHaeufigkeiten->verticalHeader()->setVisible(false);
+    TabelleHaeufigkeiten->setMinimumHeight(120);
+    connect(AuswahlLoesungen, &QComboBox::currentIndexChanged, this, &FormArbeitsblatt::geaendert);
+    connect(AnzahlGruppen, &QSpinBox::valueChanged, this, &FormArbeitsblatt::geaendert);
+    connect(AuswahlDaten, &QComboBox::currentIndexChanged, this, &FormArbeitsblatt::geaendert);
+    connect(TabelleHaeufigkeiten, &QTableWidget::itemChanged, this, &FormArbeitsblatt::geaendert);
+
     auto* formular = new QFormLayout;
     formular->addRow(tr("Anzahl der Aufgaben:"), AnzahlAufgaben);
     formular->addRow(tr("Stufe:"), AuswahlStufe);
     formular->addRow(tr("Gleichstände:"), AuswahlGleichstand);
     formular->addRow(tr("Aufgabencodes:"), EditCodes);
+    formular->addRow(tr("Lösungen:"), AuswahlLoesungen);
+    formular->addRow(tr("Gruppen:"), AnzahlGruppen);
+    formular->addRow(tr("Daten:"), AuswahlDaten);
+    formular->addRow(QString(), TabelleHaeufigkeiten);
 
     LabelStatus = new QLabel(this);
     LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
@@ -152,7 +194,81 @@ TBlattWahl FormArbeitsblatt::wahl() const {
     for (const QString& code : EditCodes->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (!code.trimmed().isEmpty())
             w.codes.push_back(code.trimmed().toStdString());
+    w.loesungen = static_cast<TLoesungsAblage>(AuswahlLoesungen->currentIndex());
+    w.gruppen = AnzahlGruppen->value();
+    if (daten() == TDaten::Haeufigkeiten) {
+        // The table as far as it reads; what it cannot say is named when
+        // the sheet is made.
+        try {
+            w.haeufigkeiten = leseHaeufigkeiten(haeufigkeitsAngabeDerTabelle());
+        } catch (const EUebung&) {
+            w.haeufigkeiten = THaeufigkeiten{};
+        }
+    }
+    // The lines come from the main window when the sheet is made.
+    if (daten() == TDaten::Text)
+        w.text = std::vector<std::string>{};
     return w;
+}
+
+FormArbeitsblatt::TDaten FormArbeitsblatt::daten() const {
+    return static_cast<TDaten>(AuswahlDaten->currentIndex());
+}
+
+std::string FormArbeitsblatt::haeufigkeitsAngabeDerTabelle() const {
+    std::string angabe;
+    for (int r = 0; r < TabelleHaeufigkeiten->rowCount(); ++r) {
+        const QTableWidgetItem* z = TabelleHaeufigkeiten->item(r, 0);
+        const QTableWidgetItem* n = TabelleHaeufigkeiten->item(r, 1);
+        const QString zeichen = z ? z->text() : QString();
+        const QString anzahl = n ? n->text().trimmed() : QString();
+        if (zeichen.isEmpty() && anzahl.isEmpty())
+            continue;
+        if (!angabe.empty())
+            angabe += ",";
+        angabe += (zeichen + QLatin1Char(':') + anzahl).toStdString();
+    }
+    return angabe;
+}
+
+void FormArbeitsblatt::setzeHaeufigkeiten(const THaeufigkeiten& h) {
+    const QSignalBlocker still(TabelleHaeufigkeiten);
+    TabelleHaeufigkeiten->setRowCount(0);
+    for (int c = 0; c < 256; ++c) {
+        if (h[static_cast<std::size_t>(c)] == 0)
+            continue;
+        const int r = TabelleHaeufigkeiten->rowCount();
+        TabelleHaeufigkeiten->insertRow(r);
+        TabelleHaeufigkeiten->setItem(
+            r, 0, new QTableWidgetItem(utf8(sichtbaresZeichen(static_cast<unsigned char>(c)))));
+        TabelleHaeufigkeiten->setItem(
+            r, 1, new QTableWidgetItem(QString::number(h[static_cast<std::size_t>(c)])));
+    }
+    TabelleHaeufigkeiten->setRowCount(
+        std::max(TabelleHaeufigkeiten->rowCount(), static_cast<int>(kMaxAufgabenZeichen)));
+}
+
+TBlattWahl FormArbeitsblatt::vollstaendigeWahl() const {
+    TBlattWahl w = wahl();
+    switch (daten()) {
+    case TDaten::Zufall:
+        break;
+    case TDaten::Haeufigkeiten: {
+        const THaeufigkeiten h = leseHaeufigkeiten(haeufigkeitsAngabeDerTabelle());
+        w.haeufigkeiten = h;
+        break;
+    }
+    case TDaten::Text:
+        w.text = eingabe_ ? eingabe_() : std::vector<std::string>{};
+        break;
+    }
+    return w;
+}
+
+void FormArbeitsblatt::setzeEingabe(TEingabe eingabe) {
+    eingabe_ = std::move(eingabe);
+    blaetter_.reset();
+    aktualisiere();
 }
 
 void FormArbeitsblatt::setzeWahl(const TBlattWahl& w) {
@@ -167,6 +283,98 @@ void FormArbeitsblatt::setzeWahl(const TBlattWahl& w) {
     for (const std::string& c : w.codes)
         codes << QString::fromStdString(c);
     EditCodes->setText(codes.join(QStringLiteral(", ")));
+    AuswahlLoesungen->setCurrentIndex(static_cast<int>(w.loesungen));
+    AnzahlGruppen->setValue(w.gruppen);
+    if (w.haeufigkeiten) {
+        if (std::any_of(w.haeufigkeiten->begin(), w.haeufigkeiten->end(),
+                        [](std::uint32_t n) { return n != 0; }))
+            setzeHaeufigkeiten(*w.haeufigkeiten);
+        AuswahlDaten->setCurrentIndex(static_cast<int>(TDaten::Haeufigkeiten));
+    } else if (w.text) {
+        AuswahlDaten->setCurrentIndex(static_cast<int>(TDaten::Text));
+    } else {
+        AuswahlDaten->setCurrentIndex(static_cast<int>(TDaten::Zufall));
+    }
+}
+
+namespace {
+
+const QString kArten = QStringLiteral("Arbeitsblatt/Arten");
+const QString kAnzahl = QStringLiteral("Arbeitsblatt/Anzahl");
+const QString kStufe = QStringLiteral("Arbeitsblatt/Stufe");
+const QString kGleichstand = QStringLiteral("Arbeitsblatt/Gleichstand");
+const QString kLoesungen = QStringLiteral("Arbeitsblatt/Loesungen");
+const QString kGruppen = QStringLiteral("Arbeitsblatt/Gruppen");
+const QString kDaten = QStringLiteral("Arbeitsblatt/Daten");
+const QString kHaeufigkeiten = QStringLiteral("Arbeitsblatt/Haeufigkeiten");
+
+// A remembered number, while it lies in its range.
+std::optional<int> zahl(const TEinstellungen& e, const QString& schluessel, int von, int bis) {
+    bool gelesen = false;
+    const int n = e.wert(schluessel).toInt(&gelesen);
+    if (!gelesen || n < von || n > bis)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+void FormArbeitsblatt::merkeIn(TEinstellungen* einstellungen) {
+    einstellungen_ = nullptr;
+    if (einstellungen) {
+        // A value that makes no sense is passed over: the dialog keeps its own.
+        const TEinstellungen& e = *einstellungen;
+        setzt_ = true;
+        const QVariant arten = e.wert(kArten);
+        if (arten.isValid()) {
+            std::vector<bool> an(ArtWahl.size(), false);
+            for (const QString& name : arten.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+                if (const TArt* art = artAusKurzname(name.toStdString()))
+                    an[static_cast<std::size_t>(art->art())] = true;
+            if (std::find(an.begin(), an.end(), true) != an.end())
+                for (std::size_t i = 0; i < ArtWahl.size(); ++i)
+                    ArtWahl[i]->setChecked(an[i]);
+        }
+        if (const auto n = zahl(e, kAnzahl, kMinBlattAufgaben, kMaxBlattAufgaben))
+            AnzahlAufgaben->setValue(*n);
+        if (const auto n = zahl(e, kStufe, 0, AuswahlStufe->count() - 1))
+            AuswahlStufe->setCurrentIndex(*n);
+        if (const auto n = zahl(e, kGleichstand, 0, AuswahlGleichstand->count() - 1))
+            AuswahlGleichstand->setCurrentIndex(*n);
+        if (const auto n = zahl(e, kLoesungen, 0, AuswahlLoesungen->count() - 1))
+            AuswahlLoesungen->setCurrentIndex(*n);
+        if (const auto n = zahl(e, kGruppen, 1, kMaxGruppen))
+            AnzahlGruppen->setValue(*n);
+        try {
+            const THaeufigkeiten h =
+                leseHaeufigkeiten(e.wert(kHaeufigkeiten).toString().toStdString());
+            setzeHaeufigkeiten(h);
+        } catch (const EUebung&) {
+        }
+        if (const auto n = zahl(e, kDaten, 0, AuswahlDaten->count() - 1))
+            AuswahlDaten->setCurrentIndex(*n);
+        setzt_ = false;
+        aktualisiere();
+    }
+    einstellungen_ = einstellungen;
+}
+
+void FormArbeitsblatt::merke() {
+    if (!einstellungen_ || setzt_)
+        return;
+    TEinstellungen& e = *einstellungen_;
+    QStringList arten;
+    for (int i = 0; i < artenAnzahl(); ++i)
+        if (ArtWahl[static_cast<std::size_t>(i)]->isChecked())
+            arten << QString::fromStdString(artKurzname(static_cast<TAufgabenArt>(i)));
+    e.setWert(kArten, arten.join(QLatin1Char(',')));
+    e.setWert(kAnzahl, AnzahlAufgaben->value());
+    e.setWert(kStufe, AuswahlStufe->currentIndex());
+    e.setWert(kGleichstand, AuswahlGleichstand->currentIndex());
+    e.setWert(kLoesungen, AuswahlLoesungen->currentIndex());
+    e.setWert(kGruppen, AnzahlGruppen->value());
+    e.setWert(kDaten, AuswahlDaten->currentIndex());
+    e.setWert(kHaeufigkeiten, QString::fromStdString(haeufigkeitsAngabeDerTabelle()));
 }
 
 void FormArbeitsblatt::setzeDruckerWahl(TDruckerWahl wahl) {
@@ -176,21 +384,33 @@ void FormArbeitsblatt::setzeDruckerWahl(TDruckerWahl wahl) {
 void FormArbeitsblatt::geaendert() {
     // New choices draw new tasks; the same choices keep the sheet, so that
     // the printed sheet is the one just saved.
-    blatt_.reset();
+    blaetter_.reset();
     zufall_ = QRandomGenerator::global()->generate64();
     aktualisiere();
+    merke();
     emit wahlGeaendert();
 }
 
 void FormArbeitsblatt::aktualisiere() {
     const TBlattWahl w = wahl();
     const bool mitCodes = !w.codes.empty();
-    // Typed codes fix the tasks; kinds and count do not apply then.
+    // The own text needs the main window; without it the choice is not there.
+    const bool mitText = static_cast<bool>(eingabe_);
+    if (!mitText && daten() == TDaten::Text)
+        AuswahlDaten->setCurrentIndex(static_cast<int>(TDaten::Zufall));
+    if (auto* modell = qobject_cast<QStandardItemModel*>(AuswahlDaten->model()))
+        if (QStandardItem* eintrag = modell->item(static_cast<int>(TDaten::Text)))
+            eintrag->setEnabled(mitText);
+    const bool eigene = daten() != TDaten::Zufall;
+    // Typed codes fix the tasks; kinds and count do not apply then. Own
+    // data fix the tie mode, and give one version only.
     for (QCheckBox* art : ArtWahl)
         art->setEnabled(!mitCodes);
     AnzahlAufgaben->setEnabled(!mitCodes);
     AuswahlStufe->setEnabled(!mitCodes);
-    AuswahlGleichstand->setEnabled(!mitCodes);
+    AuswahlGleichstand->setEnabled(!mitCodes && !eigene);
+    AnzahlGruppen->setEnabled(!eigene);
+    TabelleHaeufigkeiten->setVisible(daten() == TDaten::Haeufigkeiten);
     const bool moeglich = mitCodes || !w.arten.empty();
     BtnErstellen->setEnabled(moeglich);
     BtnDrucken->setEnabled(moeglich);
@@ -201,34 +421,49 @@ void FormArbeitsblatt::aktualisiere() {
         LabelStatus->clear();
 }
 
-const TArbeitsblatt& FormArbeitsblatt::blatt() {
-    if (!blatt_)
-        blatt_ = std::make_unique<TArbeitsblatt>(erstelleArbeitsblatt(wahl(), zufall_));
-    return *blatt_;
+const std::vector<TArbeitsblatt>& FormArbeitsblatt::blaetter() {
+    if (!blaetter_) {
+        TBlattWahl w = vollstaendigeWahl();
+        // Own data give one version only; the spin box is off then.
+        if (daten() != TDaten::Zufall)
+            w.gruppen = 1;
+        blaetter_ =
+            std::make_unique<std::vector<TArbeitsblatt>>(erstelleArbeitsblaetter(w, zufall_));
+    }
+    return *blaetter_;
 }
 
 void FormArbeitsblatt::erstellen() {
     mitFehlerbericht(*desktop_, this, [&] {
-        const TArbeitsblatt& b = blatt();
+        const std::vector<TArbeitsblatt>& b = blaetter();
         const auto datei =
             desktop_->speichernUnter(this, {tr("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")});
         if (!datei)
             return;
-        const QByteArray daten = arbeitsblatt::pdf(b);
-        speichereDatei(*datei, [&](platform::TByteSenke& senke) {
-            senke.writeBuffer(daten.constData(), static_cast<std::size_t>(daten.size()));
-        });
-        LabelStatus->setText(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(*datei)));
+        std::vector<std::pair<QString, QByteArray>> dateien;
+        QStringList namen;
+        for (arbeitsblatt::TPdfDatei& d : arbeitsblatt::pdfDateien(
+                 QFile::encodeName(*datei).toStdString(), b, wahl().loesungen)) {
+            dateien.emplace_back(QFile::decodeName(QByteArray::fromStdString(d.pfad)),
+                                 std::move(d.daten));
+            namen << QDir::toNativeSeparators(dateien.back().first);
+        }
+        speichereDateien(dateien);
+        LabelStatus->setText(tr("Gespeichert: %1").arg(namen.join(tr(" und "))));
     });
 }
 
 void FormArbeitsblatt::drucken() {
     mitFehlerbericht(*desktop_, this, [&] {
-        const TArbeitsblatt& b = blatt();
+        const std::vector<TArbeitsblatt>& b = blaetter();
         const std::unique_ptr<QPrinter> drucker = druckerWahl_(this);
         if (!drucker)
             return;
-        const int seiten = arbeitsblatt::zeichne(*drucker, b);
+        // The key, where there is one, follows on pages of its own.
+        const int seiten = arbeitsblatt::zeichne(*drucker, b,
+                                                 wahl().loesungen == TLoesungsAblage::Keine
+                                                     ? arbeitsblatt::TTeil::Aufgaben
+                                                     : arbeitsblatt::TTeil::Alles);
         LabelStatus->setText(seiten == 1 ? tr("Gedruckt: 1 Seite")
                                          : tr("Gedruckt: %1 Seiten").arg(seiten));
     });
@@ -236,8 +471,12 @@ void FormArbeitsblatt::drucken() {
 
 void FormArbeitsblatt::exportiereMoodle() {
     mitFehlerbericht(*desktop_, this, [&] {
-        // The same tasks as the sheet of these choices.
-        const TArbeitsblatt& b = blatt();
+        // The same tasks as the sheets of these choices; the groups' tasks
+        // all go into the quiz's categories, for Moodle to draw from.
+        TArbeitsblatt b = blaetter().front();
+        for (std::size_t i = 1; i < blaetter().size(); ++i)
+            b.aufgaben.insert(b.aufgaben.end(), blaetter()[i].aufgaben.begin(),
+                              blaetter()[i].aufgaben.end());
         const auto datei =
             desktop_->speichernUnter(this, {tr("Moodle-XML (*.xml)"), QStringLiteral("xml")});
         if (!datei)

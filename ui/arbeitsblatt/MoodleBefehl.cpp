@@ -24,7 +24,12 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& fehler,
     TArbeitsblatt blatt;
     try {
         auftrag = leseMoodleAuftrag(argumente);
-        blatt = erstelleArbeitsblatt(auftrag.wahl, zufall);
+        // Every group's tasks go into the quiz, for Moodle to draw from.
+        const std::vector<TArbeitsblatt> gruppen = erstelleArbeitsblaetter(auftrag.wahl, zufall);
+        blatt = gruppen.front();
+        for (std::size_t i = 1; i < gruppen.size(); ++i)
+            blatt.aufgaben.insert(blatt.aufgaben.end(), gruppen[i].aufgaben.begin(),
+                                  gruppen[i].aufgaben.end());
     } catch (const EUebung& e) {
         fehler << "bitwerk: " << e.what() << '\n';
         return arbeitsblatt::kFalscherAuftrag;

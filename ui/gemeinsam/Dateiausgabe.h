@@ -6,10 +6,13 @@
 
 #include "platform/Bytestrom.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 // A save that failed: the platform's text, and a second line that names the
 // file and says that nothing of it changed.
@@ -22,6 +25,10 @@ class ESpeichernFehlgeschlagen : public std::runtime_error {
 // ESpeichernFehlgeschlagen.
 void speichereDatei(const QString& name,
                     const std::function<void(platform::TByteSenke&)>& schreibe);
+
+// Writes files that belong together, all or none: a failure leaves every
+// old file as it was. Fails with ESpeichernFehlgeschlagen.
+void speichereDateien(const std::vector<std::pair<QString, QByteArray>>& dateien);
 
 // The second line of a failed save: "„x.csv“ wurde nicht gespeichert; …".
 QString nichtGespeichert(const QString& name);

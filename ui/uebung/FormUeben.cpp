@@ -32,7 +32,6 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-
 } // namespace
 
 FormUeben::FormUeben(TDesktop* desktop, std::function<std::vector<std::string>()> eingabe,
@@ -224,6 +223,7 @@ const TBilanz& FormUeben::bilanz() const {
 }
 
 void FormUeben::setEinstellungen(TEinstellungen* einstellungen) {
+    einstellungen_ = einstellungen;
     bilanzLeiste_->setEinstellungen(einstellungen);
     wahl_->setEinstellungen(einstellungen);
     neueAufgabe();
@@ -318,6 +318,8 @@ void FormUeben::rueckgaengig() {
 void FormUeben::oeffneArbeitsblatt() {
     if (!arbeitsblatt_) {
         arbeitsblatt_ = new FormArbeitsblatt(desktop_, this);
+        arbeitsblatt_->setzeEingabe(eingabe_);
+        arbeitsblatt_->merkeIn(einstellungen_);
         TBlattWahl wahl = arbeitsblatt_->wahl();
         wahl.stufe = wahl_->stufe();
         wahl.gleichstand = wahl_->gleichstand();

@@ -23,6 +23,7 @@ class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
 class FormArbeitsblatt;
+class TEinstellungen;
 class TAntwortSeite;
 class TAufgabenAnsicht;
 class TAufgabenWahl;
@@ -43,7 +44,8 @@ class FormUeben : public QWidget {
     // The task on show.
     const TAufgabe& aufgabe() const { return uebung_->aufgabe(); }
     const TBilanz& bilanz() const;
-    // Where the tally and the last choices are kept across restarts.
+    // Where the tally, the last choices and the worksheet dialog's choices
+    // are kept across restarts; the settings outlive this window.
     void setEinstellungen(TEinstellungen* einstellungen);
     // Scene position of the root of the work list's subtree at this place
     // (from 1), for tests that click it.
@@ -98,4 +100,5 @@ class FormUeben : public QWidget {
     QTextBrowser* TextLoesung = nullptr;
     // Made when first asked for; it keeps its choices while the program runs.
     FormArbeitsblatt* arbeitsblatt_ = nullptr;
+    TEinstellungen* einstellungen_ = nullptr;
 };
