@@ -279,9 +279,13 @@ TEST_F(Arbeitsblatt, FehlschlagLaesstAltesBlattGanz) {
 // ------------------------------------------------------------- layout
 
 // The codes of a sheet with every kind once, at this level, drawn from a seed.
-std::string codesJeArt(TStufe stufe, std::uint64_t saat) {
+// One task of each of the first `arten` kinds of the table (all by default).
+std::string codesJeArt(TStufe stufe, std::uint64_t saat, int arten = artenAnzahl()) {
     TBlattWahl wahl;
-    wahl.anzahl = artenAnzahl();
+    wahl.anzahl = arten;
+    wahl.arten.clear();
+    for (int i = 0; i < arten; ++i)
+        wahl.arten.push_back(alleArten()[static_cast<std::size_t>(i)]->art());
     wahl.stufe = stufe;
     std::string codes;
     for (const TAufgabe& a : erstelleArbeitsblatt(wahl, saat).aufgaben)
@@ -308,7 +312,8 @@ void pruefeSeiten(const QString& datei, const char* jedeSeite) {
 TEST_F(Arbeitsblatt, NeunArtenPassenAufFuenfUndDreiSeiten) {
     for (const std::uint64_t saat : {1u, 2u, 3u, 2026u}) {
         SCOPED_TRACE(saat);
-        const std::string codes = codesJeArt(TStufe::Mittel, saat);
+        // The nine kinds the page goal was set for.
+        const std::string codes = codesJeArt(TStufe::Mittel, saat, 9);
         const QString datei = pfad("neun.pdf");
         std::ostringstream fehler;
         ASSERT_EQ(arbeitsblatt::fuehreAus({"--arbeitsblatt", datei.toStdString(), "--code", codes,
@@ -811,8 +816,9 @@ TEST_F(ArbeitsblattDialog, AusMeinemText) {
 TEST_F(ArbeitsblattDialog, MerktSichDieLetzteWahl) {
     TEinstellungen einstellungen(pfad("bitwerk.ini"));
     dialog->merkeIn(&einstellungen);
-    for (const char* art : {"ArtAblesen", "ArtCodetabelle", "ArtCodieren", "ArtDecodieren",
-                            "ArtKennzahlen", "ArtPraefixfrei", "ArtFehler"})
+    for (const char* art :
+         {"ArtAblesen", "ArtCodetabelle", "ArtCodieren", "ArtDecodieren", "ArtKennzahlen",
+          "ArtPraefixfrei", "ArtFehler", "ArtKanonisch", "ArtShannonfano"})
         ASSERT_TRUE(druecke(dialog.get(), art));
     ersetze(teil<QSpinBox>("AnzahlAufgaben"), QStringLiteral("12"));
     teil<QComboBox>("AuswahlStufe")->setCurrentIndex(2);
