@@ -43,7 +43,8 @@ TAntwort antwort(const TAufgabe& a, const std::vector<std::string>& f) {
         return b;
     }
     case TAufgabenArt::CodewoerterAblesen:
-    case TAufgabenArt::CodetabelleAngeben: {
+    case TAufgabenArt::CodetabelleAngeben:
+    case TAufgabenArt::KanonischerCode: {
         TAntwortCodes c;
         for (std::size_t i = 0; i < f.size(); ++i)
             c.woerter.emplace_back(a.zeichen[i % a.zeichen.size()], f[i]);
@@ -77,6 +78,12 @@ TAntwort antwort(const TAufgabe& a, const std::vector<std::string>& f) {
     }
     case TAufgabenArt::Packen:
         return TAntwortPacken{feld(0), feld(1), feld(2)};
+    case TAufgabenArt::ShannonFano: {
+        TAntwortVergleich v{feld(0), feld(1), std::nullopt};
+        if (const std::string wahl = feld(2); !wahl.empty())
+            v.kuerzer = static_cast<TKuerzer>(static_cast<unsigned char>(wahl[0]) % 3);
+        return v;
+    }
     }
     return TAntwortBaum{};
 }
