@@ -270,10 +270,12 @@ void schreibeDateien(const std::vector<std::pair<std::string, std::string_view>>
             throw EFCreateError(fullPath(pfad), systemErrorText(ursache));
         }
     };
-    for (const auto& [pfad, bytes] : dateien) {
-        neu.push_back(std::make_unique<TReplacingFile>(pfad));
+    for (const auto& eintrag : dateien) {
+        const std::string_view bytes = eintrag.second;
+        neu.push_back(std::make_unique<TReplacingFile>(eintrag.first));
         TReplacingFile& datei = *neu.back();
-        mitUrsache(pfad, datei, [&] { datei.stream().writeBuffer(bytes.data(), bytes.size()); });
+        mitUrsache(eintrag.first, datei,
+                   [&] { datei.stream().writeBuffer(bytes.data(), bytes.size()); });
     }
     for (std::size_t i = 0; i < neu.size(); ++i)
         mitUrsache(dateien[i].first, *neu[i], [&] { neu[i]->commit(); });
