@@ -150,12 +150,20 @@ namespace {
 
 TReplacingFile::TReplacingFile(const std::string& target)
     : target_(target), ort_(target), stream_(-1) {
-    // A link stays a link: the file that it names is the one replaced.
+    // A link stays a link: the file that it names is the one replaced, or
+    // made, when the link names a file that is not there yet. The links are
+    // followed by hand, as far as the system would follow them.
     std::error_code ec;
-    if (std::filesystem::is_symlink(target, ec)) {
-        const auto echt = std::filesystem::weakly_canonical(target, ec);
-        if (!ec)
-            ort_ = echt.string();
+    std::filesystem::path ort(target);
+    for (int schritt = 0; schritt < 40 && std::filesystem::is_symlink(ort, ec); ++schritt) {
+        const std::filesystem::path ziel = std::filesystem::read_symlink(ort, ec);
+        if (ec)
+            break;
+        ort = ziel.is_absolute() ? ziel : ort.parent_path() / ziel;
+    }
+    if (ort != std::filesystem::path(target)) {
+        const auto echt = std::filesystem::weakly_canonical(ort, ec);
+        ort_ = ec ? ort.string() : echt.string();
     }
     struct stat alt {};
     const bool vorhanden = ::stat(target.c_str(), &alt) == 0;

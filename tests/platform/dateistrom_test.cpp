@@ -115,6 +115,18 @@ TEST_F(DateistromTest, aReplacingFileTakesTheTargetsPlaceOnlyOnCommit) {
     }
     EXPECT_TRUE(std::filesystem::is_symlink(path("verweis")));
     EXPECT_EQ(std::filesystem::file_size(path("ziel")), 5u);
+    // A link to a file not there yet, by a relative name and through a
+    // second link: the file is made where the links point, and they stay.
+    std::filesystem::create_symlink("spaeter", path("offen"));
+    std::filesystem::create_symlink("offen", path("kette"));
+    {
+        TReplacingFile neu(path("kette"));
+        neu.stream().writeBuffer("da", 2);
+        neu.commit();
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path("kette")));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("offen")));
+    EXPECT_EQ(std::filesystem::file_size(path("spaeter")), 2u);
     // A device is written to directly, never replaced.
     TReplacingFile voll("/dev/full");
     EXPECT_THROW(voll.stream().writeBuffer("x", 1), EWriteError);
