@@ -5,6 +5,7 @@
 #include "practice/Arbeitsblatt.h"
 #include "practice/Art.h"
 #include "tests/ui/Bedienung.h"
+#include "tests/ui/Programmlauf.h"
 #include "tests/ui/TestAnwendung.h"
 #include "tests/ui/TestDesktop.h"
 #include "ui/arbeitsblatt/BlattBefehl.h"
@@ -201,31 +202,6 @@ TEST_F(Arbeitsblatt, BefehlNenntFehlerMitStatus) {
 }
 
 // ------------------------------------------------------------- the program
-
-// The real program, started as a teacher starts it from a shell.
-struct Lauf {
-    int status = -1;
-    QString fehler;
-    QString ausgabe;
-};
-
-Lauf starte(const QStringList& argumente, const QString& vorher = {}) {
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    // No display at all, and no platform chosen from outside.
-    umgebung.remove(QStringLiteral("DISPLAY"));
-    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    QProcess p;
-    p.setProcessEnvironment(umgebung);
-    QStringList befehl{QStringLiteral("-c"), vorher + QStringLiteral(" exec \"$0\" \"$@\""),
-                       QStringLiteral(BITWERK_PROGRAMM)};
-    p.start(QStringLiteral("/bin/sh"), befehl + argumente);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardError()),
-            QString::fromUtf8(p.readAllStandardOutput())};
-}
 
 TEST_F(Arbeitsblatt, ProgrammSchreibtOhneBildschirm) {
     const QString datei = pfad("ohne Bildschirm.pdf");

@@ -14,6 +14,7 @@
 #include "practice/TexteBlatt.h"
 #include "tests/practice/MoodleLeser.h"
 #include "tests/ui/Bedienung.h"
+#include "tests/ui/Programmlauf.h"
 #include "tests/ui/TestAnwendung.h"
 #include "tests/ui/TestDesktop.h"
 #include "ui/arbeitsblatt/BlattBefehl.h"
@@ -651,27 +652,6 @@ QString codeListe(const std::vector<std::string>& codes) {
 }
 
 // ------------------------------------------------------------- the program
-
-struct Lauf {
-    int status = -1;
-    QString fehler;
-};
-
-Lauf starte(const QStringList& argumente, const QString& vorher = {}) {
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.remove(QStringLiteral("DISPLAY"));
-    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    QProcess p;
-    p.setProcessEnvironment(umgebung);
-    const QStringList befehl{QStringLiteral("-c"), vorher + QStringLiteral(" exec \"$0\" \"$@\""),
-                             QStringLiteral(BITWERK_PROGRAMM)};
-    p.start(QStringLiteral("/bin/sh"), befehl + argumente);
-    if (!p.waitForFinished(120000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 class Moodle : public ::testing::Test {
   protected:

@@ -25,7 +25,7 @@ inline Lauf starte(const QStringList& argumente, const QString& vorher = {}) {
     const QStringList befehl{QStringLiteral("-c"), vorher + QStringLiteral(" exec \"$0\" \"$@\""),
                              QStringLiteral(BITWERK_PROGRAMM)};
     p.start(QStringLiteral("/bin/sh"), befehl + argumente);
-    if (!p.waitForFinished(60000))
+    if (!p.waitForFinished(120000))
         return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardError()),
