@@ -72,8 +72,15 @@ std::string alsFelder(std::size_t nummer, const TAntwort& antwort) {
                 felder = {a.praefixfrei && *a.praefixfrei ? "1" : "0", a.zeuge};
             } else if constexpr (std::is_same_v<A, TAntwortFehler>) {
                 felder.push_back(std::string(1, '\x01'));
-            } else {
+            } else if constexpr (std::is_same_v<A, TAntwortPacken>) {
                 felder = {a.gruppen, a.fuellziffer, a.positionen};
+            } else {
+                static_assert(std::is_same_v<A, TAntwortVergleich>, "every answer form");
+                // The choice as the fuzzer reads it, modulo 3: '0', '1', '2'.
+                felder = {a.fano, a.huffman,
+                          a.kuerzer ? std::string(
+                                          1, static_cast<char>('0' + static_cast<int>(*a.kuerzer)))
+                                    : ""};
             }
         },
         antwort);
