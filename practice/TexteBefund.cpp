@@ -302,10 +302,13 @@ std::string folgenSatz(const TBefundKennzahlen& f) {
     for (const TKennwert k : f.folgen)
         namen.push_back(name(k));
     const std::string wert = dezimal(f.gegeben, f.stellen);
-    return " " + fuelle(namen.size() == 1
-                            ? uebersetze("Ueben", "%1 folgt richtig aus Ihrem %2 = %3.")
-                            : uebersetze("Ueben", "%1 folgen richtig aus Ihrem %2 = %3."),
-                        {aufzaehlung(namen), symbol(f.kennzahl), wert});
+    // Appended, not " " + …: g++ 12 warns falsely about that at -O3.
+    std::string satz = " ";
+    satz.append(fuelle(namen.size() == 1
+                           ? uebersetze("Ueben", "%1 folgt richtig aus Ihrem %2 = %3.")
+                           : uebersetze("Ueben", "%1 folgen richtig aus Ihrem %2 = %3."),
+                       {aufzaehlung(namen), symbol(f.kennzahl), wert}));
+    return satz;
 }
 
 std::string kennzahlSatz(const TBefundKennzahlen& f) {

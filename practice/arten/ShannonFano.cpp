@@ -45,10 +45,10 @@ std::uint64_t summeDerLaengen(const TLaengen& l) {
 
 // A total as typed: a whole number, "Bit" after it is fine.
 std::optional<std::uint64_t> leseBitzahl(std::string_view eingabe) {
-    std::string t(ohneRand(eingabe));
+    std::string_view t = ohneRand(eingabe);
     for (const std::string_view einheit : {"Bits", "bits", "Bit", "bit"}) {
         if (t.size() > einheit.size() && t.ends_with(einheit)) {
-            t.resize(t.size() - einheit.size());
+            t.remove_suffix(einheit.size());
             break;
         }
     }
