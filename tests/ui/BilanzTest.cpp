@@ -89,6 +89,7 @@ TEST_F(BilanzTest, resetAsksFirstAndLasts) {
     ASSERT_TRUE(druecke(u, "BtnBilanzZuruecksetzen"));
     EXPECT_EQ(bilanz(), "Richtig: 0 von 0");
     EXPECT_FALSE(bauteil<QWidget>(u, "BtnBilanzSpeichern")->isEnabled());
+    EXPECT_FALSE(bauteil<QWidget>(u, "BtnBilanzZuruecksetzen")->isEnabled());
     neuesProgramm();
     oeffne();
     EXPECT_EQ(bilanz(), "Richtig: 0 von 0");

@@ -601,9 +601,9 @@ TEST_F(UebenTest, tabReachesEveryControlOfEachKind) {
         ladeCode(codeFuer(art));
         std::vector<const char*> erwartet = kopf;
         erwartet.insert(erwartet.end(), felder.begin(), felder.end());
-        // "Bilanz speichern …" waits for a first check.
-        erwartet.insert(erwartet.end(), {"BtnPruefen", "BtnLoesung", "BtnArbeitsblatt", "EditName",
-                                         "BtnBilanzZuruecksetzen"});
+        // "Bilanz speichern …" and "Bilanz zurücksetzen" wait for a first check.
+        erwartet.insert(erwartet.end(),
+                        {"BtnPruefen", "BtnLoesung", "BtnArbeitsblatt", "EditName"});
         bauteil<QComboBox>(u, "AuswahlAufgabe")->setFocus();
         QStringList reihe{QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 40; ++i) {

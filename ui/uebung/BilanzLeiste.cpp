@@ -57,7 +57,9 @@ void TBilanzLeiste::setEinstellungen(TEinstellungen* einstellungen) {
 void TBilanzLeiste::aktualisiere(TAufgabenArt art) {
     art_ = art;
     LabelBilanz->setText(QString::fromStdString(bilanz_.text(art)));
+    // With nothing counted there is nothing to save or to reset.
     BtnBilanzSpeichern->setEnabled(!bilanz_.ergebnisse().empty());
+    BtnBilanzZuruecksetzen->setEnabled(!bilanz_.ergebnisse().empty());
     merke();
 }
 
