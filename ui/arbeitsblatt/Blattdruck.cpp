@@ -236,22 +236,6 @@ TBlock tabellenBlock(const TMass& m, const TBlattTabelle& t, double punkte, bool
 
 // ------------------------------------------------------------- trees
 
-// Black on white: leaves are cards and inner nodes ovals, so the drawing
-// needs no colour to tell them apart.
-void schwarzWeiss(QGraphicsScene& szene) {
-    for (QGraphicsItem* item : szene.items()) {
-        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
-            text->setBrush(Qt::black);
-            text->setPen(Qt::NoPen);
-        } else if (auto* form = dynamic_cast<QAbstractGraphicsShapeItem*>(item)) {
-            form->setPen(QPen(Qt::black, 2));
-            form->setBrush(Qt::white);
-        } else if (auto* linie = dynamic_cast<QGraphicsLineItem*>(item)) {
-            linie->setPen(QPen(Qt::black, 1.5));
-        }
-    }
-}
-
 TBlock baumBlock(const TMass& m, const TBlattBaum& b, bool loesung) {
     QGraphicsScene szene;
     const TBaumLage lage = baumLage(b.baum);
@@ -647,6 +631,20 @@ void setzeTeil(TSeiten& seiten, const TArbeitsblatt& blatt, bool loesungen) {
 }
 
 } // namespace
+
+void schwarzWeiss(QGraphicsScene& szene) {
+    for (QGraphicsItem* item : szene.items()) {
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+            text->setBrush(Qt::black);
+            text->setPen(Qt::NoPen);
+        } else if (auto* form = dynamic_cast<QAbstractGraphicsShapeItem*>(item)) {
+            form->setPen(QPen(Qt::black, 2));
+            form->setBrush(Qt::white);
+        } else if (auto* linie = dynamic_cast<QGraphicsLineItem*>(item)) {
+            linie->setPen(QPen(Qt::black, 1.5));
+        }
+    }
+}
 
 int zeichne(QPagedPaintDevice& geraet, const std::vector<TArbeitsblatt>& blaetter, TTeil teil) {
     QPainter maler(&geraet);

@@ -19,7 +19,13 @@
 
 class QPagedPaintDevice;
 
+class QGraphicsScene;
+
 namespace arbeitsblatt {
+
+// Black on white, for paper and for the quiz's pictures: leaves are cards
+// and inner nodes ovals, so the drawing needs no colour to tell them apart.
+void schwarzWeiss(QGraphicsScene& szene);
 
 // Which pages of the sheets to draw: the tasks of every group, then the
 // key of every group; or only one of the two.

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/arbeitsblatt/MoodleExport.h"
 
+#include "ui/arbeitsblatt/Blattdruck.h"
+
 #include "platform/Dateistrom.h"
 #include "practice/TexteBlatt.h"
 #include "teaching/Baumlage.h"
 #include "ui/gemeinsam/Baumbild.h"
 #include "ui/lehre/schritte/SchrittBausteine.h"
 
-#include <QAbstractGraphicsShapeItem>
 #include <QBuffer>
-#include <QGraphicsLineItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
@@ -44,21 +43,6 @@ QImage leeresBild(QSizeF groesse) {
                 QImage::Format_RGB32);
     bild.fill(Qt::white);
     return bild;
-}
-
-// Leaves are cards and inner nodes ovals, so no colour is needed.
-void schwarzWeiss(QGraphicsScene& szene) {
-    for (QGraphicsItem* item : szene.items()) {
-        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
-            text->setBrush(Qt::black);
-            text->setPen(Qt::NoPen);
-        } else if (auto* form = dynamic_cast<QAbstractGraphicsShapeItem*>(item)) {
-            form->setPen(QPen(Qt::black, 2));
-            form->setBrush(Qt::white);
-        } else if (auto* linie = dynamic_cast<QGraphicsLineItem*>(item)) {
-            linie->setPen(QPen(Qt::black, 1.5));
-        }
-    }
 }
 
 } // namespace
