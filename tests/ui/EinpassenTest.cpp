@@ -6,6 +6,7 @@
 #include "tests/ui/UiTestUmgebung.h"
 #include "ui/desktop/Skalierung.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLayout>
 #include <QMenuBar>
@@ -108,8 +109,8 @@ TEST_F(EinpassenTest, atEveryStepEveryWindowFitsAndEveryControlCanBeReached) {
             if (!w->isVisible())
                 w->show();
             ASSERT_TRUE(w->isVisible());
-            EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(
-                w->frameGeometry()));
+            EXPECT_TRUE(
+                QGuiApplication::primaryScreen()->availableGeometry().contains(w->frameGeometry()));
             EXPECT_LE(w->minimumWidth(), schirm.width());
             EXPECT_LE(w->minimumHeight(), schirm.height());
             for (QWidget* b : w->findChildren<QWidget*>()) {
@@ -118,6 +119,11 @@ TEST_F(EinpassenTest, atEveryStepEveryWindowFitsAndEveryControlCanBeReached) {
                     name == QLatin1String("Rollflaeche") || name == QLatin1String("Inhalt"))
                     continue;
                 EXPECT_TRUE(erreichbar(w, b));
+                // A choice is never squeezed below its longest entry: the
+                // window scrolls instead.
+                if (auto* wahl = qobject_cast<QComboBox*>(b)) {
+                    EXPECT_GE(wahl->width(), wahl->sizeHint().width()) << name.toStdString();
+                }
             }
         }
     }
@@ -188,4 +194,16 @@ TEST_F(EinpassenTest, headersAndTooltipsGrowWithTheScale) {
     EXPECT_DOUBLE_EQ(QToolTip::font().pointSizeF(), tipp * 3);
     programm->Skalierung->setze(100);
     EXPECT_DOUBLE_EQ(QToolTip::font().pointSizeF(), tipp);
+}
+
+TEST_F(EinpassenTest, aWindowFirstShownAtAScaleShowsItsHeadersAtThatScale) {
+    const double punkte = programm->Ueben->findChild<QTableView*>(QStringLiteral("TabelleAufgabe"))
+                              ->horizontalHeader()
+                              ->font()
+                              .pointSizeF();
+    programm->Skalierung->setze(300);
+    ASSERT_TRUE(waehle("Ueben"));
+    QCoreApplication::processEvents();
+    auto* tabelle = programm->Ueben->findChild<QTableView*>(QStringLiteral("TabelleAufgabe"));
+    EXPECT_DOUBLE_EQ(tabelle->horizontalHeader()->font().pointSizeF(), punkte * 3);
 }

@@ -2,6 +2,7 @@
 #include "ui/desktop/Einpassen.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
@@ -151,6 +152,16 @@ class TFensterEinpasser final : public QObject {
 
 void machRollbar(QWidget* fenster) {
     new TFensterEinpasser(fenster);
+    // Once the window scrolls, a choice need not shrink below its longest
+    // entry, where "leicht" would read "lei…".
+    for (QComboBox* wahl : fenster->findChildren<QComboBox*>()) {
+        QSizePolicy politik = wahl->sizePolicy();
+        if (politik.horizontalPolicy() == QSizePolicy::Expanding)
+            politik.setHorizontalPolicy(QSizePolicy::MinimumExpanding);
+        else if (politik.horizontalPolicy() == QSizePolicy::Preferred)
+            politik.setHorizontalPolicy(QSizePolicy::Minimum);
+        wahl->setSizePolicy(politik);
+    }
     if (auto* haupt = qobject_cast<QMainWindow*>(fenster)) {
         QWidget* inhalt = haupt->takeCentralWidget();
         if (!inhalt)

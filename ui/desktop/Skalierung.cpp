@@ -174,8 +174,10 @@ void TSkalierung::melde(QWidget* fenster) {
     for (QWidget* w : alle) {
         // Popup menus are windows of their own and inherit no font; a
         // control with a style sheet keeps the font it had then.
+        // A header of a window first shown at a scale kept the font it
+        // had before; set, it follows like the rest.
         if (w == fenster || w->testAttribute(Qt::WA_SetFont) || qobject_cast<QMenu*>(w) ||
-            !w->styleSheet().isEmpty()) {
+            qobject_cast<QHeaderView*>(w) || !w->styleSheet().isEmpty()) {
             // Its size as it is now, even where the font names only some
             // other property and took its size from its parent.
             QFont schrift = w->font();
