@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QGraphicsScene;
 class QLabel;
 class QListWidget;
@@ -16,7 +18,9 @@ class TEingepassteAnsicht;
 
 // Draws the work list of the step as a row of subtrees in list order, each
 // with its place above it; a merge marks the new node and the two it took.
-void zeichneArbeitsliste(QGraphicsScene& szene, const TAufbauSchritt& schritt);
+// The leaf of the selected character is framed and tinted.
+void zeichneArbeitsliste(QGraphicsScene& szene, const TAufbauSchritt& schritt,
+                         std::optional<unsigned char> markiert = std::nullopt);
 // The explanation of the step; the last one holds the table of codes.
 QString aufbauHtml(const TAufbau& aufbau, const TAufbauSchritt& schritt);
 
@@ -27,9 +31,12 @@ class TSeiteAufbau : public TSchrittSeite {
 
     void setze(TAufbau aufbau);
     const TAufbau& aufbau() const { return aufbau_; }
+    // The selected character, framed wherever its leaf stands.
+    void markiereZeichen(std::optional<unsigned char> zeichen);
 
   protected:
     void zeige(std::size_t index) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QLabel* titel_ = nullptr;
@@ -38,4 +45,7 @@ class TSeiteAufbau : public TSchrittSeite {
     QListWidget* pseudocode_ = nullptr;
     QTextBrowser* erklaerung_ = nullptr;
     TAufbau aufbau_;
+    std::optional<unsigned char> markiert_;
+    // A mark came while the page was hidden; it is drawn when shown.
+    bool markeOffen_ = false;
 };

@@ -13,14 +13,16 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <optional>
 
 class QComboBox;
 class QLabel;
 
 class QTextBrowser;
 
-// The line's characters, each with its code word under it.
-QString bitfolgeHtml(const TPacken& p);
+// The line's characters, each with its code word under it; those of the
+// selected character underlined on a tint.
+QString bitfolgeHtml(const TPacken& p, std::optional<unsigned char> markiert = std::nullopt);
 // The groups of eight bits, pad bits in red, the step's group marked.
 QString gruppenHtml(const TPacken& p, const TPackSchritt& s);
 // How many groups the table of numbers shows at this step: those taken so
@@ -31,7 +33,8 @@ QString gruppenTabelleHtml(const TPacken& p, const TPackSchritt& s);
 // The pair as the program writes it: the packed line and the positions line.
 QString paarHtml(const TPacken& p);
 // All of the page's text at the step with this index.
-QString packenHtml(const TPacken& p, std::size_t index);
+QString packenHtml(const TPacken& p, std::size_t index,
+                   std::optional<unsigned char> markiert = std::nullopt);
 
 class TSeitePacken : public TSchrittSeite {
     Q_OBJECT
@@ -42,11 +45,14 @@ class TSeitePacken : public TSchrittSeite {
     // page shows them, and the choice's entries, one per line.
     void setze(const TZeilen* eingabe, const TcodierTabelle* codes, const QStringList& zeilen);
     const TPacken& packen() const { return packen_; }
+    // The selected character, marked in the line's bit string.
+    void markiereZeichen(std::optional<unsigned char> zeichen);
 
     QComboBox* AuswahlZeile = nullptr;
 
   protected:
     void zeige(std::size_t index) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void zeileGewaehlt(int zeile);
@@ -56,4 +62,7 @@ class TSeitePacken : public TSchrittSeite {
     const TZeilen* eingabe_ = nullptr;
     const TcodierTabelle* codes_ = nullptr;
     TPacken packen_;
+    std::optional<unsigned char> markiert_;
+    // A mark came while the page was hidden; it is drawn when shown.
+    bool markeOffen_ = false;
 };
