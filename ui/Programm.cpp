@@ -202,6 +202,8 @@ TProgramm::~TProgramm() {
     for (const QWidget* fenster : fenster_)
         Einstellungen->merkeFenster(*fenster, Skalierung->prozent());
     platform::setInfoHandler(std::move(vorherigeMeldung_));
+    // A window going away may clear its selection: nobody hears of it now.
+    QObject::disconnect(Form1->ZeichenAuswahl, nullptr, nullptr, nullptr);
     Arbeitsblatt.reset();
     Ueben.reset();
     Schritte.reset();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -279,6 +280,19 @@ TEST_F(AuswahlTest, clearingTheCodeForgetsTheMapping) {
     ASSERT_TRUE(druecke("BitBtnCodieren"));
     EXPECT_EQ(f1->ZeichenAuswahl->zeichen(), 'a');
     pruefeAlleMarken('a');
+
+    // A code file's packed lines belong to no input line.
+    QTemporaryDir ordner;
+    desktop->speicherAntwort = ordner.filePath(QStringLiteral("text.hfm"));
+    ASSERT_TRUE(druecke("BitBtnSpeichern"));
+    desktop->ladeAntwort = desktop->speicherAntwort;
+    ASSERT_TRUE(druecke("BitBtnLaden"));
+    ASSERT_GT(f1->MemoASCIICode->Lines().size(), 0u);
+    EXPECT_FALSE(f1->ZeichenAuswahl->hatCodierung());
+    for (std::size_t zeile = 0; zeile < f1->MemoASCIICode->Lines().size(); ++zeile)
+        EXPECT_TRUE(f1->MemoASCIICode->markenIn(zeile).empty()) << zeile;
+    EXPECT_FALSE(f1->MemoDecodierung->markenIn(0).empty());
+    EXPECT_EQ(programm->Codebaum->markiertesBlatt(), blattVon('a'));
 }
 
 } // namespace
