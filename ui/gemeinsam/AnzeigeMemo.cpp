@@ -205,28 +205,25 @@ std::vector<TBereich> TAnzeigeMemo::sichtbareMarken(std::size_t i) const {
     return marken_(i, von, bis);
 }
 
-// A tint under the bytes, and after them a frame that no glyph covers: the
-// frame shows the mark without colour too, and it grows with the font.
+// A tint under the bytes, and after them a thick underline that no glyph
+// covers: the line shows the mark without colour too, it grows with the
+// font, and a gap at each end keeps neighbouring code words apart. A frame
+// would cover the narrow glyphs of a cell.
 void TAnzeigeMemo::zeichneMarken(QPainter& maler, std::string_view zeile, int y,
-                                 const std::vector<TBereich>& marken, bool rahmen) const {
+                                 const std::vector<TBereich>& marken, bool strich) const {
     const int links = this->links();
     const int breite = viewport()->width();
-    const int stift = std::max(2, raster_.zeilenHoehe / 8);
+    const int dicke = std::max(2, raster_.zeilenHoehe / 7);
     for (const TBereich& b : marken) {
         const int x1 = raster_.x(raster_.spalte(zeile, b.anfang), links);
         const int x2 = raster_.x(raster_.spalte(zeile, b.ende), links);
         if (x2 < 0 || x1 > breite)
             continue;
-        const QRect feld(x1, y, x2 - x1, raster_.zeilenHoehe);
-        if (!rahmen) {
-            maler.fillRect(feld, farben::kAuswahlFlaeche);
-            continue;
-        }
-        maler.save();
-        maler.setPen(QPen(farben::kHervor, stift));
-        maler.setBrush(Qt::NoBrush);
-        maler.drawRect(feld.adjusted(stift / 2, stift / 2, -(stift + 1) / 2, -(stift + 1) / 2));
-        maler.restore();
+        if (strich)
+            maler.fillRect(QRect(x1 + 1, y + raster_.zeilenHoehe - dicke, x2 - x1 - 2, dicke),
+                           farben::kHervor);
+        else
+            maler.fillRect(QRect(x1, y, x2 - x1, raster_.zeilenHoehe), farben::kAuswahlFlaeche);
     }
 }
 

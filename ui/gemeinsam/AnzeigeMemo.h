@@ -77,7 +77,7 @@ class TAnzeigeMemo : public QAbstractScrollArea {
         return {cursor_.zeile, cursor_.byte};
     }
 
-    // The bytes of a line to mark with a frame and a tint. The memo asks
+    // The bytes of a line to mark with a thick underline and a tint. The memo asks
     // only for the lines it draws, and names the bytes [von, bis) in view;
     // marks outside them may be left out. So a mark costs what is in view.
     using TMarken =
@@ -138,7 +138,7 @@ class TAnzeigeMemo : public QAbstractScrollArea {
     void zeichneZeile(QPainter& maler, std::size_t i, int y) const;
     std::vector<TBereich> sichtbareMarken(std::size_t i) const;
     void zeichneMarken(QPainter& maler, std::string_view zeile, int y,
-                       const std::vector<TBereich>& marken, bool rahmen) const;
+                       const std::vector<TBereich>& marken, bool strich) const;
 
     Art art_;
     TZeilen zeilen_;
