@@ -14,6 +14,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -237,6 +238,33 @@ TEST_F(AuswahlTest, aClickInAnyViewMarksTheCharacterInEveryView) {
         ASSERT_EQ(f1->ZeichenAuswahl->zeichen(), q.zeichen);
         pruefeAlleMarken(q.zeichen);
     }
+}
+
+// The pages "Aufbau" and "Decodieren" tint and frame the leaf of the
+// selected character, on the page in view and on one shown later.
+TEST_F(AuswahlTest, stepPagesMarkTheLeafOfTheSelectedCharacter) {
+    FormSchritte& schritte = *programm->Schritte;
+    const auto getoent = [&](const char* bild) {
+        int n = 0;
+        for (QGraphicsItem* item : bauteil<QGraphicsView>(&schritte, bild)->scene()->items())
+            if (auto* form = dynamic_cast<QGraphicsPathItem*>(item))
+                n += form->brush().color() == farben::kAuswahlFlaeche &&
+                     form->pen().style() == Qt::DashLine;
+        return n;
+    };
+    schritte.Seiten->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(getoent("BildAufbau"), 0);
+    klickeEingabe(1);
+    ASSERT_EQ(f1->ZeichenAuswahl->zeichen(), 'b');
+    // The first step's work list holds each character as a leaf once.
+    EXPECT_EQ(getoent("BildAufbau"), 1);
+    // "Decodieren" was hidden at the click and draws the mark when shown.
+    schritte.Seiten->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(getoent("BildDekodieren"), 1);
+    f1->ZeichenAuswahl->waehle(std::nullopt);
+    EXPECT_EQ(getoent("BildDekodieren"), 0);
 }
 
 // A bit belongs to the character whose code word holds it; a packed byte

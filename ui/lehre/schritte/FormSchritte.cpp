@@ -60,8 +60,8 @@ void FormSchritte::richteZugangEin() {
 FormSchritte::~FormSchritte() = default;
 
 void FormSchritte::markiereZeichen(std::optional<unsigned char> zeichen) {
-    SeiteAufbau->markiereZeichen(zeichen);
-    SeitePacken->markiereZeichen(zeichen);
+    for (TSchrittSeite* seite : findChildren<TSchrittSeite*>())
+        seite->markiereZeichen(zeichen);
 }
 
 void FormSchritte::uebernehmen(const Tkomprimierung& coder, const TZeilen& eingabe) {

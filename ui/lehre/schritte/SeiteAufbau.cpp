@@ -13,8 +13,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QListWidget>
-#include <QPen>
-#include <QShowEvent>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -44,14 +42,8 @@ void zeichneArbeitsliste(QGraphicsScene& szene, const TAufbauSchritt& schritt,
                     baumbild::markiere(bild, k, farben::kGenommen);
             }
         }
-        for (std::size_t k = 0; markiert && k < lage.knoten.size(); ++k) {
-            const TKnoten& knoten = baum.knoten[static_cast<std::size_t>(lage.knoten[k].index)];
-            if (lage.knoten[k].blatt && knoten.zeichen == *markiert) {
-                // A wide frame, not the merge's colours: the leaf stays a leaf.
-                bild.formen[k]->setPen(QPen(farben::kHervor, 6));
-                bild.formen[k]->setBrush(farben::kAuswahlFlaeche);
-            }
-        }
+        if (markiert)
+            baumbild::markiereGewaehltesZeichen(bild, baum, lage, *markiert);
         x = baumbild::rahmen(lage, ursprung).right();
     }
 }
@@ -94,29 +86,12 @@ void TSeiteAufbau::setze(TAufbau aufbau) {
     setAnzahl(aufbau_.schritte.size());
 }
 
-void TSeiteAufbau::markiereZeichen(std::optional<unsigned char> zeichen) {
-    if (zeichen == markiert_)
-        return;
-    markiert_ = zeichen;
-    // A hidden page draws the mark when it is shown.
-    markeOffen_ = !isVisible();
-    if (!markeOffen_ && anzahl() > 0)
-        zeige(index());
-}
-
-void TSeiteAufbau::showEvent(QShowEvent* event) {
-    TSchrittSeite::showEvent(event);
-    if (markeOffen_ && anzahl() > 0)
-        zeige(index());
-    markeOffen_ = false;
-}
-
 void TSeiteAufbau::zeige(std::size_t index) {
     const TAufbauSchritt& s = aufbau_.schritte.at(index);
     titel_->setText(utf8(titel(s)));
     markiereZeile(pseudocode_, static_cast<int>(s.zeile));
     szene_->clear();
-    zeichneArbeitsliste(*szene_, s, markiert_);
+    zeichneArbeitsliste(*szene_, s, markiertesZeichen());
     ansicht_->einpassenUmInhalt(10);
     erklaerung_->setHtml(aufbauHtml(aufbau_, s));
 }

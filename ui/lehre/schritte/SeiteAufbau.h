@@ -31,12 +31,9 @@ class TSeiteAufbau : public TSchrittSeite {
 
     void setze(TAufbau aufbau);
     const TAufbau& aufbau() const { return aufbau_; }
-    // The selected character, framed wherever its leaf stands.
-    void markiereZeichen(std::optional<unsigned char> zeichen);
 
   protected:
     void zeige(std::size_t index) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     QLabel* titel_ = nullptr;
@@ -45,7 +42,4 @@ class TSeiteAufbau : public TSchrittSeite {
     QListWidget* pseudocode_ = nullptr;
     QTextBrowser* erklaerung_ = nullptr;
     TAufbau aufbau_;
-    std::optional<unsigned char> markiert_;
-    // A mark came while the page was hidden; it is drawn when shown.
-    bool markeOffen_ = false;
 };

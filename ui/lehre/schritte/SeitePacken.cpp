@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QShowEvent>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -176,26 +175,9 @@ void TSeitePacken::zeileGewaehlt(int zeile) {
     setAnzahl(packen_.schritte.size());
 }
 
-void TSeitePacken::markiereZeichen(std::optional<unsigned char> zeichen) {
-    if (zeichen == markiert_)
-        return;
-    markiert_ = zeichen;
-    // A hidden page draws the mark when it is shown.
-    markeOffen_ = !isVisible();
-    if (!markeOffen_ && anzahl() > 0)
-        zeige(index());
-}
-
-void TSeitePacken::showEvent(QShowEvent* event) {
-    TSchrittSeite::showEvent(event);
-    if (markeOffen_ && anzahl() > 0)
-        zeige(index());
-    markeOffen_ = false;
-}
-
 void TSeitePacken::zeige(std::size_t index) {
     titel_->setText(utf8(titel(packen_.schritte.at(index))));
-    bild_->setHtml(packenHtml(packen_, index, markiert_));
+    bild_->setHtml(packenHtml(packen_, index, markiertesZeichen()));
     const auto art = packen_.schritte[index].art;
     if (art == TPackSchritt::Art::Gruppe || art == TPackSchritt::Art::Ergebnis)
         bild_->moveCursor(QTextCursor::End);

@@ -45,14 +45,11 @@ class TSeitePacken : public TSchrittSeite {
     // page shows them, and the choice's entries, one per line.
     void setze(const TZeilen* eingabe, const TcodierTabelle* codes, const QStringList& zeilen);
     const TPacken& packen() const { return packen_; }
-    // The selected character, marked in the line's bit string.
-    void markiereZeichen(std::optional<unsigned char> zeichen);
 
     QComboBox* AuswahlZeile = nullptr;
 
   protected:
     void zeige(std::size_t index) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void zeileGewaehlt(int zeile);
@@ -62,7 +59,4 @@ class TSeitePacken : public TSchrittSeite {
     const TZeilen* eingabe_ = nullptr;
     const TcodierTabelle* codes_ = nullptr;
     TPacken packen_;
-    std::optional<unsigned char> markiert_;
-    // A mark came while the page was hidden; it is drawn when shown.
-    bool markeOffen_ = false;
 };
