@@ -48,6 +48,15 @@ int main(int argc, char* argv[]) {
             fenster->grab().save(ordner.filePath(
                 QStringLiteral("%1_auswahl_%2.png").arg(fenster->objectName()).arg(prozent)));
         }
+        // The step window's other pages: the leaf in the work list and on
+        // the decoding's tree.
+        for (const int seite : {0, 2}) {
+            programm.Schritte->Seiten->setCurrentIndex(seite);
+            QTest::qWait(100);
+            programm.Schritte->grab().save(ordner.filePath(
+                QStringLiteral("FormSchritte_%1_auswahl_%2.png").arg(seite).arg(prozent)));
+        }
+        programm.Schritte->Seiten->setCurrentIndex(1);
     }
     return 0;
 }
