@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-scripts/deps.sh "${BUILD_PACKAGES[@]}" time
+scripts/deps.sh "${BUILD_PACKAGES[@]}" time man-db groff-base bsdextrautils
 
 cmake --preset bench
 cmake --build --preset bench -j "$(nproc)" \
@@ -42,6 +42,13 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/ui/fenster_bench
 echo
 echo "== Ein gewähltes Zeichen in allen Ansichten, 10 MB (offscreen): Zeit je Klick =="
 QT_QPA_PLATFORM=offscreen build-bench/bench/ui/auswahl_bench
+
+# The system's own manual pages, rendered once, as the corpus of short lines.
+echo
+echo "== Echte Handbuchseiten für den Vergleich mit zlib =="
+if bench/handbuchseiten.sh build-bench/handbuchseiten.txt; then
+    export BITWERK_HANDBUCHSEITEN=$PWD/build-bench/handbuchseiten.txt
+fi
 
 # "warm": the output lists are kept and cleared between rounds, as the
 # window keeps its memos' lists. "kalt": every step also pays for the fresh

@@ -2,6 +2,7 @@
 #include "texte.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -236,15 +237,11 @@ TZeilen handbuchSeiten(std::size_t bytes, unsigned seed) {
     return zeilen;
 }
 
-TZeilen lizenzText(std::size_t bytes) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> dateien;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator("/usr/share/common-licenses", ec)) {
-        if (e.is_regular_file())
-            dateien.push_back(e.path().string());
-    }
-    std::sort(dateien.begin(), dateien.end());
+namespace {
+
+// The lines of these files, each cut into pieces of at most 255, repeated
+// until they hold about n bytes. Empty when the files hold nothing.
+TZeilen ausDateien(const std::vector<std::string>& dateien, std::size_t bytes) {
     std::vector<std::string> vorlage;
     for (const std::string& d : dateien) {
         std::ifstream in(d, std::ios::binary);
@@ -273,6 +270,27 @@ TZeilen lizenzText(std::size_t bytes) {
         }
     }
     return zeilen;
+}
+
+} // namespace
+
+TZeilen lizenzText(std::size_t bytes) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> dateien;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/usr/share/common-licenses", ec)) {
+        if (e.is_regular_file())
+            dateien.push_back(e.path().string());
+    }
+    std::sort(dateien.begin(), dateien.end());
+    return ausDateien(dateien, bytes);
+}
+
+TZeilen echteHandbuchseiten(std::size_t bytes) {
+    const char* datei = std::getenv("BITWERK_HANDBUCHSEITEN");
+    if (!datei || !*datei)
+        return {};
+    return ausDateien({datei}, bytes);
 }
 
 std::size_t groesse(const TZeilen& zeilen) {

@@ -27,6 +27,11 @@ TZeilen kurzeZeilen(std::size_t bytes, unsigned seed = 2);
 // "-a"), the rest indented text of at most 78 characters. Fixed seed.
 TZeilen handbuchSeiten(std::size_t bytes, unsigned seed = 3);
 
+// The system's real manual pages as bench/handbuchseiten.sh renders them
+// into the file named by BITWERK_HANDBUCHSEITEN, repeated up to n bytes.
+// Empty when the variable names no file.
+TZeilen echteHandbuchseiten(std::size_t bytes);
+
 std::size_t groesse(const TZeilen& zeilen);
 
 // The lines joined with line feeds, as one file would hold them.

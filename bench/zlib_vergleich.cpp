@@ -254,6 +254,7 @@ int main(int argc, char** argv) {
          1.5},
         {"Handbuchseiten (ein Viertel leer, ein Viertel unter 5 Zeichen)",
          [](std::size_t n) { return bench::handbuchSeiten(n); }, 3.5, 2},
+        {"Echte Handbuchseiten (bench/handbuchseiten.sh)", bench::echteHandbuchseiten, 3.5, 2.2},
     };
     std::vector<std::pair<Ergebnis, const Text*>> ergebnisse;
     for (const Text& t : texte) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+class TMoodleFrage;
 class TZufall;
 struct TLoesung;
 
@@ -94,6 +95,14 @@ class TArt {
     // The pieces of its worked solution, on paper and in the window.
     virtual void blattLoesung(TBlattAbschnitt& abschnitt, const TAufgabe& aufgabe,
                               const TLoesung& loesung, const TAntwort& antwort) const = 0;
+
+    // ------------------------------------------------------------ quiz
+    // Its question in a Moodle quiz: what is asked and the fields that
+    // take the answer, each taking every answer the grader calls right.
+    // Where right answers differ in a way no field can check, it asks
+    // what they share.
+    virtual void moodleFrage(TMoodleFrage& frage, const TAufgabe& aufgabe,
+                             const TLoesung& loesung) const = 0;
 };
 
 // Every kind, in the order of TAufgabenArt, whose numbers task codes hold.

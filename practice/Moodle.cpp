@@ -6,6 +6,7 @@
 #include "practice/Blattbausteine.h"
 #include "practice/Kennwerte.h"
 #include "practice/Loesung.h"
+#include "practice/MoodleFrage.h"
 #include "practice/TexteAufgabe.h"
 #include "practice/TexteBefehl.h"
 #include "practice/TexteBlatt.h"
@@ -49,75 +50,6 @@ std::string htmlText(std::string_view text) {
         }
     }
     return h;
-}
-
-// A character of the task as the student types it: blanks as "␣", which
-// the graders read as a blank.
-std::string getippt(unsigned char c) {
-    if (c == ' ')
-        return "␣";
-    return platform::cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
-}
-
-// The grader allows half a unit of the last decimal asked and a little
-// for rounding; Moodle gets a little less of that little, so that its
-// interval lies inside the grader's even after the value is written out.
-double moodleToleranz(int stellen) {
-    return 0.5 * std::pow(10.0, -stellen) + 5e-10;
-}
-
-std::string wortVon(unsigned char zeichen, const std::vector<TCodewort>& code) {
-    for (const TCodewort& w : code)
-        if (w.zeichen == zeichen)
-            return w.bits;
-    return {};
-}
-
-// ------------------------------------------------------------- fields
-
-struct TZahl {
-    double wert = 0;
-    double toleranz = 0;
-};
-
-// A numerical field that takes each of these values within its tolerance.
-std::string zahlFeld(const std::vector<TZahl>& werte) {
-    std::string f = "{1:NUMERICAL:";
-    for (std::size_t i = 0; i < werte.size(); ++i) {
-        if (i > 0)
-            f += '~';
-        f += '=' + moodleZahl(werte[i].wert) + ':' + moodleZahl(werte[i].toleranz);
-    }
-    return f + '}';
-}
-
-std::string ganzzahlFeld(std::uint64_t wert) {
-    return zahlFeld({{static_cast<double>(wert), 0}});
-}
-
-// A short answer field that takes each of these texts, case as given or
-// any case.
-std::string textFeld(const std::vector<std::string>& antworten, bool grossKlein = true) {
-    std::string f = grossKlein ? "{1:SHORTANSWER_C:" : "{1:SHORTANSWER:";
-    for (std::size_t i = 0; i < antworten.size(); ++i) {
-        if (i > 0)
-            f += '~';
-        f += '=' + clozeAntwort(antworten[i]);
-    }
-    return f + '}';
-}
-
-// A drop-down of choices; exactly the right ones marked.
-std::string auswahlFeld(const std::vector<std::pair<std::string, bool>>& wahl) {
-    std::string f = "{1:MULTICHOICE:";
-    for (std::size_t i = 0; i < wahl.size(); ++i) {
-        if (i > 0)
-            f += '~';
-        if (wahl[i].second)
-            f += '=';
-        f += clozeAntwort(wahl[i].first);
-    }
-    return f + '}';
 }
 
 // ------------------------------------------------------------- HTML
@@ -258,7 +190,7 @@ struct TFrage {
     std::string name;
     TFeld text;
     TFeld feedback;
-    TZahl zahl;                                     // Numerisch
+    TMoodleZahl zahl;                               // Numerisch
     std::vector<std::pair<std::string, bool>> wahl; // Auswahl: text, right
     bool mischen = true;                            // Auswahl
 };
@@ -271,208 +203,41 @@ void zeigeAufgabe(TSetzer& s, const TAufgabe& a) {
         s.gezeigt(b);
 }
 
-// Pairs of words for "Präfixfrei?" that are no witness: neither word
-// begins the other. Those that share a first bit come first, since they
-// look most alike.
-std::vector<std::pair<TCodewort, TCodewort>> keinePaare(const std::vector<TCodewort>& code,
-                                                        std::size_t anzahl) {
-    std::vector<std::pair<TCodewort, TCodewort>> gleich, anders;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        for (std::size_t j = i + 1; j < code.size(); ++j) {
-            TCodewort u = code[i], w = code[j];
-            if (u.bits.size() > w.bits.size())
-                std::swap(u, w);
-            if (w.bits.compare(0, u.bits.size(), u.bits) == 0)
-                continue;
-            (u.bits[0] == w.bits[0] ? gleich : anders).emplace_back(u, w);
-        }
-    }
-    gleich.insert(gleich.end(), anders.begin(), anders.end());
-    if (gleich.size() > anzahl)
-        gleich.resize(anzahl);
-    return gleich;
-}
+// What a kind writes into its question, set as HTML into the question's
+// text.
+class TFrageBau final : public TMoodleFrage {
+  public:
+    TFrageBau(TFrage& f, TSetzer& s, const TAufgabe& a) : f_(f), s_(s), a_(a) {}
 
-// A table of characters, each with a field for its code word.
-void codewortTabelle(TSetzer& s, const std::vector<TCodewort>& woerter) {
-    std::string t = "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\"><tr><th>" +
-                    htmlText(spalteZeichen()) + "</th><th>" + htmlText(spalteCodewort()) +
-                    "</th></tr>\n";
-    for (const TCodewort& w : woerter)
-        t += "<tr><td>" + htmlText(sichtbaresZeichen(w.zeichen)) + "</td><td>" +
-             textFeld({w.bits}) + "</td></tr>\n";
-    s.roh(t + "</table>\n");
-}
+    void absatz(std::string_view text) override { s_.absatz(text); }
+    void zeigeAufgabe() override { ::zeigeAufgabe(s_, a_); }
+    void feldZeile(std::string_view beschriftung, const std::string& feld) override {
+        s_.feldZeile(beschriftung, feld);
+    }
+    void codewortTabelle(const std::vector<TCodewort>& woerter) override {
+        std::string t = "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\"><tr><th>" +
+                        htmlText(spalteZeichen()) + "</th><th>" + htmlText(spalteCodewort()) +
+                        "</th></tr>\n";
+        for (const TCodewort& w : woerter)
+            t += "<tr><td>" + htmlText(sichtbaresZeichen(w.zeichen)) + "</td><td>" +
+                 moodleTextFeld({w.bits}) + "</td></tr>\n";
+        s_.roh(t + "</table>\n");
+    }
+    void zahl(double wert, double toleranz) override {
+        f_.typ = TFrage::Typ::Numerisch;
+        f_.zahl = {wert, toleranz};
+    }
+    void wahl(std::string text, bool richtig) override {
+        f_.typ = TFrage::Typ::Auswahl;
+        f_.wahl.emplace_back(std::move(text), richtig);
+    }
+    void ungemischt() override { f_.mischen = false; }
 
-std::string paarText(const TCodewort& u, const TCodewort& w) {
-    return blattNichtPraefixfrei(u.zeichen, u.bits, w.zeichen, w.bits);
-}
-
-std::string elementText(const TAufgabe& a, const TElement& e) {
-    const TAusarbeitung& aus = a.ausarbeitung;
-    const auto i = static_cast<std::size_t>(e.index);
-    switch (e.art) {
-    case TElementArt::Verbindung: {
-        const TVerbindung& v = aus.verbindungen.at(i - 1);
-        return blattVerbindung(e.index, v.gewichtA, v.gewichtB, v.summe);
-    }
-    case TElementArt::Codewort: {
-        const auto c = static_cast<unsigned char>(e.index);
-        return moodleCodewort(c, wortVon(c, aus.codes));
-    }
-    case TElementArt::Bitfolge:
-        return moodleProbeBits(e.index, static_cast<unsigned char>(aus.probeText.at(i - 1)),
-                               aus.probeBits.at(i - 1));
-    case TElementArt::Kennzahl: {
-        const auto k = static_cast<TKennwert>(e.index);
-        return kennzahlZeile(k) + " " + kennzahlText(k, aus.kennzahlen.at(i), a.stellen);
-    }
-    }
-    return {};
-}
-
-// The question's own part: its statement, what it shows and its fields.
-void stelle(TFrage& f, TSetzer& s, const TAufgabe& a, const TLoesung& l) {
-    const TArt& art = artVon(a.kopf.art);
-    switch (a.kopf.art) {
-    case TAufgabenArt::BaumBauen: {
-        // Ties let the merges differ, never their sums.
-        s.absatz(moodleBaumBauen());
-        zeigeAufgabe(s, a);
-        int nummer = 0;
-        for (const TVerbindung& v : l.ausarbeitung.verbindungen)
-            s.feldZeile(moodleVerbindung(++nummer), ganzzahlFeld(v.summe));
-        s.feldZeile(moodleBaumBits(), ganzzahlFeld(l.kennwerte.gesamtBits));
-        return;
-    }
-    case TAufgabenArt::CodewoerterAblesen: {
-        s.absatz(moodleAblesen());
-        zeigeAufgabe(s, a);
-        std::vector<TCodewort> woerter;
-        for (const unsigned char c : a.zeichen)
-            woerter.push_back({c, a.codes[c]});
-        codewortTabelle(s, woerter);
-        return;
-    }
-    case TAufgabenArt::KanonischerCode: {
-        // The canonical code of given lengths is one: each word is asked.
-        s.absatz(art.stellung(a));
-        s.absatz(moodleOhneLeerzeichen());
-        zeigeAufgabe(s, a);
-        std::vector<TCodewort> woerter;
-        const TAntwort muster = musterAntwort(a);
-        for (const auto& [c, wort] : std::get<TAntwortCodes>(muster).woerter)
-            woerter.push_back({c, wort});
-        codewortTabelle(s, woerter);
-        return;
-    }
-    case TAufgabenArt::ShannonFano: {
-        s.absatz(art.stellung(a));
-        zeigeAufgabe(s, a);
-        const auto m = std::get<TAntwortVergleich>(musterAntwort(a));
-        s.feldZeile(blattFanoBits(), ganzzahlFeld(std::stoull(m.fano)));
-        s.feldZeile(blattHuffmanBits(), ganzzahlFeld(std::stoull(m.huffman)));
-        std::vector<std::pair<std::string, bool>> wahl;
-        for (const TKuerzer k : {TKuerzer::ShannonFano, TKuerzer::Huffman, TKuerzer::Gleich})
-            wahl.emplace_back(name(k), k == m.kuerzer);
-        s.feldZeile(blattKuerzer(), auswahlFeld(wahl));
-        return;
-    }
-    case TAufgabenArt::CodetabelleAngeben:
-        // Many codes are right; their total of bits is one.
-        f.typ = TFrage::Typ::Numerisch;
-        s.absatz(moodleCodetabelle(a.huffmanVerlangt));
-        zeigeAufgabe(s, a);
-        f.zahl = {static_cast<double>(l.kennwerte.gesamtBits), 0};
-        return;
-    case TAufgabenArt::Codieren:
-        s.absatz(moodleCodieren());
-        zeigeAufgabe(s, a);
-        s.feldZeile(spalteBits() + ":", textFeld({l.bits}));
-        return;
-    case TAufgabenArt::Decodieren: {
-        s.absatz(art.stellung(a));
-        std::string text = platform::cp1252ToUtf8(a.text);
-        std::string mitZeichen;
-        for (const char c : a.text)
-            mitZeichen += getippt(static_cast<unsigned char>(c));
-        std::vector<std::string> antworten{mitZeichen};
-        if (a.text.find(' ') != std::string::npos) {
-            s.absatz(moodleLeerzeichen());
-            // Moodle drops blanks at the ends of what is typed.
-            if (a.text.front() != ' ' && a.text.back() != ' ')
-                antworten.push_back(text);
-        }
-        zeigeAufgabe(s, a);
-        s.feldZeile(titelText(), textFeld(antworten));
-        return;
-    }
-    case TAufgabenArt::Kennzahlen: {
-        s.absatz(art.stellung(a));
-        s.absatz(moodleKennzahlen());
-        zeigeAufgabe(s, a);
-        // Efficiency and redundancy count from the exact L and H and from
-        // the printed ones, as the grader counts them.
-        std::array<std::optional<double>, kKennzahlen> gedruckt{};
-        const auto gd = gedruckteKennzahlen(a.kennwerte, a.stellen);
-        for (const TKennwert k : {TKennwert::MittlereLaenge, TKennwert::Entropie})
-            gedruckt[static_cast<std::size_t>(k)] = gd[static_cast<std::size_t>(k)];
-        for (int i = 0; i < kKennzahlen; ++i) {
-            const auto k = static_cast<TKennwert>(i);
-            const double tol = moodleToleranz(stellenFuer(k, a.stellen));
-            std::vector<TZahl> werte{{a.kennwerte.wert(k), tol}};
-            if (const auto anders = ausEingaben(k, a.kennwerte, gedruckt);
-                anders && std::fabs(*anders - werte[0].wert) > 1e-12)
-                werte.push_back({*anders, tol});
-            s.feldZeile(kennzahlZeile(k), zahlFeld(werte));
-        }
-        return;
-    }
-    case TAufgabenArt::Praefixfrei: {
-        f.typ = TFrage::Typ::Auswahl;
-        s.absatz(moodlePraefixfrei());
-        zeigeAufgabe(s, a);
-        f.wahl.emplace_back(blattPraefixfrei(), l.praefixfrei);
-        if (!l.praefixfrei)
-            f.wahl.emplace_back(paarText(l.paar->first, l.paar->second), true);
-        for (const auto& [u, w] : keinePaare(a.praefixCode, l.praefixfrei ? 3 : 2))
-            f.wahl.emplace_back(paarText(u, w), false);
-        return;
-    }
-    case TAufgabenArt::FehlerFinden:
-        f.typ = TFrage::Typ::Auswahl;
-        // The elements in the order of the solution, which reads as one.
-        f.mischen = false;
-        s.absatz(art.stellung(a));
-        zeigeAufgabe(s, a);
-        for (const TElement& e : a.ausarbeitung.elemente())
-            f.wahl.emplace_back(elementText(a, e), e == a.fehler.element);
-        return;
-    case TAufgabenArt::Packen: {
-        s.absatz(art.stellung(a));
-        zeigeAufgabe(s, a);
-        s.absatz(blattPackenGruppen());
-        for (const TPackGruppe& g : l.gruppen)
-            s.feldZeile(moodleGruppe(static_cast<int>(g.nummer)),
-                        ganzzahlFeld(static_cast<std::uint64_t>(g.wert)));
-        s.feldZeile(blattPackenFuellziffer(), ganzzahlFeld(l.pad));
-        std::vector<std::string> antworten;
-        if (l.nullgruppen.empty()) {
-            antworten.push_back(blattKeineNullgruppen());
-        } else {
-            for (const std::string_view trenner : {" ", ",", ", "}) {
-                std::string liste;
-                for (const int n : l.nullgruppen)
-                    liste += (liste.empty() ? "" : std::string(trenner)) + std::to_string(n);
-                if (std::find(antworten.begin(), antworten.end(), liste) == antworten.end())
-                    antworten.push_back(liste);
-            }
-        }
-        s.feldZeile(moodleNullgruppen(), textFeld(antworten, false));
-        return;
-    }
-    }
-}
+  private:
+    TFrage& f_;
+    TSetzer& s_;
+    const TAufgabe& a_;
+};
 
 TFrage frage(const TAufgabe& a, const TMoodleMaler& maler) {
     TFrage f;
@@ -480,7 +245,8 @@ TFrage frage(const TAufgabe& a, const TMoodleMaler& maler) {
     const TLoesung l = loesung(a);
     TSetzer text(maler, "bild");
     text.absatz(blattCode(a.code));
-    stelle(f, text, a, l);
+    TFrageBau bau(f, text, a);
+    artVon(a.kopf.art).moodleFrage(bau, a, l);
     f.text = std::move(text.feld());
 
     TSetzer feedback(maler, "loesung");
@@ -691,6 +457,48 @@ std::string base64(std::string_view bytes) {
             b += k <= n ? kZeichen[drei >> (18 - 6 * k) & 63] : '=';
     }
     return b;
+}
+
+// ------------------------------------------------------------- fields
+
+double moodleToleranz(int stellen) {
+    return 0.5 * std::pow(10.0, -stellen) + 5e-10;
+}
+
+std::string moodleZahlFeld(const std::vector<TMoodleZahl>& werte) {
+    std::string f = "{1:NUMERICAL:";
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        if (i > 0)
+            f += '~';
+        f += '=' + moodleZahl(werte[i].wert) + ':' + moodleZahl(werte[i].toleranz);
+    }
+    return f + '}';
+}
+
+std::string moodleGanzzahlFeld(std::uint64_t wert) {
+    return moodleZahlFeld({{static_cast<double>(wert), 0}});
+}
+
+std::string moodleTextFeld(const std::vector<std::string>& antworten, bool grossKlein) {
+    std::string f = grossKlein ? "{1:SHORTANSWER_C:" : "{1:SHORTANSWER:";
+    for (std::size_t i = 0; i < antworten.size(); ++i) {
+        if (i > 0)
+            f += '~';
+        f += '=' + clozeAntwort(antworten[i]);
+    }
+    return f + '}';
+}
+
+std::string moodleAuswahlFeld(const std::vector<std::pair<std::string, bool>>& wahl) {
+    std::string f = "{1:MULTICHOICE:";
+    for (std::size_t i = 0; i < wahl.size(); ++i) {
+        if (i > 0)
+            f += '~';
+        if (wahl[i].second)
+            f += '=';
+        f += clozeAntwort(wahl[i].first);
+    }
+    return f + '}';
 }
 
 // ------------------------------------------------------------- command line

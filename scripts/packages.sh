@@ -7,8 +7,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ clang llvm libclang-rt-14-dev libgtest-dev
                 # Fonts for the windows: the window tests measure captions, and
                 # FreeFont draws the control pictures of packed bytes.
                 fonts-dejavu-core fonts-liberation fonts-freefont-ttf
-                # Qt's German texts, which the tests check.
-                qt6-translations-l10n
+                # Qt's German texts, which the tests check, and the tools that
+                # gather and compile Bitwerk's own translations.
+                qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
                 # The installation check: desktop entry, AppStream data, the
                 # Debian package with its library dependencies, its lintian
                 # check and the manual pages (lexgrog, man --warnings).

@@ -31,8 +31,12 @@ int ohneFenster(int argc, char* argv[],
     // otherwise look for a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ladeDeutscheTexte(app);
-    return befehl(argumenteVon(argc, argv));
+    ladeTexte(app, gewaehlteSprache());
+    // The language was read at start.
+    std::vector<std::string> argumente = argumenteVon(argc, argv);
+    std::string fehler;
+    nimmSprache(argumente, fehler);
+    return befehl(argumente);
 }
 
 namespace {
@@ -54,6 +58,9 @@ void zeigeAufruf(std::FILE* ziel) {
     zeile(ziel,
           QCoreApplication::translate("main", "  --help                    zeigt diese Übersicht"));
     zeile(ziel, skalierungHilfe());
+    zeile(ziel, QCoreApplication::translate(
+                    "main", "  --sprache de|en           spricht Deutsch oder Englisch; ohne die "
+                            "Option die Sprache des Systems"));
     zeilen(ziel, blattHilfe());
     zeilen(ziel, moodleHilfe());
     zeilen(ziel, vergleichHilfe());
@@ -71,6 +78,15 @@ std::optional<TFensterAufruf> leseFensterAufruf(QStringList argumente, QString& 
                      .arg(skalierung);
         return std::nullopt;
     }
+    // The language was read at start.
+    std::vector<std::string> ohneSprache;
+    for (const QString& a : argumente)
+        ohneSprache.push_back(a.toStdString());
+    std::string sprachfehler;
+    nimmSprache(ohneSprache, sprachfehler);
+    argumente.clear();
+    for (const std::string& a : ohneSprache)
+        argumente << QString::fromStdString(a);
     TFensterAufruf aufruf;
     aufruf.skalierung = skalierungAusArgumenten(argumente, fehler);
     if (!fehler.isEmpty())

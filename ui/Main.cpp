@@ -8,6 +8,7 @@
 #include "ui/Schrift.h"
 #include "ui/UnitAbout.h"
 #include "ui/Zustandsmeldungen.h"
+#include "ui/desktop/Einpassen.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
 #include "ui/gemeinsam/Dateiausgabe.h"
 #include "ui/gemeinsam/EingabeMemo.h"
@@ -142,7 +143,7 @@ void TForm1::createMenu() {
     // meant for the tree could end the program.
     Codebaum = befehl("Codebaum", tr("&Codebaum"));
     Codetabelle = befehl("Codetabelle", tr("Co&detabelle"));
-    Vergleich = befehl("Vergleich", "&Verfahren vergleichen");
+    Vergleich = befehl("Vergleich", tr("&Verfahren vergleichen"));
     Schritte = befehl("Schritte", tr("&Schritte"));
     // Alt+B is "&Beenden" already.
     Ueben = befehl("Ueben", tr("Üb&en"));
@@ -150,6 +151,12 @@ void TForm1::createMenu() {
     Arbeitsblatt = befehl("Arbeitsblatt", tr("A&rbeitsblatt …"));
     Info = befehl("Info", tr("&Info"));
     Beenden = befehl("Beenden", tr("&Beenden"));
+    // At a projector's scale the long names would not fit the bar; the
+    // short ones keep each command's key.
+    setzeKurzname(Hufigkeitstabelle, tr("Häufigkei&ten"));
+    setzeKurzname(Codetabelle, tr("Co&des"));
+    setzeKurzname(Vergleich, tr("&Vergleich"));
+    setzeKurzname(Arbeitsblatt, tr("A&rbeitsblatt"));
 }
 
 void TForm1::createControls() {

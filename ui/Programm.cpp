@@ -5,6 +5,7 @@
 
 #include "platform/Zitat.h"
 
+#include "ui/desktop/Einpassen.h"
 #include "ui/desktop/SkalierungsMenue.h"
 
 #include "practice/Aufgabe.h"
@@ -173,6 +174,7 @@ void TProgramm::meldeFensterAn() {
     melde(Schritte.get());
     melde(Ueben.get());
     melde(Arbeitsblatt.get());
+    passeMenueEin(Form1->MainMenu);
 }
 
 // Files dropped on the main window: a code file loads as "Laden" loads it,
@@ -187,6 +189,7 @@ void TProgramm::nimmDateienAn() {
 }
 
 void TProgramm::melde(QWidget* fenster) {
+    machRollbar(fenster);
     Skalierung->melde(fenster);
     Einstellungen->stelleFensterWieder(*fenster, Skalierung->prozent());
     fenster_.push_back(fenster);

@@ -37,6 +37,15 @@ int main(int argc, char* argv[]) {
         aufruf::zeigeAufruf(stdout);
         return 0;
     }
+    // Every command speaks the language chosen here.
+    {
+        std::vector<std::string> argumente = aufruf::argumenteVon(argc, argv);
+        std::string fehler;
+        if (const std::optional<TSprache> sprache = nimmSprache(argumente, fehler))
+            setzeSprache(*sprache);
+        if (!fehler.empty())
+            return falscherAufruf(QString::fromStdString(fehler));
+    }
     if (arbeitsblatt::verlangt(argc, argv))
         return arbeitsblatt::ohneFenster(argc, argv);
     if (moodle::verlangt(argc, argv))
@@ -52,7 +61,7 @@ int main(int argc, char* argv[]) {
     if (!aufruf::leseFensterAufruf(roh, fehler, true))
         return falscherAufruf(fehler);
     QApplication app(argc, argv);
-    ladeDeutscheTexte(app);
+    ladeTexte(app, gewaehlteSprache());
     const std::optional<aufruf::TFensterAufruf> aufruf =
         aufruf::leseFensterAufruf(QCoreApplication::arguments().mid(1), fehler);
     if (!aufruf)

@@ -5,7 +5,9 @@
 #include "practice/Baumbau.h"
 #include "practice/Blattbausteine.h"
 #include "practice/Loesung.h"
+#include "practice/MoodleFrage.h"
 #include "practice/TexteBlatt.h"
+#include "practice/TexteMoodle.h"
 
 namespace {
 
@@ -50,6 +52,15 @@ class TArtBaumBauen final : public TArt {
         absatz(s, blattSeitenHinweis());
         if (hatGleichstand(a.haeufigkeit))
             absatz(s, blattGleichstandHinweis(l.kennwerte.gesamtBits));
+    }
+    void moodleFrage(TMoodleFrage& f, const TAufgabe&, const TLoesung& l) const override {
+        // Ties let the merges differ, never their sums.
+        f.absatz(moodleBaumBauen());
+        f.zeigeAufgabe();
+        int nummer = 0;
+        for (const TVerbindung& v : l.ausarbeitung.verbindungen)
+            f.feldZeile(moodleVerbindung(++nummer), moodleGanzzahlFeld(v.summe));
+        f.feldZeile(moodleBaumBits(), moodleGanzzahlFeld(l.kennwerte.gesamtBits));
     }
 };
 

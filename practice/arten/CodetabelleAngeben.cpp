@@ -4,7 +4,9 @@
 #include "practice/Art.h"
 #include "practice/Blattbausteine.h"
 #include "practice/Loesung.h"
+#include "practice/MoodleFrage.h"
 #include "practice/TexteBlatt.h"
+#include "practice/TexteMoodle.h"
 #include "teaching/Zufall.h"
 
 namespace {
@@ -44,6 +46,12 @@ class TArtCodetabelle final : public TArt {
         if (a.huffmanVerlangt && hatGleichstand(a.haeufigkeit))
             absatz(s, blattGleichstandHinweis(l.kennwerte.gesamtBits));
         absatz(s, blattOptimalHinweis(l.kennwerte.gesamtBits, a.huffmanVerlangt));
+    }
+    void moodleFrage(TMoodleFrage& f, const TAufgabe& a, const TLoesung& l) const override {
+        // Many codes are right; their total of bits is one.
+        f.absatz(moodleCodetabelle(a.huffmanVerlangt));
+        f.zeigeAufgabe();
+        f.zahl(static_cast<double>(l.kennwerte.gesamtBits), 0);
     }
 };
 

@@ -4,7 +4,9 @@
 #include "practice/Art.h"
 #include "practice/Blattbausteine.h"
 #include "practice/Loesung.h"
+#include "practice/MoodleFrage.h"
 #include "practice/TexteBlatt.h"
+#include "practice/TexteMoodle.h"
 
 namespace {
 
@@ -39,6 +41,14 @@ class TArtAblesen final : public TArt {
     void blattLoesung(TBlattAbschnitt& s, const TAufgabe&, const TLoesung&,
                       const TAntwort& antwort) const override {
         s.bausteine.emplace_back(codeTabelle(woerterAus(std::get<TAntwortCodes>(antwort))));
+    }
+    void moodleFrage(TMoodleFrage& f, const TAufgabe& a, const TLoesung&) const override {
+        f.absatz(moodleAblesen());
+        f.zeigeAufgabe();
+        std::vector<TCodewort> woerter;
+        for (const unsigned char c : a.zeichen)
+            woerter.push_back({c, a.codes[c]});
+        f.codewortTabelle(woerter);
     }
 };
 

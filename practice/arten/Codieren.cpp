@@ -5,7 +5,9 @@
 #include "practice/Blattbausteine.h"
 #include "practice/Eingabe.h"
 #include "practice/Loesung.h"
+#include "practice/MoodleFrage.h"
 #include "practice/TexteBlatt.h"
+#include "practice/TexteMoodle.h"
 #include "practice/arten/Gemeinsam.h"
 
 #include <algorithm>
@@ -176,6 +178,11 @@ class TArtCodieren final : public TArt {
         for (const TZerlegungsSchritt& z : l.zerlegung)
             t.zeilen.push_back({sichtbaresZeichen(z.zeichen), z.bits});
         s.bausteine.emplace_back(std::move(t));
+    }
+    void moodleFrage(TMoodleFrage& f, const TAufgabe&, const TLoesung& l) const override {
+        f.absatz(moodleCodieren());
+        f.zeigeAufgabe();
+        f.feldZeile(spalteBits() + ":", moodleTextFeld({l.bits}));
     }
 };
 

@@ -6,7 +6,10 @@
 #include "practice/Blattbausteine.h"
 #include "practice/Eingabe.h"
 #include "practice/Loesung.h"
+#include "practice/MoodleFrage.h"
+#include "practice/TexteAufgabe.h"
 #include "practice/TexteBlatt.h"
+#include "practice/TexteMoodle.h"
 #include "practice/arten/Gemeinsam.h"
 #include "teaching/Zufall.h"
 
@@ -87,6 +90,14 @@ TBefund bewerteText(const TAufgabe& a, const TAntwortText& antwort) {
     return befund(f);
 }
 
+// A character of the text as the student types it in Moodle: blanks as
+// "␣", which the grader reads as a blank.
+std::string getippt(unsigned char c) {
+    if (c == ' ')
+        return "␣";
+    return platform::cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(&c), 1));
+}
+
 class TArtDecodieren final : public TArt {
   public:
     TAufgabenArt art() const override { return TAufgabenArt::Decodieren; }
@@ -136,6 +147,21 @@ class TArtDecodieren final : public TArt {
         s.bausteine.emplace_back(std::move(t));
         if (!l.rest.empty())
             absatz(s, blattRest(l.rest), true);
+    }
+    void moodleFrage(TMoodleFrage& f, const TAufgabe& a, const TLoesung&) const override {
+        f.absatz(stellung(a));
+        std::string mitZeichen;
+        for (const char c : a.text)
+            mitZeichen += getippt(static_cast<unsigned char>(c));
+        std::vector<std::string> antworten{mitZeichen};
+        if (a.text.find(' ') != std::string::npos) {
+            f.absatz(moodleLeerzeichen());
+            // Moodle drops blanks at the ends of what is typed.
+            if (a.text.front() != ' ' && a.text.back() != ' ')
+                antworten.push_back(platform::cp1252ToUtf8(a.text));
+        }
+        f.zeigeAufgabe();
+        f.feldZeile(titelText(), moodleTextFeld(antworten));
     }
 };
 

@@ -6,8 +6,10 @@
 #include "practice/Blattbausteine.h"
 #include "practice/Kennwerte.h"
 #include "practice/Loesung.h"
+#include "practice/MoodleFrage.h"
 #include "practice/TexteBefund.h"
 #include "practice/TexteBlatt.h"
+#include "practice/TexteMoodle.h"
 #include "practice/arten/Gemeinsam.h"
 #include "teaching/Zufall.h"
 
@@ -355,6 +357,37 @@ TBefund bewerteFehler(const TAufgabe& a, const TAntwortFehler& antwort) {
     return befund(f, marken);
 }
 
+std::string wortVon(unsigned char zeichen, const std::vector<TCodewort>& code) {
+    for (const TCodewort& w : code)
+        if (w.zeichen == zeichen)
+            return w.bits;
+    return {};
+}
+
+// An element of the worked solution as a choice of the quiz.
+std::string elementText(const TAufgabe& a, const TElement& e) {
+    const TAusarbeitung& aus = a.ausarbeitung;
+    const auto i = static_cast<std::size_t>(e.index);
+    switch (e.art) {
+    case TElementArt::Verbindung: {
+        const TVerbindung& v = aus.verbindungen.at(i - 1);
+        return blattVerbindung(e.index, v.gewichtA, v.gewichtB, v.summe);
+    }
+    case TElementArt::Codewort: {
+        const auto c = static_cast<unsigned char>(e.index);
+        return moodleCodewort(c, wortVon(c, aus.codes));
+    }
+    case TElementArt::Bitfolge:
+        return moodleProbeBits(e.index, static_cast<unsigned char>(aus.probeText.at(i - 1)),
+                               aus.probeBits.at(i - 1));
+    case TElementArt::Kennzahl: {
+        const auto k = static_cast<TKennwert>(e.index);
+        return kennzahlZeile(k) + " " + kennzahlText(k, aus.kennzahlen.at(i), a.stellen);
+    }
+    }
+    return {};
+}
+
 class TArtFehlerFinden final : public TArt {
   public:
     TAufgabenArt art() const override { return TAufgabenArt::FehlerFinden; }
@@ -408,6 +441,14 @@ class TArtFehlerFinden final : public TArt {
                       const TAntwort&) const override {
         if (l.erklaerung)
             absatz(s, fehlerErklaerung(std::get<TBefundFehlersuche>(l.erklaerung->fakten)));
+    }
+    void moodleFrage(TMoodleFrage& f, const TAufgabe& a, const TLoesung&) const override {
+        f.absatz(stellung(a));
+        f.zeigeAufgabe();
+        // The elements in the order of the solution, which reads as one.
+        f.ungemischt();
+        for (const TElement& e : a.ausarbeitung.elemente())
+            f.wahl(elementText(a, e), e == a.fehler.element);
     }
 };
 

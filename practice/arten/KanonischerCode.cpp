@@ -8,7 +8,9 @@
 #include "practice/Blattbausteine.h"
 #include "practice/Eingabe.h"
 #include "practice/Loesung.h"
+#include "practice/MoodleFrage.h"
 #include "practice/TexteBlatt.h"
+#include "practice/TexteMoodle.h"
 #include "practice/arten/Gemeinsam.h"
 #include "teaching/Kanonisch.h"
 
@@ -205,6 +207,17 @@ class TArtKanonischerCode final : public TArt {
         for (const auto& [c, wort] : std::get<TAntwortCodes>(antwort).woerter)
             t.zeilen.push_back({sichtbaresZeichen(c), std::to_string(a.codes[c].size()), wort});
         s.bausteine.emplace_back(std::move(t));
+    }
+    void moodleFrage(TMoodleFrage& f, const TAufgabe& a, const TLoesung& l) const override {
+        // The canonical code of given lengths is one: each word is asked.
+        f.absatz(stellung(a));
+        f.absatz(moodleOhneLeerzeichen());
+        f.zeigeAufgabe();
+        std::vector<TCodewort> woerter;
+        const TAntwort muster = musterAntwort(a, l);
+        for (const auto& [c, wort] : std::get<TAntwortCodes>(muster).woerter)
+            woerter.push_back({c, wort});
+        f.codewortTabelle(woerter);
     }
 };
 

@@ -7,10 +7,14 @@
 #include "practice/Eingabe.h"
 #include "practice/Kennwerte.h"
 #include "practice/Loesung.h"
+#include "practice/MoodleFrage.h"
 #include "practice/TexteBlatt.h"
+#include "practice/TexteMoodle.h"
 #include "practice/arten/Gemeinsam.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <cmath>
 
 namespace {
@@ -194,6 +198,26 @@ class TArtKennzahlen final : public TArt {
         const std::string redundanz = kennzahlText(TKennwert::Redundanz, gedruckt[r], a.stellen);
         if (effizienz != k.felder[e] || redundanz != k.felder[r])
             absatz(s, blattKennzahlenWege(effizienz, redundanz));
+    }
+    void moodleFrage(TMoodleFrage& f, const TAufgabe& a, const TLoesung&) const override {
+        f.absatz(stellung(a));
+        f.absatz(moodleKennzahlen());
+        f.zeigeAufgabe();
+        // Efficiency and redundancy count from the exact L and H and from
+        // the printed ones, as the grader counts them.
+        std::array<std::optional<double>, kKennzahlen> gedruckt{};
+        const auto gd = gedruckteKennzahlen(a.kennwerte, a.stellen);
+        for (const TKennwert k : {TKennwert::MittlereLaenge, TKennwert::Entropie})
+            gedruckt[static_cast<std::size_t>(k)] = gd[static_cast<std::size_t>(k)];
+        for (int i = 0; i < kKennzahlen; ++i) {
+            const auto k = static_cast<TKennwert>(i);
+            const double tol = moodleToleranz(stellenFuer(k, a.stellen));
+            std::vector<TMoodleZahl> werte{{a.kennwerte.wert(k), tol}};
+            if (const auto anders = ausEingaben(k, a.kennwerte, gedruckt);
+                anders && std::fabs(*anders - werte[0].wert) > 1e-12)
+                werte.push_back({*anders, tol});
+            f.feldZeile(kennzahlZeile(k), moodleZahlFeld(werte));
+        }
     }
 };
 

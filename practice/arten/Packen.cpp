@@ -6,7 +6,9 @@
 #include "practice/Blattbausteine.h"
 #include "practice/Eingabe.h"
 #include "practice/Loesung.h"
+#include "practice/MoodleFrage.h"
 #include "practice/TexteBlatt.h"
+#include "practice/TexteMoodle.h"
 #include "practice/arten/Gemeinsam.h"
 #include "teaching/Schritte.h"
 
@@ -181,6 +183,28 @@ class TArtPacken final : public TArt {
                blattPackenNullgruppen() + " " +
                    (p.positionen.empty() ? blattKeineNullgruppen() : p.positionen),
                true);
+    }
+    void moodleFrage(TMoodleFrage& f, const TAufgabe& a, const TLoesung& l) const override {
+        f.absatz(stellung(a));
+        f.zeigeAufgabe();
+        f.absatz(blattPackenGruppen());
+        for (const TPackGruppe& g : l.gruppen)
+            f.feldZeile(moodleGruppe(static_cast<int>(g.nummer)),
+                        moodleGanzzahlFeld(static_cast<std::uint64_t>(g.wert)));
+        f.feldZeile(blattPackenFuellziffer(), moodleGanzzahlFeld(l.pad));
+        std::vector<std::string> antworten;
+        if (l.nullgruppen.empty()) {
+            antworten.push_back(blattKeineNullgruppen());
+        } else {
+            for (const std::string_view trenner : {" ", ",", ", "}) {
+                std::string liste;
+                for (const int n : l.nullgruppen)
+                    liste += (liste.empty() ? "" : std::string(trenner)) + std::to_string(n);
+                if (std::find(antworten.begin(), antworten.end(), liste) == antworten.end())
+                    antworten.push_back(liste);
+            }
+        }
+        f.feldZeile(moodleNullgruppen(), moodleTextFeld(antworten, false));
     }
 };
 

@@ -7,7 +7,9 @@
 #include "practice/Blattbausteine.h"
 #include "practice/Eingabe.h"
 #include "practice/Loesung.h"
+#include "practice/MoodleFrage.h"
 #include "practice/TexteBlatt.h"
+#include "practice/TexteMoodle.h"
 #include "practice/arten/Gemeinsam.h"
 #include "teaching/Zufall.h"
 
@@ -297,6 +299,32 @@ void praefixCode(TAufgabe& a, TZufall& z) {
     code[y].bits = code[x].bits.substr(0, laenge);
 }
 
+// Pairs of words for "Präfixfrei?" that are no witness: neither word
+// begins the other. Those that share a first bit come first, since they
+// look most alike.
+std::vector<std::pair<TCodewort, TCodewort>> keinePaare(const std::vector<TCodewort>& code,
+                                                        std::size_t anzahl) {
+    std::vector<std::pair<TCodewort, TCodewort>> gleich, anders;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        for (std::size_t j = i + 1; j < code.size(); ++j) {
+            TCodewort u = code[i], w = code[j];
+            if (u.bits.size() > w.bits.size())
+                std::swap(u, w);
+            if (w.bits.compare(0, u.bits.size(), u.bits) == 0)
+                continue;
+            (u.bits[0] == w.bits[0] ? gleich : anders).emplace_back(u, w);
+        }
+    }
+    gleich.insert(gleich.end(), anders.begin(), anders.end());
+    if (gleich.size() > anzahl)
+        gleich.resize(anzahl);
+    return gleich;
+}
+
+std::string paarText(const TCodewort& u, const TCodewort& w) {
+    return blattNichtPraefixfrei(u.zeichen, u.bits, w.zeichen, w.bits);
+}
+
 class TArtPraefixfrei final : public TArt {
   public:
     TAufgabenArt art() const override { return TAufgabenArt::Praefixfrei; }
@@ -342,6 +370,15 @@ class TArtPraefixfrei final : public TArt {
         if (l.zweiLesarten)
             absatz(s, blattZweiLesarten(l.zweiLesarten->bits, sichtbar(l.zweiLesarten->lesartA),
                                         sichtbar(l.zweiLesarten->lesartB)));
+    }
+    void moodleFrage(TMoodleFrage& f, const TAufgabe& a, const TLoesung& l) const override {
+        f.absatz(moodlePraefixfrei());
+        f.zeigeAufgabe();
+        f.wahl(blattPraefixfrei(), l.praefixfrei);
+        if (!l.praefixfrei)
+            f.wahl(paarText(l.paar->first, l.paar->second), true);
+        for (const auto& [u, w] : keinePaare(a.praefixCode, l.praefixfrei ? 3 : 2))
+            f.wahl(paarText(u, w), false);
     }
 };
 

@@ -7,7 +7,10 @@
 #include "practice/Blattbausteine.h"
 #include "practice/Eingabe.h"
 #include "practice/Loesung.h"
+#include "practice/MoodleFrage.h"
+#include "practice/TexteAufgabe.h"
 #include "practice/TexteBlatt.h"
+#include "practice/TexteMoodle.h"
 #include "practice/arten/Gemeinsam.h"
 #include "teaching/Codeverfahren.h"
 #include "teaching/Zufall.h"
@@ -276,6 +279,17 @@ class TArtShannonFano final : public TArt {
         absatz(s, blattFanoSumme(rechnung(h, fano.laenge, ordnung)), true);
         absatz(s, blattHuffmanSumme(rechnung(h, huffman, ordnung)), true);
         absatz(s, blattVergleichErgebnis(summen(h).fano, summen(h).huffman));
+    }
+    void moodleFrage(TMoodleFrage& f, const TAufgabe& a, const TLoesung& l) const override {
+        f.absatz(stellung(a));
+        f.zeigeAufgabe();
+        const auto m = std::get<TAntwortVergleich>(musterAntwort(a, l));
+        f.feldZeile(blattFanoBits(), moodleGanzzahlFeld(std::stoull(m.fano)));
+        f.feldZeile(blattHuffmanBits(), moodleGanzzahlFeld(std::stoull(m.huffman)));
+        std::vector<std::pair<std::string, bool>> wahl;
+        for (const TKuerzer k : {TKuerzer::ShannonFano, TKuerzer::Huffman, TKuerzer::Gleich})
+            wahl.emplace_back(name(k), k == m.kuerzer);
+        f.feldZeile(blattKuerzer(), moodleAuswahlFeld(wahl));
     }
 };
 

@@ -37,6 +37,15 @@ TEST(Befehl, aWrongCallIsNamedWithTheUsageAndNeedsNoDisplay) {
         {{QStringLiteral("--arbeitsblatt"), QStringLiteral("a.pdf"), QStringLiteral("--code"),
           QStringLiteral("L2VAX6"), QStringLiteral("--aufgaben"), QStringLiteral("10")},
          "„--aufgaben“ hätte keine Wirkung"},
+        {{QStringLiteral("--sprache"), QStringLiteral("fr")},
+         "Die Sprache „fr“ gibt es nicht; möglich sind de und en."},
+        {{QStringLiteral("--sprache=de"), QStringLiteral("--sprache"), QStringLiteral("en")},
+         "Die Option „--sprache“ steht mehr als einmal da"},
+        {{QStringLiteral("--arbeitsblatt"), QStringLiteral("a.pdf"), QStringLiteral("--sprache")},
+         "Nach „--sprache“ fehlt die Sprache"},
+        // The language is no excuse for an option nobody knows.
+        {{QStringLiteral("--sprache"), QStringLiteral("de"), QStringLiteral("--foo")},
+         "Die Option „--foo“ gibt es nicht."},
     };
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
@@ -90,3 +99,18 @@ TEST(Befehl, aSizeLimitIsAMessageAndKeepsTheOldFile) {
 }
 
 } // namespace
+
+// Every command takes the language and does its work.
+TEST(Befehl, everyCommandTakesTheLanguage) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    for (const char* sprache : {"de", "en"}) {
+        SCOPED_TRACE(sprache);
+        const QString ziel = ordner.filePath(QStringLiteral("blatt-%1.pdf").arg(sprache));
+        const Lauf lauf = starte({QStringLiteral("--sprache"), QString::fromLatin1(sprache),
+                                  QStringLiteral("--arbeitsblatt"), ziel,
+                                  QStringLiteral("--aufgaben"), QStringLiteral("1")});
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        EXPECT_TRUE(QFile::exists(ziel));
+    }
+}

@@ -223,7 +223,8 @@ TEST_F(FensterTest, startHasCaptionControlsAndMenuAsLaidOut) {
         auto* w = f1->findChild<QWidget*>(QString::fromLatin1(lage.name));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->geometry(), lage.rect);
-        EXPECT_EQ(w->parentWidget(), f1->centralWidget());
+        // On the client area, which scrolls when the window is smaller.
+        EXPECT_EQ(w->parentWidget()->objectName(), QStringLiteral("Flaeche"));
         // No control is a tab stop.
         EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus);
         if (auto* knopf = qobject_cast<QPushButton*>(w)) {

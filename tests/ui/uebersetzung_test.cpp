@@ -10,13 +10,17 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -83,3 +87,60 @@ TEST_F(Uebersetzung, everyLayersSentencesGoThroughTheApplicationsTranslators) {
 }
 
 } // namespace
+
+// The system's language decides unless --sprache does: English only for an
+// English locale, and the first variable that is set wins, as in the C
+// library.
+TEST(Sprache, comesFromTheFirstLocaleVariableThatIsSet) {
+    struct Fall {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        TSprache sprache;
+    };
+    const Fall faelle[] = {
+        {nullptr, nullptr, nullptr, TSprache::Deutsch},
+        {nullptr, nullptr, "en_US.UTF-8", TSprache::Englisch},
+        {nullptr, nullptr, "de_DE.UTF-8", TSprache::Deutsch},
+        {nullptr, nullptr, "fr_FR.UTF-8", TSprache::Deutsch},
+        {nullptr, "en_GB.UTF-8", "de_DE.UTF-8", TSprache::Englisch},
+        {"de_AT.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", TSprache::Deutsch},
+        {"", "", "en_US", TSprache::Englisch},
+    };
+    for (const Fall& f : faelle) {
+        const auto setze = [](const char* name, const char* wert) {
+            if (wert)
+                setenv(name, wert, 1);
+            else
+                unsetenv(name);
+        };
+        setze("LC_ALL", f.lcAll);
+        setze("LC_MESSAGES", f.lcMessages);
+        setze("LANG", f.lang);
+        EXPECT_EQ(systemSprache(), f.sprache)
+            << (f.lcAll ? f.lcAll : "-") << " " << (f.lcMessages ? f.lcMessages : "-") << " "
+            << (f.lang ? f.lang : "-");
+    }
+}
+
+TEST(Sprache, theOptionLeavesTheOtherArgumentsAsTheyWere) {
+    std::vector<std::string> argumente{"datei.hfm", "--sprache", "en", "--skalierung", "200"};
+    std::string fehler;
+    EXPECT_EQ(nimmSprache(argumente, fehler), TSprache::Englisch);
+    EXPECT_TRUE(fehler.empty());
+    EXPECT_EQ(argumente, (std::vector<std::string>{"datei.hfm", "--skalierung", "200"}));
+    argumente = {"--sprache=de"};
+    EXPECT_EQ(nimmSprache(argumente, fehler), TSprache::Deutsch);
+    EXPECT_TRUE(argumente.empty());
+    argumente = {"datei.hfm"};
+    EXPECT_EQ(nimmSprache(argumente, fehler), std::nullopt);
+    EXPECT_EQ(argumente, std::vector<std::string>{"datei.hfm"});
+}
+
+// The English texts are compiled into the program, where English finds them.
+TEST(Sprache, theEnglishTextsAreCompiledIn) {
+    QTranslator englisch;
+    EXPECT_TRUE(englisch.load(QLocale(QLocale::English, QLocale::UnitedStates),
+                              QStringLiteral("bitwerk"), QStringLiteral("_"),
+                              QStringLiteral(":/i18n")));
+}

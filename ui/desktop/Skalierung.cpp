@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/desktop/Skalierung.h"
 
+#include "ui/desktop/Einpassen.h"
+
 #include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
@@ -111,10 +113,9 @@ void skaliereDokument(QTextDocument& dokument, double faktor) {
 
 struct TSkalierung::TFenster {
     QPointer<QWidget> fenster;
-    // The client area at 100 %, and the window's size after the last change
-    // of scale: a window that the user resized since grows from his size.
+    // The client area at 100 %: every change of scale sizes the window
+    // from it anew, within the screen.
     QSize flaeche;
-    QSize zuletzt;
 
     struct TSchrift {
         QPointer<QWidget> bauteil;
@@ -167,16 +168,25 @@ void TSkalierung::melde(QWidget* fenster) {
     TFenster& f = *eintrag;
     f.fenster = fenster;
     f.flaeche = fenster->size() - QSize(0, menuehoehe(*fenster));
-    f.zuletzt = fenster->size();
 
     QList<QWidget*> alle = fenster->findChildren<QWidget*>();
     alle.prepend(fenster);
     for (QWidget* w : alle) {
         // Popup menus are windows of their own and inherit no font; a
         // control with a style sheet keeps the font it had then.
+        // A header of a window first shown at a scale kept the font it
+        // had before; set, it follows like the rest.
         if (w == fenster || w->testAttribute(Qt::WA_SetFont) || qobject_cast<QMenu*>(w) ||
-            !w->styleSheet().isEmpty())
-            f.schriften.push_back({w, w->font()});
+            qobject_cast<QHeaderView*>(w) || !w->styleSheet().isEmpty()) {
+            // Its size as it is now, even where the font names only some
+            // other property and took its size from its parent.
+            QFont schrift = w->font();
+            if (schrift.pointSizeF() > 0)
+                schrift.setPointSizeF(schrift.pointSizeF());
+            else if (schrift.pixelSize() > 0)
+                schrift.setPixelSize(schrift.pixelSize());
+            f.schriften.push_back({w, schrift});
+        }
         if (vonHandPlatziert(*w))
             f.lagen.push_back({w, w->geometry()});
         if (w->minimumSize() != QSize(0, 0) ||
@@ -214,6 +224,8 @@ void TSkalierung::melde(QWidget* fenster) {
     fenster_.push_back(std::move(eintrag));
     if (prozent_ != 100)
         anwenden(f, 1.0, faktor());
+    else if (fenster->size() != eingepasst(*fenster, fenster->size()))
+        fenster->resize(eingepasst(*fenster, fenster->size()));
 }
 
 void TSkalierung::setze(int prozent) {
@@ -249,8 +261,6 @@ void TSkalierung::normal() {
 
 void TSkalierung::anwenden(TFenster& f, double alt, double neu) {
     QWidget& fenster = *f.fenster;
-    const bool vomNutzer = fenster.size() != f.zuletzt;
-    const QSize flaeche = fenster.size() - QSize(0, menuehoehe(fenster));
     const double verhaeltnis = neu / alt;
 
     // Tables first: a header's least section size follows its font unless
@@ -303,13 +313,18 @@ void TSkalierung::anwenden(TFenster& f, double alt, double neu) {
     for (const auto& g : f.grenzen) {
         if (!g.bauteil)
             continue;
+        // A window never asks for more than the screen; its content
+        // scrolls instead.
+        QSize mindestens = grenzen(g.mindestens, neu);
+        if (g.bauteil->isWindow())
+            mindestens = eingepasst(*g.bauteil, mindestens);
         // Growing, the upper bound moves first, so that the lower one never
         // passes it; shrinking, the other way round.
         if (verhaeltnis >= 1) {
             g.bauteil->setMaximumSize(grenzen(g.hoechstens, neu));
-            g.bauteil->setMinimumSize(grenzen(g.mindestens, neu));
+            g.bauteil->setMinimumSize(mindestens);
         } else {
-            g.bauteil->setMinimumSize(grenzen(g.mindestens, neu));
+            g.bauteil->setMinimumSize(mindestens);
             g.bauteil->setMaximumSize(grenzen(g.hoechstens, neu));
         }
     }
@@ -347,14 +362,21 @@ void TSkalierung::anwenden(TFenster& f, double alt, double neu) {
         teilungen.emplace_back(teiler, groessen);
     }
 
-    // A window of a fixed size has it from its bounds by now.
+    // A window of a fixed size has it from its bounds by now. Any other
+    // takes its scaled size as built, so that going back to 100 % gives
+    // back the window as it was; within the screen.
     if (fenster.minimumSize() != fenster.maximumSize()) {
-        const QSize ziel =
-            vomNutzer ? QSize(mal(flaeche.width(), verhaeltnis), mal(flaeche.height(), verhaeltnis))
-                      : QSize(mal(f.flaeche.width(), neu), mal(f.flaeche.height(), neu));
-        fenster.resize(ziel + QSize(0, menuehoehe(fenster)));
+        // The menu bar fits its font to the new width, which may change its
+        // height: once more then.
+        for (int runde = 0; runde < 2; ++runde) {
+            const QSize ziel = QSize(mal(f.flaeche.width(), neu), mal(f.flaeche.height(), neu)) +
+                               QSize(0, menuehoehe(fenster));
+            if (fenster.size() == eingepasst(fenster, ziel))
+                break;
+            fenster.resize(eingepasst(fenster, ziel));
+        }
+        legeAufSchirm(fenster);
     }
     for (auto& [teiler, groessen] : teilungen)
         teiler->setSizes(groessen);
-    f.zuletzt = fenster.size();
 }
