@@ -17,7 +17,7 @@ scripts/deps.sh "${BUILD_PACKAGES[@]}" time man-db groff-base bsdextrautils
 cmake --preset bench
 cmake --build --preset bench -j "$(nproc)" \
       --target coder_bench zlib_vergleich speicher_codieren speicher_laden modelle_bench ui_bench \
-      fenster_bench vergleich_bench
+      fenster_bench vergleich_bench auswahl_bench
 
 echo "== codieren und decodieren, 1 MB gegen 10 MB =="
 build-bench/bench/coder_bench --benchmark_min_time=0.5
@@ -38,6 +38,10 @@ build-bench/bench/modelle_bench
 echo
 echo "== Die Fenster mit beschädigten Codedateien (offscreen): Zeit und Spitzenspeicher =="
 QT_QPA_PLATFORM=offscreen build-bench/bench/ui/fenster_bench
+
+echo
+echo "== Ein gewähltes Zeichen in allen Ansichten, 10 MB (offscreen): Zeit je Klick =="
+QT_QPA_PLATFORM=offscreen build-bench/bench/ui/auswahl_bench
 
 # The system's own manual pages, rendered once, as the corpus of short lines.
 echo

@@ -1677,6 +1677,21 @@
     </message>
 </context>
 <context>
+    <name>TAuswahlZentrale</name>
+    <message>
+        <source>Kein Zeichen gewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichen „%1“, kein Codewort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichen „%1“, Codewort %2, %3-mal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TBalkendiagramm</name>
     <message>
         <source>Bits gesamt</source>

@@ -15,6 +15,7 @@
 #include "ui/lehre/Codebaum.h"
 #include "ui/lehre/Codetabelle.h"
 #include "ui/lehre/Haeufigkeit.h"
+#include "ui/lehre/ZeichenAuswahl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,6 +104,7 @@ TForm1::TForm1(TDesktop* desktop, QWidget* parent) : QMainWindow(parent), deskto
     aktualisiereBefehle();
     connectHandlers();
     richteZugangEin();
+    richteAuswahlEin();
     move(140, 107);
     resize(kClientBreite, kClientHoehe + MainMenu->sizeHint().height());
     FormCreate();
@@ -342,6 +344,8 @@ void TForm1::BitBtnCodierenClick() {
             komprimierung->codieren(*eingabe, *binaer, *ascii);
         }
         codierteEingabe = std::move(*eingabe);
+        ZeichenAuswahl->setzeCodierung(&codierteEingabe, komprimierung->codierTabelle,
+                                       komprimierung->haeufigkeit);
         baumVon_ = THerkunft::Codieren;
         codeVollstaendig_ = komprimierung->fehler == Tkomprimierung::kOk;
         aktualisiereBefehle();
@@ -355,6 +359,7 @@ void TForm1::BitBtnMemoCodeLoeschenClick() {
     mitFehlerbericht(*desktop_, this, [&] {
         MemoBinaerCode->Clear();
         MemoASCIICode->Clear();
+        ZeichenAuswahl->vergissCodierung();
         EditGrad->clear();
         codeVollstaendig_ = false;
         aktualisiereBefehle();
@@ -433,6 +438,8 @@ void TForm1::laden(const QString& name) {
         const auto ascii = MemoASCIICode->bearbeiten();
         binaer->clear();
         ascii->clear();
+        // The packed lines are the file's now, of no input line.
+        ZeichenAuswahl->vergissCodierung();
         EditGrad->clear();
         // From here on the tree may be the file's, which holds no counts.
         baumVon_ = THerkunft::Laden;

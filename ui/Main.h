@@ -21,6 +21,7 @@ class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class TAnzeigeMemo;
+class TAuswahlZentrale;
 class TEingabeMemo;
 class TForm2;
 class TAboutBox;
@@ -90,6 +91,9 @@ class TForm1 : public QMainWindow {
     QLabel* LabelDecodierung = nullptr;
     QLineEdit* EditGrad = nullptr;
     QLabel* LabelGrad = nullptr;
+    // The character selected in every view, and the line that names it.
+    TAuswahlZentrale* ZeichenAuswahl = nullptr;
+    QLabel* LabelAuswahl = nullptr;
     QPushButton* BitBtnMemoEingabeLoeschen = nullptr;
     QPushButton* BitBtnCodieren = nullptr;
     QPushButton* BitBtnMemoCodeLoeschen = nullptr;
@@ -131,6 +135,8 @@ class TForm1 : public QMainWindow {
     // Keys for the buttons, the focus walk and the names for a screen reader.
     void richteZugangEin();
     void richteTastaturEin();
+    // The selected character: the memos mark it and set it by a click.
+    void richteAuswahlEin();
     void setDecodierenSpeichernEnabled(bool aktiv);
     // Every rule for enabling a command, in one place.
     void aktualisiereBefehle();

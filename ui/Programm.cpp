@@ -14,6 +14,7 @@
 #include "ui/desktop/EchterDesktop.h"
 #include "ui/gemeinsam/Dateiablage.h"
 #include "ui/gemeinsam/EingabeMemo.h"
+#include "ui/lehre/ZeichenAuswahl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,6 +77,7 @@ TProgramm::TProgramm(std::unique_ptr<TDesktop> desktop, const QString& einstellu
     Arbeitsblatt->merkeIn(Einstellungen.get());
     Ueben->setEinstellungen(Einstellungen.get());
     verbindeFenster();
+    verbindeAuswahl();
     Desktop->setEinstellungen(Einstellungen.get());
     Ueben->setEinstellungen(Einstellungen.get());
     if (const auto prozent = Einstellungen->skalierung())
@@ -139,6 +141,25 @@ void TProgramm::verbindeFenster() {
                      [this] { zeigeVorn(Arbeitsblatt.get()); });
 }
 
+// A character chosen in a table, the tree or the frequency table is the
+// main window's selection; every window marks what the hub holds.
+void TProgramm::verbindeAuswahl() {
+    TAuswahlZentrale* zentrale = Form1->ZeichenAuswahl;
+    const auto waehle = [zentrale](unsigned char zeichen) { zentrale->waehle(zeichen); };
+    QObject::connect(Codebaum.get(), &FormCodebaum::zeichenGewaehlt, zentrale, waehle);
+    QObject::connect(Codetabelle.get(), &FormCodetabelle::zeichenGewaehlt, zentrale, waehle);
+    QObject::connect(Form2.get(), &TForm2::zeichenGewaehlt, zentrale, waehle);
+    QObject::connect(zentrale, &TAuswahlZentrale::geaendert, Form1.get(),
+                     [zentrale, form2 = Form2.get(), codebaum = Codebaum.get(),
+                      codetabelle = Codetabelle.get(), schritte = Schritte.get()] {
+                         const auto zeichen = zentrale->zeichen();
+                         form2->markiereZeichen(zeichen);
+                         codebaum->markiereZeichen(zeichen);
+                         codetabelle->markiereZeichen(zeichen);
+                         schritte->markiereZeichen(zeichen);
+                     });
+}
+
 // Every window follows the one scale and stands where it stood; a window
 // added to the program joins with one more line here.
 void TProgramm::meldeFensterAn() {
@@ -184,6 +205,8 @@ TProgramm::~TProgramm() {
     for (const QWidget* fenster : fenster_)
         Einstellungen->merkeFenster(*fenster, Skalierung->prozent());
     platform::setInfoHandler(std::move(vorherigeMeldung_));
+    // A window going away may clear its selection: nobody hears of it now.
+    QObject::disconnect(Form1->ZeichenAuswahl, nullptr, nullptr, nullptr);
     Arbeitsblatt.reset();
     Ueben.reset();
     Schritte.reset();

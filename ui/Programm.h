@@ -64,6 +64,8 @@ struct TProgramm {
 
   private:
     void verbindeFenster();
+    // One selected character in the main window and the teaching windows.
+    void verbindeAuswahl();
     void meldeFensterAn();
     // A window follows the scale and is put back where it stood.
     void melde(QWidget* fenster);

@@ -3,6 +3,7 @@
 
 #include "ui/Schrift.h"
 #include "ui/gemeinsam/Bytezeichen.h"
+#include "ui/gemeinsam/Farben.h"
 #include "ui/gemeinsam/Hexziffern.h"
 
 #include <QApplication>
@@ -138,6 +139,9 @@ void TAnzeigeMemo::zeichneZeile(QPainter& maler, std::size_t i, int y) const {
         maler.fillRect(QRect(x1, y, x2 - x1, raster_.zeilenHoehe), palette().highlight());
     }
 
+    const std::vector<TBereich> marken = sichtbareMarken(i);
+    zeichneMarken(maler, zeile, y, marken, false);
+
     // Lines without a tab have one column per byte: start at the first
     // visible one.
     const bool mitTab = !raster_.ohneTab(zeile, zeile.size());
@@ -167,6 +171,59 @@ void TAnzeigeMemo::zeichneZeile(QPainter& maler, std::size_t i, int y) const {
             }
         }
         s = naechste;
+    }
+    zeichneMarken(maler, zeile, y, marken, true);
+}
+
+void TAnzeigeMemo::setzeMarken(TMarken marken) {
+    marken_ = std::move(marken);
+    viewport()->update();
+}
+
+void TAnzeigeMemo::markenGeaendert() {
+    viewport()->update();
+}
+
+std::vector<TBereich> TAnzeigeMemo::markenIn(std::size_t zeile) const {
+    if (!marken_ || zeile >= anzahl())
+        return {};
+    return marken_(zeile, 0, zeilen_.laenge(zeile));
+}
+
+std::vector<TBereich> TAnzeigeMemo::sichtbareMarken(std::size_t i) const {
+    if (!marken_)
+        return {};
+    const std::string_view zeile = zeilen_[i];
+    // Without a tab a byte stands in the column of its index.
+    std::size_t von = 0;
+    std::size_t bis = zeile.size();
+    if (raster_.ohneTab(zeile, zeile.size())) {
+        von = std::min(bis, static_cast<std::size_t>(links() / raster_.zeichenBreite));
+        bis = std::min(
+            bis, von + static_cast<std::size_t>(viewport()->width() / raster_.zeichenBreite) + 2);
+    }
+    return marken_(i, von, bis);
+}
+
+// A tint under the bytes, and after them a thick underline that no glyph
+// covers: the line shows the mark without colour too, it grows with the
+// font, and a gap at each end keeps neighbouring code words apart. A frame
+// would cover the narrow glyphs of a cell.
+void TAnzeigeMemo::zeichneMarken(QPainter& maler, std::string_view zeile, int y,
+                                 const std::vector<TBereich>& marken, bool strich) const {
+    const int links = this->links();
+    const int breite = viewport()->width();
+    const int dicke = std::max(2, raster_.zeilenHoehe / 7);
+    for (const TBereich& b : marken) {
+        const int x1 = raster_.x(raster_.spalte(zeile, b.anfang), links);
+        const int x2 = raster_.x(raster_.spalte(zeile, b.ende), links);
+        if (x2 < 0 || x1 > breite)
+            continue;
+        if (strich)
+            maler.fillRect(QRect(x1 + 1, y + raster_.zeilenHoehe - dicke, x2 - x1 - 2, dicke),
+                           farben::kHervor);
+        else
+            maler.fillRect(QRect(x1, y, x2 - x1, raster_.zeilenHoehe), farben::kAuswahlFlaeche);
     }
 }
 
@@ -364,7 +421,12 @@ void TAnzeigeMemo::mousePressEvent(QMouseEvent* event) {
         return;
     }
     setFocus(Qt::MouseFocusReason);
-    setzeCursor(stelleBei(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+    const QPoint punkt = event->position().toPoint();
+    const bool erweitern = event->modifiers() & Qt::ShiftModifier;
+    setzeCursor(stelleBei(punkt), erweitern);
+    if (!erweitern)
+        if (const auto ort = byteBei(punkt))
+            emit byteGeklickt(ort->first, ort->second);
 }
 
 void TAnzeigeMemo::mouseMoveEvent(QMouseEvent* event) {

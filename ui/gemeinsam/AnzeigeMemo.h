@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Zeilen.h"
+#include "teaching/Auswahl.h"
 #include "ui/gemeinsam/MemoRaster.h"
 
 #include <QAbstractScrollArea>
@@ -11,10 +12,12 @@
 #include <algorithm>
 #include <compare>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class QMenu;
 class TAnzeigeMemo;
@@ -74,6 +77,26 @@ class TAnzeigeMemo : public QAbstractScrollArea {
         return {cursor_.zeile, cursor_.byte};
     }
 
+    // The bytes of a line to mark with a thick underline and a tint. The memo asks
+    // only for the lines it draws, and names the bytes [von, bis) in view;
+    // marks outside them may be left out. So a mark costs what is in view.
+    using TMarken =
+        std::function<std::vector<TBereich>(std::size_t zeile, std::size_t von, std::size_t bis)>;
+    void setzeMarken(TMarken marken);
+    // The marks have changed: the lines in view are drawn again.
+    void markenGeaendert();
+    // The marks of a line, as they are drawn; empty without marks.
+    std::vector<TBereich> markenIn(std::size_t zeile) const;
+    // The first line in view, and how many lines the view holds.
+    std::size_t ersteSichtbareZeile() const { return ersteZeile(); }
+    std::size_t sichtbareZeilenAnzahl() const {
+        return static_cast<std::size_t>(sichtbareZeilen());
+    }
+
+  signals:
+    // A plain left click on a byte of a line.
+    void byteGeklickt(std::size_t zeile, std::size_t byte);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -113,6 +136,9 @@ class TAnzeigeMemo : public QAbstractScrollArea {
     void zeigeCursor();
     QString zeilenText(std::string_view zeile) const;
     void zeichneZeile(QPainter& maler, std::size_t i, int y) const;
+    std::vector<TBereich> sichtbareMarken(std::size_t i) const;
+    void zeichneMarken(QPainter& maler, std::string_view zeile, int y,
+                       const std::vector<TBereich>& marken, bool strich) const;
 
     Art art_;
     TZeilen zeilen_;
@@ -122,4 +148,5 @@ class TAnzeigeMemo : public QAbstractScrollArea {
     Stelle cursor_;
     TMemoRaster raster_;
     int grundlinie_ = 12;
+    TMarken marken_;
 };

@@ -151,6 +151,18 @@ void markierePfad(TBaumBild& bild, const TBaumLage& lage, int index, const QColo
         markiere(bild, static_cast<std::size_t>(i), farbe);
 }
 
+void markiereGewaehltesZeichen(TBaumBild& bild, const TCodebaum& baum, const TBaumLage& lage,
+                               unsigned char zeichen) {
+    for (std::size_t k = 0; k < lage.knoten.size(); ++k) {
+        const TKnoten& knoten = baum.knoten[static_cast<std::size_t>(lage.knoten[k].index)];
+        if (lage.knoten[k].blatt && knoten.zeichen == zeichen) {
+            // Dashed, so that it tells itself from a step's marks without colour.
+            bild.formen[k]->setPen(QPen(kHervor, 5, Qt::DashLine));
+            bild.formen[k]->setBrush(kAuswahlFlaeche);
+        }
+    }
+}
+
 TGrosserBaum::TGrosserBaum(const TCodebaum& baum, const TBaumLage& lage, bool haeufigkeiten)
     : baum_(baum), lage_(lage), haeufigkeiten_(haeufigkeiten), markiert_(lage.knoten.size(), 0) {
     // The part in sight comes in exposedRect.

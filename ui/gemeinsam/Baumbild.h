@@ -88,5 +88,9 @@ void markiere(TBaumBild& bild, std::size_t index, const QColor& farbe);
 // Marks the path from the root to the node with this index.
 void markierePfad(TBaumBild& bild, const TBaumLage& lage, int index,
                   const QColor& farbe = farben::kHervor);
+// Tints and frames, dashed, every leaf of the character selected in the
+// main window; a path marked afterwards keeps the tint.
+void markiereGewaehltesZeichen(TBaumBild& bild, const TCodebaum& baum, const TBaumLage& lage,
+                               unsigned char zeichen);
 
 } // namespace baumbild

@@ -4,9 +4,12 @@
 #include "platform/cp1252.h"
 #include "ui/Schrift.h"
 #include "ui/gemeinsam/Bytezeichen.h"
+#include "ui/gemeinsam/Farben.h"
 #include "ui/gemeinsam/MemoRaster.h"
 
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -23,6 +26,90 @@ TEingabeMemo::TEingabeMemo(QWidget* parent) : QPlainTextEdit(parent) {
                        TMemoRaster::kTabSpalten);
     // No control of the window is a tab stop; a click still gives focus.
     setFocusPolicy(Qt::ClickFocus);
+    // The marks cover only what is in view, so they follow the view.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TEingabeMemo::markiereSichtbares);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &TEingabeMemo::markiereSichtbares);
+    connect(this, &QPlainTextEdit::textChanged, this, &TEingabeMemo::markiereSichtbares);
+}
+
+void TEingabeMemo::markiereZeichen(std::optional<unsigned char> zeichen) {
+    markiert_.reset();
+    if (zeichen)
+        markiert_ = QChar(static_cast<char16_t>(platform::cp1252ToUnicode(*zeichen)));
+    markiereSichtbares();
+}
+
+// Only the blocks in view, and in each only the columns in view: a text of
+// ten megabytes, or one line of a million characters, costs a screenful.
+void TEingabeMemo::markiereSichtbares() {
+    QList<QTextEdit::ExtraSelection> marken;
+    if (markiert_) {
+        QTextCharFormat format;
+        format.setBackground(farben::kAuswahlFlaeche);
+        format.setForeground(farben::kTinte);
+        // The underline shows the mark without colour too.
+        format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        format.setUnderlineColor(farben::kHervor);
+        format.setFontUnderline(true);
+        const int breite = viewport()->width();
+        const int hoehe = viewport()->height();
+        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+            const QRectF lage = blockBoundingGeometry(block).translated(contentOffset());
+            if (lage.top() > hoehe)
+                break;
+            if (!block.isVisible())
+                continue;
+            const int mitte = static_cast<int>(lage.top() + lage.height() / 2);
+            const int von = cursorForPosition(QPoint(0, mitte)).position() - block.position();
+            const int bis = cursorForPosition(QPoint(breite, mitte)).position() - block.position();
+            const QString text = block.text();
+            for (qsizetype i = text.indexOf(*markiert_, std::max(0, von - 1)); i >= 0 && i <= bis;
+                 i = text.indexOf(*markiert_, i + 1)) {
+                QTextEdit::ExtraSelection marke;
+                marke.cursor = QTextCursor(block);
+                marke.cursor.setPosition(block.position() + static_cast<int>(i));
+                marke.cursor.setPosition(block.position() + static_cast<int>(i) + 1,
+                                         QTextCursor::KeepAnchor);
+                marke.format = format;
+                marken.push_back(marke);
+            }
+        }
+    }
+    // An unchanged empty list is common while typing without a mark.
+    if (marken.isEmpty() && extraSelections().isEmpty())
+        return;
+    setExtraSelections(marken);
+}
+
+void TEingabeMemo::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    markiereSichtbares();
+}
+
+void TEingabeMemo::mousePressEvent(QMouseEvent* event) {
+    QPlainTextEdit::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || event->modifiers() != Qt::NoModifier)
+        return;
+    // The place nearest the click lies between two characters: the one
+    // clicked is left of it when the click was left of the place.
+    const QPoint punkt = event->position().toPoint();
+    QTextCursor cursor = cursorForPosition(punkt);
+    const QTextBlock block = cursor.block();
+    int spalte = cursor.positionInBlock();
+    if (cursorRect(cursor).left() > punkt.x())
+        --spalte;
+    const QString text = block.text();
+    if (spalte < 0 || spalte >= text.size())
+        return;
+    // Past the end of a line the click is on no character.
+    cursor.setPosition(block.position() + spalte + 1);
+    if (cursorRect(cursor).left() < punkt.x() - 1)
+        return;
+    const int byte = platform::unicodeToCp1252(text[spalte].unicode());
+    if (byte > 0)
+        emit zeichenGeklickt(static_cast<unsigned char>(byte));
 }
 
 TEingabeMemo::Zeilen TEingabeMemo::Lines() const {

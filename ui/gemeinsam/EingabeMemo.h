@@ -5,7 +5,9 @@
 
 #include "platform/Zeilen.h"
 
+#include <QList>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <optional>
 
@@ -37,7 +39,24 @@ class TEingabeMemo : public QPlainTextEdit {
     // the undo history, checked for the code page only by "Codieren".
     void fuegeEin(const QString& text);
 
+    // Marks every occurrence of the code page 1252 character in the part
+    // of the text in view, again whenever the view or the text changes.
+    void markiereZeichen(std::optional<unsigned char> zeichen);
+    // The marks now drawn: document position and length of each.
+    QList<QTextEdit::ExtraSelection> marken() const { return extraSelections(); }
+
+  signals:
+    // A plain left click on a character of the code page.
+    void zeichenGeklickt(unsigned char zeichen);
+
   protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Pasted and dropped text goes straight into the document.
     void insertFromMimeData(const QMimeData* source) override;
+
+  private:
+    void markiereSichtbares();
+
+    std::optional<QChar> markiert_;
 };

@@ -38,6 +38,11 @@ inline const QColor kSteuerSchrift(120, 40, 0);
 inline const QColor kLeerZelle(200, 225, 255);
 inline const QColor kLeerSchrift(0, 60, 140);
 
+// The character selected in every view: its underline or frame is
+// kHervor, and this tint lies under it; pink, so that it never looks like
+// the marked cells of the packed memo.
+inline const QColor kAuswahlFlaeche(0xfb, 0xcf, 0xe8);
+
 // A note the user should not miss.
 inline const QColor kHinweis(0x8a, 0x3b, 0x00);
 

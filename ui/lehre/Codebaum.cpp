@@ -157,8 +157,15 @@ void FormCodebaum::erzeugeSteuerelemente() {
     ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setDragMode(QGraphicsView::ScrollHandDrag);
     ansicht->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    ansicht->blattGeklickt = [this](int index) { blattGewaehlt(index); };
-    ansicht->pfeil = [this](int richtung) { return waehleNachbarblatt(richtung); };
+    ansicht->blattGeklickt = [this](int index) {
+        blattGewaehlt(index);
+        meldeBlatt();
+    };
+    ansicht->pfeil = [this](int richtung) {
+        const bool genommen = waehleNachbarblatt(richtung);
+        meldeBlatt();
+        return genommen;
+    };
     AnsichtBaum = ansicht;
 
     ButtonVergroessern = neuerKnopf(this, "ButtonVergroessern", QStringLiteral("+"),
@@ -249,6 +256,42 @@ void FormCodebaum::aktualisieren() {
                            : tr("Codebaum aus einer Codedatei: Sie speichert keine "
                                 "Häufigkeiten. Ein Klick auf ein Blatt zeigt sein Codewort."));
     einpassen();
+    markiereZeichen(markiert_);
+}
+
+void FormCodebaum::markiereZeichen(std::optional<unsigned char> zeichen) {
+    markiert_ = zeichen;
+    if (zeichen) {
+        for (std::size_t i = 0; i < lage_.knoten.size(); ++i) {
+            const TKnoten& k = baum_.knoten[static_cast<std::size_t>(lage_.knoten[i].index)];
+            if (lage_.knoten[i].blatt && k.zeichen == *zeichen) {
+                blattGewaehlt(static_cast<int>(i));
+                AnsichtBaum->ensureVisible(QRectF(knotenPosition(i), QSizeF()));
+                return;
+            }
+        }
+    }
+    if (gewaehlt_ < 0)
+        return;
+    gewaehlt_ = -1;
+    if (grosserBaum_ != nullptr) {
+        grosserBaum_->markierePfad(-1);
+    } else {
+        TBaumBild bild{formen_, kanten_};
+        normal(bild, lage_);
+    }
+}
+
+// The leaf chosen by a click or a key is the selected character.
+void FormCodebaum::meldeBlatt() {
+    if (gewaehlt_ < 0)
+        return;
+    const auto i = static_cast<std::size_t>(gewaehlt_);
+    const int zeichen = baum_.knoten[static_cast<std::size_t>(lage_.knoten[i].index)].zeichen;
+    if (zeichen < 0 || zeichen > 255)
+        return;
+    markiert_ = static_cast<unsigned char>(zeichen);
+    emit zeichenGewaehlt(static_cast<unsigned char>(zeichen));
 }
 
 double FormCodebaum::zoom() const {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGraphicsEllipseItem;
@@ -53,6 +54,16 @@ class FormCodebaum : public QWidget {
     const TBaumLage& lage() const { return lage_; }
     double zoom() const;
 
+    // Frames the character's leaf and marks its path, as a click does;
+    // nothing for none, or for a character without a leaf.
+    void markiereZeichen(std::optional<unsigned char> zeichen);
+    // The node index of the leaf marked now, -1 for none.
+    int markiertesBlatt() const { return gewaehlt_; }
+
+  signals:
+    // The user chose the leaf of a character.
+    void zeichenGewaehlt(unsigned char zeichen);
+
   protected:
     void showEvent(QShowEvent* event) override;
 
@@ -67,6 +78,8 @@ class FormCodebaum : public QWidget {
     // chosen as by a click; gives whether the key was taken.
     bool waehleNachbarblatt(int richtung);
     void hebePfadHervor(int index);
+    // Tells the others of the leaf chosen by the user.
+    void meldeBlatt();
 
     TDesktop* desktop_;
     std::function<const Tkomprimierung*()> coder_;
@@ -77,6 +90,8 @@ class FormCodebaum : public QWidget {
     bool haeufigkeiten_ = false;
     // The node index of the leaf chosen last, -1 for none.
     int gewaehlt_ = -1;
+    // The character marked from elsewhere, kept across a new drawing.
+    std::optional<unsigned char> markiert_;
     // Per node: its shape and the edge from its parent (nullptr at the root).
     std::vector<QGraphicsPathItem*> formen_;
     std::vector<QGraphicsLineItem*> kanten_;

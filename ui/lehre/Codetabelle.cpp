@@ -186,6 +186,8 @@ void FormCodetabelle::erzeugeSteuerelemente() {
     spalte->addLayout(knoepfe);
 
     connect(ButtonCsvSpeichern, &QPushButton::clicked, this, &FormCodetabelle::csvSpeichern);
+    connect(TabelleCodes, &QTableWidget::itemSelectionChanged, this,
+            &FormCodetabelle::zeileGewaehlt);
 }
 
 void FormCodetabelle::showEvent(QShowEvent* event) {
@@ -275,6 +277,42 @@ void FormCodetabelle::aktualisieren() {
     LabelHinweis->setText(hinweise.join(QLatin1Char('\n')));
     LabelHinweis->setVisible(!hinweise.isEmpty());
     ButtonCsvSpeichern->setEnabled(!tabelle_.zeilen.empty());
+    markiereZeichen(markiert_);
+}
+
+void FormCodetabelle::markiereZeichen(std::optional<unsigned char> zeichen) {
+    markiert_ = zeichen;
+    const QTableWidgetItem* ziel = nullptr;
+    const QString code = zeichen ? QString::number(*zeichen) : QString();
+    for (int zeile = 0; zeichen && ziel == nullptr && zeile < TabelleCodes->rowCount(); ++zeile) {
+        const QTableWidgetItem* zelle = TabelleCodes->item(zeile, kCode);
+        if (zelle != nullptr && zelle->text() == code)
+            ziel = zelle;
+    }
+    // The row the user has just clicked stays as it is.
+    const QList<QTableWidgetItem*> gewaehlt = TabelleCodes->selectedItems();
+    if (ziel != nullptr && gewaehlt.size() == kSpalten && gewaehlt.front()->row() == ziel->row())
+        return;
+    // A mark from elsewhere is no choice of the user's.
+    const QSignalBlocker sperre(TabelleCodes);
+    TabelleCodes->clearSelection();
+    if (ziel == nullptr)
+        return;
+    TabelleCodes->selectRow(ziel->row());
+    TabelleCodes->scrollToItem(ziel);
+}
+
+void FormCodetabelle::zeileGewaehlt() {
+    const QList<QTableWidgetItem*> zellen = TabelleCodes->selectedItems();
+    if (zellen.isEmpty())
+        return;
+    const QTableWidgetItem* code = TabelleCodes->item(zellen.front()->row(), kCode);
+    bool zahl = false;
+    const int zeichen = code != nullptr ? code->text().toInt(&zahl) : -1;
+    if (zahl && zeichen >= 0 && zeichen <= 255) {
+        markiert_ = static_cast<unsigned char>(zeichen);
+        emit zeichenGewaehlt(static_cast<unsigned char>(zeichen));
+    }
 }
 
 void FormCodetabelle::csvSpeichern() {

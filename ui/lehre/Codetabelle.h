@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -28,7 +29,14 @@ class FormCodetabelle : public QWidget {
 
     // Fills table and figures from the coder; also at every show.
     void aktualisieren();
+    // Selects and shows the row of the character; nothing for none.
+    void markiereZeichen(std::optional<unsigned char> zeichen);
 
+  signals:
+    // The user selected the row of a character.
+    void zeichenGewaehlt(unsigned char zeichen);
+
+  public:
     QTableWidget* TabelleCodes = nullptr;
     QLabel* LabelHinweis = nullptr;
     QLabel* LabelKomprimierungsgrad = nullptr;
@@ -42,9 +50,11 @@ class FormCodetabelle : public QWidget {
   private:
     void erzeugeSteuerelemente();
     void csvSpeichern();
+    void zeileGewaehlt();
 
     TDesktop* desktop_;
     std::function<const Tkomprimierung*()> coder_;
     TCodeTabelle tabelle_;
     std::map<std::string, QLabel*> bezeichnungen_;
+    std::optional<unsigned char> markiert_;
 };

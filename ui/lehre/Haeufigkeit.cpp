@@ -14,7 +14,10 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include <QSignalBlocker>
 #include <QWindow>
+
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -72,9 +75,33 @@ TForm2::TForm2(TCoderQuelle coder) : QWidget(nullptr, Qt::Window), coder_(std::m
                 tr("Je Zeichen seine Häufigkeit und sein Code; die Pfeiltasten gehen von Zelle zu "
                    "Zelle, Tab zum nächsten Feld."));
     schliesseMitEscape(*this);
+    // The first column of each grid holds code 32, 65 and 97.
+    for (const auto& [grid, erster] :
+         {std::pair{StringGrid1, 32}, std::pair{StringGrid2, 65}, std::pair{StringGrid3, 97}})
+        connect(grid, &QTableWidget::itemSelectionChanged, this,
+                [this, grid = grid, erster = erster] {
+                    const QList<QTableWidgetItem*> zellen = grid->selectedItems();
+                    if (!zellen.isEmpty())
+                        emit zeichenGewaehlt(
+                            static_cast<unsigned char>(erster + zellen.front()->column()));
+                });
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::markiereZeichen(std::optional<unsigned char> zeichen) {
+    for (const auto& [grid, erster, letzter] :
+         {std::tuple{StringGrid1, 32, 64}, std::tuple{StringGrid2, 65, 96},
+          std::tuple{StringGrid3, 97, 127}}) {
+        // A mark from elsewhere is no choice of the user's.
+        const QSignalBlocker sperre(grid);
+        grid->clearSelection();
+        if (zeichen && *zeichen >= erster && *zeichen <= letzter) {
+            grid->setCurrentCell(0, *zeichen - erster);
+            grid->selectColumn(*zeichen - erster);
+        }
+    }
+}
 
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

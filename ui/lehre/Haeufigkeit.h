@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -37,6 +38,13 @@ class TForm2 : public QWidget {
     // Another window of the program became active: the table hides. A
     // window of another application gives no window here (nullptr).
     void aktivesFensterGewechselt(QWindow* fenster);
+
+    // Selects the column of the character, where a grid holds it.
+    void markiereZeichen(std::optional<unsigned char> zeichen);
+
+  signals:
+    // The user selected a cell of a character's column.
+    void zeichenGewaehlt(unsigned char zeichen);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -59,6 +59,11 @@ void FormSchritte::richteZugangEin() {
 
 FormSchritte::~FormSchritte() = default;
 
+void FormSchritte::markiereZeichen(std::optional<unsigned char> zeichen) {
+    for (TSchrittSeite* seite : findChildren<TSchrittSeite*>())
+        seite->markiereZeichen(zeichen);
+}
+
 void FormSchritte::uebernehmen(const Tkomprimierung& coder, const TZeilen& eingabe) {
     eingabe_ = eingabe;
     codes_ = coder.codierTabelle;

@@ -14,6 +14,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QComboBox;
 class QTabWidget;
 
@@ -27,6 +29,9 @@ class FormSchritte : public QWidget {
     // tree, and the lines it encoded. The window keeps copies, so a later
     // "Laden" changes nothing here.
     void uebernehmen(const Tkomprimierung& coder, const TZeilen& eingabe);
+    // The selected character: its leaf on "Aufbau" and "Decodieren", its
+    // code words on "Packen".
+    void markiereZeichen(std::optional<unsigned char> zeichen);
 
     QTabWidget* Seiten = nullptr;
     TSeiteAufbau* SeiteAufbau = nullptr;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSlider>
 #include <QTextBrowser>
 #include <QTimer>
@@ -166,4 +167,20 @@ void TSchrittSeite::richteZugangEin() {
         QObject::connect(erklaerung, &QTextBrowser::textChanged, bild, beschreibe);
         beschreibe();
     }
+}
+
+void TSchrittSeite::markiereZeichen(std::optional<unsigned char> zeichen) {
+    if (zeichen == markiert_)
+        return;
+    markiert_ = zeichen;
+    markeOffen_ = !isVisible();
+    if (!markeOffen_ && anzahl() > 0)
+        zeige(index());
+}
+
+void TSchrittSeite::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (markeOffen_ && anzahl() > 0)
+        zeige(index());
+    markeOffen_ = false;
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -29,6 +30,10 @@ class TSchrittSeite : public QWidget {
     std::size_t anzahl() const { return zeiger_.anzahl(); }
     bool spieltAb() const;
     void anhalten();
+    // The character selected in the main window; a page that shows
+    // characters marks it. A hidden page draws it when it is shown.
+    void markiereZeichen(std::optional<unsigned char> zeichen);
+    std::optional<unsigned char> markiertesZeichen() const { return markiert_; }
 
     QPushButton* BtnErster = nullptr;
     QPushButton* BtnZurueck = nullptr;
@@ -44,6 +49,7 @@ class TSchrittSeite : public QWidget {
     virtual void zeige(std::size_t index) = 0;
     // Where the page puts what it shows, above the buttons.
     QVBoxLayout* inhalt() const { return inhalt_; }
+    void showEvent(QShowEvent* event) override;
 
   private:
     void gehe(void (TSchrittZeiger::*schritt)());
@@ -54,4 +60,7 @@ class TSchrittSeite : public QWidget {
 
     QVBoxLayout* inhalt_ = nullptr;
     TSchrittZeiger zeiger_;
+    std::optional<unsigned char> markiert_;
+    // A mark came while the page was hidden.
+    bool markeOffen_ = false;
 };

@@ -19,7 +19,8 @@
 
 using namespace schritte;
 
-void zeichneArbeitsliste(QGraphicsScene& szene, const TAufbauSchritt& schritt) {
+void zeichneArbeitsliste(QGraphicsScene& szene, const TAufbauSchritt& schritt,
+                         std::optional<unsigned char> markiert) {
     double x = 0;
     const QFont platzSchrift = baumbild::baumSchrift(12, true);
     for (std::size_t i = 0; i < schritt.arbeitsliste.size(); ++i) {
@@ -41,6 +42,8 @@ void zeichneArbeitsliste(QGraphicsScene& szene, const TAufbauSchritt& schritt) {
                     baumbild::markiere(bild, k, farben::kGenommen);
             }
         }
+        if (markiert)
+            baumbild::markiereGewaehltesZeichen(bild, baum, lage, *markiert);
         x = baumbild::rahmen(lage, ursprung).right();
     }
 }
@@ -88,7 +91,7 @@ void TSeiteAufbau::zeige(std::size_t index) {
     titel_->setText(utf8(titel(s)));
     markiereZeile(pseudocode_, static_cast<int>(s.zeile));
     szene_->clear();
-    zeichneArbeitsliste(*szene_, s);
+    zeichneArbeitsliste(*szene_, s, markiertesZeichen());
     ansicht_->einpassenUmInhalt(10);
     erklaerung_->setHtml(aufbauHtml(aufbau_, s));
 }

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QGraphicsScene;
 class QLabel;
 class QListWidget;
@@ -16,7 +18,9 @@ class TEingepassteAnsicht;
 
 // Draws the work list of the step as a row of subtrees in list order, each
 // with its place above it; a merge marks the new node and the two it took.
-void zeichneArbeitsliste(QGraphicsScene& szene, const TAufbauSchritt& schritt);
+// The leaf of the selected character is framed and tinted.
+void zeichneArbeitsliste(QGraphicsScene& szene, const TAufbauSchritt& schritt,
+                         std::optional<unsigned char> markiert = std::nullopt);
 // The explanation of the step; the last one holds the table of codes.
 QString aufbauHtml(const TAufbau& aufbau, const TAufbauSchritt& schritt);
 

@@ -112,7 +112,7 @@ QString dekodierBitsHtml(const TDekodierung& d, const TDekodierSchritt& s) {
 }
 
 void zeichneWeg(QGraphicsScene& szene, const TCodebaum& baum, const TBaumLage& lage,
-                const TDekodierSchritt& s) {
+                const TDekodierSchritt& s, std::optional<unsigned char> markiert) {
     if (lage.knoten.empty()) {
         auto* leer =
             szene.addSimpleText(QStringLiteral("Kein Codebaum"), baumbild::baumSchrift(14, false));
@@ -120,6 +120,8 @@ void zeichneWeg(QGraphicsScene& szene, const TCodebaum& baum, const TBaumLage& l
         return;
     }
     baumbild::TBaumBild bild = baumbild::zeichne(&szene, baum, lage, true);
+    if (markiert)
+        baumbild::markiereGewaehltesZeichen(bild, baum, lage, *markiert);
     // The node reached by the path; a missing child leaves its parent.
     std::string pfad = s.pfad;
     if (s.fehlendesKind && !pfad.empty())
@@ -193,6 +195,6 @@ void TSeiteDekodieren::zeige(std::size_t index) {
     erklaerung_->setHtml(erklaerungHtml(erklaerung(s)));
     bits_->setHtml(dekodierBitsHtml(dekodierung_, s));
     szene_->clear();
-    zeichneWeg(*szene_, baum_, lage_, s);
+    zeichneWeg(*szene_, baum_, lage_, s, markiertesZeichen());
     ansicht_->einpassenUmInhalt(10);
 }

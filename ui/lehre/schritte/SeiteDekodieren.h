@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -32,9 +33,10 @@ QString bitGruppenHtml(const std::string& bits, const std::function<QString(std:
 // zero groups put back, the pad taken off, or the walk with the output.
 QString dekodierBitsHtml(const TDekodierung& d, const TDekodierSchritt& s);
 // Draws the tree with the step's path and the node it reached marked: a
-// missing child in red, a character found in green.
+// missing child in red, a character found in green; the leaf of the
+// selected character tinted and dashed.
 void zeichneWeg(QGraphicsScene& szene, const TCodebaum& baum, const TBaumLage& lage,
-                const TDekodierSchritt& s);
+                const TDekodierSchritt& s, std::optional<unsigned char> markiert = std::nullopt);
 
 class TSeiteDekodieren : public TSchrittSeite {
     Q_OBJECT

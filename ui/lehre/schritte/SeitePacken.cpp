@@ -27,19 +27,27 @@ bool istAktuell(const TPackSchritt& s, std::size_t gruppe) {
 
 } // namespace
 
-QString bitfolgeHtml(const TPacken& p) {
+QString bitfolgeHtml(const TPacken& p, std::optional<unsigned char> markiert) {
     QString text = QStringLiteral("<h3>Bitfolge: jedes Zeichen und sein Codewort</h3>");
     if (p.zeile.empty())
         text += QStringLiteral("<p>(leere Zeile: keine Bits)</p>");
     for (std::size_t anfang = 0; anfang < p.zeile.size(); anfang += kZeichenJeZeile) {
         QString oben, unten;
         for (std::size_t i = anfang; i < std::min(p.zeile.size(), anfang + kZeichenJeZeile); ++i) {
-            const QString farbe =
-                (i % 2 == 0 ? farben::kInnenFlaeche : farben::kBlattFlaeche).name();
-            oben += QStringLiteral("<td align='center' bgcolor='%1'><b>%2</b></td>")
-                        .arg(farbe, sichtbar(static_cast<unsigned char>(p.zeile[i])));
-            unten += QStringLiteral("<td align='center' bgcolor='%1' style='%2'>%3</td>")
-                         .arg(farbe, mono(), utf8(p.codes[i]));
+            const auto zeichen = static_cast<unsigned char>(p.zeile[i]);
+            const bool gewaehlt = markiert == zeichen;
+            const QString farbe = (gewaehlt     ? farben::kAuswahlFlaeche
+                                   : i % 2 == 0 ? farben::kInnenFlaeche
+                                                : farben::kBlattFlaeche)
+                                      .name();
+            // Underlined as well, so that the mark shows without colour.
+            const QString stil = gewaehlt ? QStringLiteral("text-decoration: underline; color: %1;")
+                                                .arg(farben::kHervor.name())
+                                          : QString();
+            oben += QStringLiteral("<td align='center' bgcolor='%1' style='%2'><b>%3</b></td>")
+                        .arg(farbe, stil, sichtbar(zeichen));
+            unten += QStringLiteral("<td align='center' bgcolor='%1' style='%2 %3'>%4</td>")
+                         .arg(farbe, mono(), stil, utf8(p.codes[i]));
         }
         text += QStringLiteral("<table cellspacing='2' cellpadding='4'><tr>") + oben +
                 QStringLiteral("</tr><tr>") + unten + QStringLiteral("</tr></table>");
@@ -124,10 +132,10 @@ QString paarHtml(const TPacken& p) {
              codes.isEmpty() ? QStringLiteral("keine") : codes.join(QStringLiteral(", ")));
 }
 
-QString packenHtml(const TPacken& p, std::size_t index) {
+QString packenHtml(const TPacken& p, std::size_t index, std::optional<unsigned char> markiert) {
     const TPackSchritt& s = p.schritte.at(index);
     QString text = QStringLiteral("<p style='background:%1'>").arg(farben::kErklaerung.name()) +
-                   html(erklaerung(s)) + QStringLiteral("</p>") + bitfolgeHtml(p);
+                   html(erklaerung(s)) + QStringLiteral("</p>") + bitfolgeHtml(p, markiert);
     if (index >= 1)
         text += gruppenHtml(p, s);
     if (sichtbareGruppen(p, s) > 0)
@@ -169,7 +177,7 @@ void TSeitePacken::zeileGewaehlt(int zeile) {
 
 void TSeitePacken::zeige(std::size_t index) {
     titel_->setText(utf8(titel(packen_.schritte.at(index))));
-    bild_->setHtml(packenHtml(packen_, index));
+    bild_->setHtml(packenHtml(packen_, index, markiertesZeichen()));
     const auto art = packen_.schritte[index].art;
     if (art == TPackSchritt::Art::Gruppe || art == TPackSchritt::Art::Ergebnis)
         bild_->moveCursor(QTextCursor::End);

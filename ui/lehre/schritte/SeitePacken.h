@@ -13,14 +13,16 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <optional>
 
 class QComboBox;
 class QLabel;
 
 class QTextBrowser;
 
-// The line's characters, each with its code word under it.
-QString bitfolgeHtml(const TPacken& p);
+// The line's characters, each with its code word under it; those of the
+// selected character underlined on a tint.
+QString bitfolgeHtml(const TPacken& p, std::optional<unsigned char> markiert = std::nullopt);
 // The groups of eight bits, pad bits in red, the step's group marked.
 QString gruppenHtml(const TPacken& p, const TPackSchritt& s);
 // How many groups the table of numbers shows at this step: those taken so
@@ -31,7 +33,8 @@ QString gruppenTabelleHtml(const TPacken& p, const TPackSchritt& s);
 // The pair as the program writes it: the packed line and the positions line.
 QString paarHtml(const TPacken& p);
 // All of the page's text at the step with this index.
-QString packenHtml(const TPacken& p, std::size_t index);
+QString packenHtml(const TPacken& p, std::size_t index,
+                   std::optional<unsigned char> markiert = std::nullopt);
 
 class TSeitePacken : public TSchrittSeite {
     Q_OBJECT
