@@ -15,7 +15,8 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class TCodetabellenModell;
 class TDesktop;
 class Tkomprimierung;
 
@@ -28,13 +29,20 @@ class FormCodetabelle : public QWidget {
 
     // Fills table and figures from the coder; also at every show.
     void aktualisieren();
+    // Makes the row of the character the current one, selected and in
+    // view; a character without a row clears the selection.
+    void waehleZeichen(unsigned char zeichen);
 
-    QTableWidget* TabelleCodes = nullptr;
+    QTableView* TabelleCodes = nullptr;
     QLabel* LabelHinweis = nullptr;
     QLabel* LabelKomprimierungsgrad = nullptr;
     QPushButton* ButtonCsvSpeichern = nullptr;
     // The figures' fields by their objectName, e.g. "EditEntropie".
     std::map<std::string, QLineEdit*> felder;
+
+  signals:
+    // The current row changed to the row of this character.
+    void zeichenGewaehlt(unsigned char zeichen);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -45,6 +53,7 @@ class FormCodetabelle : public QWidget {
 
     TDesktop* desktop_;
     std::function<const Tkomprimierung*()> coder_;
-    TCodeTabelle tabelle_;
+    // Holds the table; the view owns it.
+    TCodetabellenModell* modell_ = nullptr;
     std::map<std::string, QLabel*> bezeichnungen_;
 };

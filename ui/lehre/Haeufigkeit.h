@@ -5,7 +5,11 @@
 
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -42,5 +46,13 @@ class TForm2 : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // What the last show read from the coder, for the characters 32 to 127.
+    struct TStand {
+        std::array<std::uint32_t, 256> haeufigkeit{};
+        std::array<std::string, 256> codes;
+    };
+    QString zelle(int ersterCode, int spalte, int zeile) const;
+
     TCoderQuelle coder_;
+    std::unique_ptr<TStand> stand_;
 };
