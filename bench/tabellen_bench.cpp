@@ -217,8 +217,21 @@ int main(int argc, char* argv[]) {
             return melde(desktop, 1);
         }
     }
-    std::printf("Textdatei von 10 MB auf Texteingabe ablegen: Median %.0f ms (5 Runden)\n",
-                median(ablegen));
+    // The same text pasted, as the drop should be as fast.
+    QApplication::clipboard()->setText(f.MemoEingabe->toPlainText());
+    std::vector<double> einfuegen;
+    for (int runde = 0; runde < 5; ++runde) {
+        f.MemoEingabe->clear();
+        QApplication::processEvents();
+        const auto start = Uhr::now();
+        f.MemoEingabe->setFocus();
+        QTest::keyClick(f.MemoEingabe, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        einfuegen.push_back(millisekunden(start));
+    }
+    std::printf("Textdatei von 10 MB auf Texteingabe ablegen: Median %.0f ms; derselbe Text "
+                "eingefügt: Median %.0f ms (je 5 Runden)\n",
+                median(ablegen), median(einfuegen));
     std::printf("Spitzenspeicher des Programms %.0f MB\n",
                 static_cast<double>(bench::statusKb("VmHWM:")) / 1024.0);
     return melde(desktop, 0);

@@ -7,6 +7,7 @@
 #include "tests/ui/LehrCoder.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -293,4 +294,27 @@ TEST_F(CodetabelleTest, aCharacterSelectsItsRowAndAChosenRowNamesItsCharacter) {
     QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, zelle.center());
     ASSERT_EQ(gewaehlt.size(), 1u);
     EXPECT_EQ(QString(QChar(gewaehlt[0])), text(zeile, 0));
+}
+
+// The cells' fonts follow the table's, so that a larger scale reaches
+// them: the characters 2 points larger and bold but for control pictures,
+// the code words in a fixed font of the table's size.
+TEST_F(CodetabelleTest, cellFontsFollowTheTablesFont) {
+    coder = codiert({"a\tb"});
+    zeige();
+    const auto schrift = [this](int z, int s) {
+        return tabelle->model()->index(z, s).data(Qt::FontRole).value<QFont>();
+    };
+    for (const double punkte : {10.0, 20.0}) {
+        QFont f = tabelle->font();
+        f.setPointSizeF(punkte);
+        tabelle->setFont(f);
+        for (int z = 0; z < zeilen(); ++z) {
+            SCOPED_TRACE(text(z, 0).toStdString());
+            EXPECT_DOUBLE_EQ(schrift(z, 0).pointSizeF(), punkte + 2);
+            EXPECT_EQ(schrift(z, 0).bold(), text(z, 0) != QStringLiteral("␉"));
+            EXPECT_DOUBLE_EQ(schrift(z, 4).pointSizeF(), punkte);
+            EXPECT_TRUE(QFontInfo(schrift(z, 4)).fixedPitch());
+        }
+    }
 }

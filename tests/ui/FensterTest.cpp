@@ -10,11 +10,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+
+#include <vector>
 
 namespace {
 
@@ -179,6 +182,51 @@ TEST_F(FensterTest, tabLeavesEachFrequencyGrid) {
     const int spalte = f2.StringGrid1->currentColumn();
     QTest::keyClick(f2.StringGrid1, Qt::Key_Right);
     EXPECT_EQ(f2.StringGrid1->currentColumn(), spalte + 1);
+}
+
+// Other windows point at a character's column, and the table says which
+// character the user chose; each grid knows its own range.
+TEST_F(FensterTest, aCharacterSelectsItsColumnAndAChosenColumnNamesItsCharacter) {
+    codieren("abc ABC@~");
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
+    TForm2& f2 = *programm->Form2;
+    std::vector<unsigned char> gewaehlt;
+    QObject::connect(&f2, &TForm2::zeichenGewaehlt,
+                     [&gewaehlt](unsigned char c) { gewaehlt.push_back(c); });
+    struct Fall {
+        unsigned char zeichen;
+        TStringGrid* grid;
+        int spalte; // with the header column, as Cells counts
+    };
+    const Fall faelle[] = {{' ', f2.StringGrid1, 1},
+                           {'@', f2.StringGrid1, 33},
+                           {'A', f2.StringGrid2, 1},
+                           {'~', f2.StringGrid3, 30}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeichen);
+        f2.waehleZeichen(fall.zeichen);
+        for (TStringGrid* grid : {f2.StringGrid1, f2.StringGrid2, f2.StringGrid3}) {
+            const QModelIndexList spalten = grid->selectionModel()->selectedColumns();
+            if (grid != fall.grid) {
+                EXPECT_TRUE(spalten.isEmpty()) << grid->objectName().toStdString();
+                continue;
+            }
+            ASSERT_EQ(spalten.size(), 1);
+            EXPECT_EQ(spalten[0].column() + 1, fall.spalte);
+            EXPECT_EQ(grid->Cells(fall.spalte, 1), "1");
+        }
+    }
+    EXPECT_EQ(gewaehlt, (std::vector<unsigned char>{' ', '@', 'A', '~'}));
+    // A character outside the grids selects nothing.
+    f2.waehleZeichen('\t');
+    for (TStringGrid* grid : {f2.StringGrid1, f2.StringGrid2, f2.StringGrid3})
+        EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+
+    // A click on a cell names the character of its column.
+    gewaehlt.clear();
+    const QRect zelle = f2.StringGrid3->visualRect(f2.StringGrid3->model()->index(1, 2));
+    QTest::mouseClick(f2.StringGrid3->viewport(), Qt::LeftButton, {}, zelle.center());
+    EXPECT_EQ(gewaehlt, (std::vector<unsigned char>{'c'}));
 }
 
 TEST_F(FensterTest, frequencyTableHidesWhenAnotherWindowOfTheProgramIsActivated) {

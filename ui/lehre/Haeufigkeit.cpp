@@ -9,12 +9,14 @@
 #include "ui/gemeinsam/StringGrid.h"
 
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
 
 #include <QWindow>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -62,6 +64,12 @@ TForm2::TForm2(TCoderQuelle coder) : QWidget(nullptr, Qt::Window), coder_(std::m
         const int ersterCode = erster;
         grid->modell()->setzeQuelle(
             [this, ersterCode](int spalte, int zeile) { return zelle(ersterCode, spalte, zeile); });
+        connect(grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+                [this, ersterCode](const QModelIndex& aktuell) {
+                    if (aktuell.isValid())
+                        emit zeichenGewaehlt(
+                            static_cast<unsigned char>(ersterCode + aktuell.column()));
+                });
     }
     Label1 = neuesEtikett(this, "Label1", QStringLiteral("ASCII-Zeichen von 32 bis 64"),
                           {16, 8, 300, 13});
@@ -107,6 +115,20 @@ void TForm2::FormShow() {
     stand_ = std::move(stand);
     for (TStringGrid* grid : {StringGrid1, StringGrid2, StringGrid3})
         grid->modell()->quelleGeaendert();
+}
+
+void TForm2::waehleZeichen(unsigned char zeichen) {
+    for (const auto& [grid, erster, letzter] :
+         {std::tuple{StringGrid1, 32, 64}, std::tuple{StringGrid2, 65, 96},
+          std::tuple{StringGrid3, 97, 127}}) {
+        if (zeichen < erster || zeichen > letzter) {
+            grid->clearSelection();
+            continue;
+        }
+        const int spalte = zeichen - erster;
+        grid->selectColumn(spalte);
+        grid->scrollTo(grid->model()->index(0, spalte));
+    }
 }
 
 void TForm2::FormDeactivate() {

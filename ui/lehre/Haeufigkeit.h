@@ -42,6 +42,14 @@ class TForm2 : public QWidget {
     // window of another application gives no window here (nullptr).
     void aktivesFensterGewechselt(QWindow* fenster);
 
+    // Makes the column of the character current and selected, in its grid
+    // and in view; a character outside 32 to 127 clears the selections.
+    void waehleZeichen(unsigned char zeichen);
+
+  signals:
+    // The current cell moved to the column of this character.
+    void zeichenGewaehlt(unsigned char zeichen);
+
   protected:
     void showEvent(QShowEvent* event) override;
 
