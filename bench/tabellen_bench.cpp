@@ -15,6 +15,7 @@
 #include "ui/Main.h"
 #include "ui/Programm.h"
 #include "ui/gemeinsam/Bytezeichen.h"
+#include "ui/gemeinsam/Dateiablage.h"
 #include "ui/gemeinsam/EingabeMemo.h"
 #include "ui/lehre/Codetabelle.h"
 #include "ui/lehre/Haeufigkeit.h"
@@ -217,6 +218,15 @@ int main(int argc, char* argv[]) {
             return melde(desktop, 1);
         }
     }
+    // Of that, reading the file into text.
+    std::vector<double> lesen;
+    for (int runde = 0; runde < 5; ++runde) {
+        const auto start = Uhr::now();
+        const QString text = textAusDatei(datei);
+        lesen.push_back(millisekunden(start));
+        if (text.size() != 40000 * 256)
+            return melde(desktop, 1);
+    }
     // The same text pasted, as the drop should be as fast.
     QApplication::clipboard()->setText(f.MemoEingabe->toPlainText());
     std::vector<double> einfuegen;
@@ -229,9 +239,9 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         einfuegen.push_back(millisekunden(start));
     }
-    std::printf("Textdatei von 10 MB auf Texteingabe ablegen: Median %.0f ms; derselbe Text "
-                "eingefügt: Median %.0f ms (je 5 Runden)\n",
-                median(ablegen), median(einfuegen));
+    std::printf("Textdatei von 10 MB auf Texteingabe ablegen: Median %.0f ms, davon Datei lesen "
+                "%.0f ms; derselbe Text eingefügt: Median %.0f ms (je 5 Runden)\n",
+                median(ablegen), median(lesen), median(einfuegen));
     std::printf("Spitzenspeicher des Programms %.0f MB\n",
                 static_cast<double>(bench::statusKb("VmHWM:")) / 1024.0);
     return melde(desktop, 0);

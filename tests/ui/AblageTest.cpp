@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <sys/stat.h>
+#include <thread>
+
 namespace {
 
 class AblageTest : public FensterTest {
@@ -232,6 +235,20 @@ TEST(Dateiablage, textFilesAreReadAsCodePage1252WithTheirLineEnds) {
         f.close();
         EXPECT_EQ(textAusDatei(pfad), fall.text) << fall.inhalt.toHex().toStdString();
     }
+    // A file of no known size, such as a pipe, is read to its end.
+    const QString rohr = ordner.filePath(QStringLiteral("rohr"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    std::string inhalt;
+    for (int i = 0; i < 20000; ++i)
+        inhalt += "Zeile\r\n";
+    std::thread schreiber([&rohr, &inhalt] {
+        QFile f(rohr);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(inhalt.data(), static_cast<qint64>(inhalt.size()));
+    });
+    const QString gelesen = textAusDatei(rohr);
+    schreiber.join();
+    EXPECT_EQ(gelesen, QStringLiteral("Zeile\n").repeated(20000));
     EXPECT_TRUE(istCodedatei(QStringLiteral("/a/B.HFM")));
     EXPECT_FALSE(istCodedatei(QStringLiteral("/a/b.hfm.txt")));
 }

@@ -57,23 +57,20 @@ QString textAusDatei(const QString& name) {
     const std::int64_t groesse = datei.remaining();
     if (groesse > kMaxTextBytes)
         throw zuGross(groesse);
-    std::string bytes;
-    bytes.resize(groesse > 0 ? static_cast<std::size_t>(groesse) : 1 << 16);
-    std::size_t gelesen = 0;
-    for (;;) {
-        if (gelesen == bytes.size()) {
-            if (gelesen > static_cast<std::size_t>(kMaxTextBytes))
-                throw zuGross(static_cast<std::int64_t>(gelesen));
-            // A file that grew since it was measured, or a pipe.
-            bytes.resize(std::min(bytes.size() * 2, static_cast<std::size_t>(kMaxTextBytes) + 1));
-        }
-        const std::size_t n = datei.read(bytes.data() + gelesen, bytes.size() - gelesen);
-        if (n == 0)
-            break;
+    constexpr auto kHoechstens = static_cast<std::size_t>(kMaxTextBytes);
+    std::string bytes(groesse > 0 ? static_cast<std::size_t>(groesse) : 0, '\0');
+    std::size_t gelesen = datei.read(bytes.data(), bytes.size());
+    // A file that grew since it was measured, or a pipe, goes on in pieces,
+    // up to one byte beyond the limit.
+    std::array<char, 65536> stueck{};
+    while (const std::size_t n =
+               datei.read(stueck.data(), std::min(stueck.size(), kHoechstens + 1 - gelesen))) {
+        bytes.resize(gelesen);
+        bytes.append(stueck.data(), n);
         gelesen += n;
+        if (gelesen > kHoechstens)
+            throw zuGross(static_cast<std::int64_t>(gelesen));
     }
-    if (gelesen > static_cast<std::size_t>(kMaxTextBytes))
-        throw zuGross(static_cast<std::int64_t>(gelesen));
 
     // Code page 1252 has every character in the first plane: one UTF-16
     // unit per byte, looked up in a table, the whole buffer in one pass.
@@ -85,18 +82,18 @@ QString textAusDatei(const QString& name) {
         return t;
     }();
     QString text(static_cast<qsizetype>(gelesen), Qt::Uninitialized);
-    char16_t* ziel = reinterpret_cast<char16_t*>(text.data());
-    char16_t* const anfang = ziel;
+    QChar* ziel = text.data();
+    QChar* const anfang = ziel;
     const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::size_t i = 0; i < gelesen; ++i) {
         const unsigned char byte = quelle[i];
         if (byte == '\r') {
             // CR LF and a lone CR both end a line.
-            *ziel++ = u'\n';
+            *ziel++ = QLatin1Char('\n');
             if (i + 1 < gelesen && quelle[i + 1] == '\n')
                 ++i;
         } else {
-            *ziel++ = kZeichen[byte];
+            *ziel++ = QChar(kZeichen[byte]);
         }
     }
     text.truncate(ziel - anfang);
