@@ -264,31 +264,37 @@ TEST_F(CodetabelleTest, aDamagedTreeSortsLongWordsSaysItIsDamagedAndTipsTheWhole
     EXPECT_TRUE(text(ersteZeile, 4, Qt::ToolTipRole).isEmpty());
 }
 
-// Other windows point at a character's row, and the table says which
-// character the user chose.
-TEST_F(CodetabelleTest, aCharacterSelectsItsRowAndAChosenRowNamesItsCharacter) {
+// Other windows mark a character's row, also across a refill, without it
+// counting as a choice; a row the user chooses names its character.
+TEST_F(CodetabelleTest, aMarkSelectsTheCharactersRowAndAChosenRowNamesItsCharacter) {
     coder = codiert({"aaaabbc"});
     zeige();
     std::vector<unsigned char> gewaehlt;
     QObject::connect(fenster.get(), &FormCodetabelle::zeichenGewaehlt,
                      [&gewaehlt](unsigned char c) { gewaehlt.push_back(c); });
-    for (const unsigned char c : {'c', 'a', 'b'}) {
-        fenster->waehleZeichen(c);
+    const auto markierteZeile = [this]() -> QString {
         const QModelIndexList zeilen = tabelle->selectionModel()->selectedRows();
-        ASSERT_EQ(zeilen.size(), 1) << c;
-        EXPECT_EQ(text(zeilen[0].row(), 0), QString(QChar(c)));
+        return zeilen.size() == 1 ? text(zeilen[0].row(), 0) : QStringLiteral("–");
+    };
+    for (const unsigned char c : {'c', 'a', 'b'}) {
+        fenster->markiereZeichen(c);
+        EXPECT_EQ(markierteZeile(), QString(QChar(c)));
     }
-    EXPECT_EQ(gewaehlt, (std::vector<unsigned char>{'c', 'a', 'b'}));
-    // Sorted otherwise, the character keeps its row.
+    // Sorted otherwise, the character keeps its row; filled anew as well.
     klickeKopf(1);
-    fenster->waehleZeichen('c');
-    EXPECT_EQ(text(tabelle->currentIndex().row(), 0), "c");
-    // A character that did not occur has no row.
-    fenster->waehleZeichen('z');
+    fenster->markiereZeichen('c');
+    EXPECT_EQ(markierteZeile(), "c");
+    fenster->hide();
+    fenster->show();
+    EXPECT_EQ(markierteZeile(), "c");
+    // None, or a character that did not occur, marks nothing.
+    fenster->markiereZeichen(std::nullopt);
     EXPECT_TRUE(tabelle->selectionModel()->selectedRows().isEmpty());
+    fenster->markiereZeichen('z');
+    EXPECT_TRUE(tabelle->selectionModel()->selectedRows().isEmpty());
+    EXPECT_TRUE(gewaehlt.empty());
 
     // A click on a row names its character.
-    gewaehlt.clear();
     const int zeile = text(0, 0) == "a" ? 1 : 0;
     const QRect zelle = tabelle->visualRect(tabelle->model()->index(zeile, 2));
     QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, zelle.center());

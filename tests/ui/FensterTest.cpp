@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -184,9 +185,10 @@ TEST_F(FensterTest, tabLeavesEachFrequencyGrid) {
     EXPECT_EQ(f2.StringGrid1->currentColumn(), spalte + 1);
 }
 
-// Other windows point at a character's column, and the table says which
-// character the user chose; each grid knows its own range.
-TEST_F(FensterTest, aCharacterSelectsItsColumnAndAChosenColumnNamesItsCharacter) {
+// Other windows mark a character's column without it counting as a
+// choice; each grid knows its own range. A cell the user chooses names the
+// character of its column.
+TEST_F(FensterTest, aMarkSelectsTheCharactersColumnAndAChosenCellNamesItsCharacter) {
     codieren("abc ABC@~");
     ASSERT_TRUE(waehle("Hufigkeitstabelle"));
     TForm2& f2 = *programm->Form2;
@@ -204,7 +206,7 @@ TEST_F(FensterTest, aCharacterSelectsItsColumnAndAChosenColumnNamesItsCharacter)
                            {'~', f2.StringGrid3, 30}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.zeichen);
-        f2.waehleZeichen(fall.zeichen);
+        f2.markiereZeichen(fall.zeichen);
         for (TStringGrid* grid : {f2.StringGrid1, f2.StringGrid2, f2.StringGrid3}) {
             const QModelIndexList spalten = grid->selectionModel()->selectedColumns();
             if (grid != fall.grid) {
@@ -216,14 +218,16 @@ TEST_F(FensterTest, aCharacterSelectsItsColumnAndAChosenColumnNamesItsCharacter)
             EXPECT_EQ(grid->Cells(fall.spalte, 1), "1");
         }
     }
-    EXPECT_EQ(gewaehlt, (std::vector<unsigned char>{' ', '@', 'A', '~'}));
-    // A character outside the grids selects nothing.
-    f2.waehleZeichen('\t');
-    for (TStringGrid* grid : {f2.StringGrid1, f2.StringGrid2, f2.StringGrid3})
-        EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+    // A character outside the grids, or none, marks nothing.
+    for (const std::optional<unsigned char> zeichen :
+         {std::optional<unsigned char>('\t'), std::optional<unsigned char>()}) {
+        f2.markiereZeichen(zeichen);
+        for (TStringGrid* grid : {f2.StringGrid1, f2.StringGrid2, f2.StringGrid3})
+            EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+    }
+    EXPECT_TRUE(gewaehlt.empty());
 
     // A click on a cell names the character of its column.
-    gewaehlt.clear();
     const QRect zelle = f2.StringGrid3->visualRect(f2.StringGrid3->model()->index(1, 2));
     QTest::mouseClick(f2.StringGrid3->viewport(), Qt::LeftButton, {}, zelle.center());
     EXPECT_EQ(gewaehlt, (std::vector<unsigned char>{'c'}));

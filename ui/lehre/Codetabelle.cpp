@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -120,11 +121,8 @@ void FormCodetabelle::erzeugeSteuerelemente() {
     spalte->addLayout(knoepfe);
 
     connect(ButtonCsvSpeichern, &QPushButton::clicked, this, &FormCodetabelle::csvSpeichern);
-    connect(TabelleCodes->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& aktuell) {
-                if (aktuell.isValid())
-                    emit zeichenGewaehlt(modell_->zeichenIn(aktuell.row()));
-            });
+    connect(TabelleCodes->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FormCodetabelle::zeileGewaehlt);
 }
 
 void FormCodetabelle::showEvent(QShowEvent* event) {
@@ -159,16 +157,35 @@ void FormCodetabelle::aktualisieren() {
     LabelHinweis->setText(hinweise.join(QLatin1Char('\n')));
     LabelHinweis->setVisible(!hinweise.isEmpty());
     ButtonCsvSpeichern->setEnabled(!tabelle.zeilen.empty());
+    markiereZeichen(markiert_);
 }
 
-void FormCodetabelle::waehleZeichen(unsigned char zeichen) {
-    const int zeile = modell_->zeileVon(zeichen);
-    if (zeile < 0) {
-        TabelleCodes->clearSelection();
+void FormCodetabelle::markiereZeichen(std::optional<unsigned char> zeichen) {
+    markiert_ = zeichen;
+    const int zeile = zeichen ? modell_->zeileVon(*zeichen) : -1;
+    QItemSelectionModel* auswahl = TabelleCodes->selectionModel();
+    // The row the user has just clicked stays as it is.
+    const QModelIndexList gewaehlt = auswahl->selectedRows();
+    if (zeile >= 0 && gewaehlt.size() == 1 && gewaehlt.front().row() == zeile)
         return;
-    }
+    // A mark from elsewhere is no choice of the user's.
+    const QScopedValueRollback markiert(markiertVonAussen_, true);
+    TabelleCodes->clearSelection();
+    if (zeile < 0)
+        return;
     TabelleCodes->selectRow(zeile);
     TabelleCodes->scrollTo(modell_->index(zeile, 0));
+}
+
+void FormCodetabelle::zeileGewaehlt() {
+    if (markiertVonAussen_)
+        return;
+    const QModelIndexList zeilen = TabelleCodes->selectionModel()->selectedRows();
+    if (zeilen.isEmpty())
+        return;
+    const unsigned char zeichen = modell_->zeichenIn(zeilen.front().row());
+    markiert_ = zeichen;
+    emit zeichenGewaehlt(zeichen);
 }
 
 void FormCodetabelle::csvSpeichern() {

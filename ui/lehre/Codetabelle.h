@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -29,9 +30,10 @@ class FormCodetabelle : public QWidget {
 
     // Fills table and figures from the coder; also at every show.
     void aktualisieren();
-    // Makes the row of the character the current one, selected and in
-    // view; a character without a row clears the selection.
-    void waehleZeichen(unsigned char zeichen);
+    // Selects and shows the row of the character, also after the table is
+    // filled anew; nothing for none or for a character without a row. A
+    // mark from elsewhere is no choice of the user's: it emits nothing.
+    void markiereZeichen(std::optional<unsigned char> zeichen);
 
     QTableView* TabelleCodes = nullptr;
     QLabel* LabelHinweis = nullptr;
@@ -41,7 +43,7 @@ class FormCodetabelle : public QWidget {
     std::map<std::string, QLineEdit*> felder;
 
   signals:
-    // The current row changed to the row of this character.
+    // The user selected the row of a character.
     void zeichenGewaehlt(unsigned char zeichen);
 
   protected:
@@ -50,10 +52,13 @@ class FormCodetabelle : public QWidget {
   private:
     void erzeugeSteuerelemente();
     void csvSpeichern();
+    void zeileGewaehlt();
 
     TDesktop* desktop_;
     std::function<const Tkomprimierung*()> coder_;
     // Holds the table; the view owns it.
     TCodetabellenModell* modell_ = nullptr;
+    std::optional<unsigned char> markiert_;
+    bool markiertVonAussen_ = false;
     std::map<std::string, QLabel*> bezeichnungen_;
 };

@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -64,11 +65,15 @@ TForm2::TForm2(TCoderQuelle coder) : QWidget(nullptr, Qt::Window), coder_(std::m
         const int ersterCode = erster;
         grid->modell()->setzeQuelle(
             [this, ersterCode](int spalte, int zeile) { return zelle(ersterCode, spalte, zeile); });
-        connect(grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
-                [this, ersterCode](const QModelIndex& aktuell) {
-                    if (aktuell.isValid())
+        TStringGrid* dieses = grid;
+        connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, dieses, ersterCode] {
+                    if (markiertVonAussen_)
+                        return;
+                    const QModelIndexList zellen = dieses->selectionModel()->selectedIndexes();
+                    if (!zellen.isEmpty())
                         emit zeichenGewaehlt(
-                            static_cast<unsigned char>(ersterCode + aktuell.column()));
+                            static_cast<unsigned char>(ersterCode + zellen.front().column()));
                 });
     }
     Label1 = neuesEtikett(this, "Label1", QStringLiteral("ASCII-Zeichen von 32 bis 64"),
@@ -117,17 +122,19 @@ void TForm2::FormShow() {
         grid->modell()->quelleGeaendert();
 }
 
-void TForm2::waehleZeichen(unsigned char zeichen) {
+void TForm2::markiereZeichen(std::optional<unsigned char> zeichen) {
+    // A mark from elsewhere is no choice of the user's.
+    const QScopedValueRollback markiert(markiertVonAussen_, true);
     for (const auto& [grid, erster, letzter] :
          {std::tuple{StringGrid1, 32, 64}, std::tuple{StringGrid2, 65, 96},
           std::tuple{StringGrid3, 97, 127}}) {
-        if (zeichen < erster || zeichen > letzter) {
-            grid->clearSelection();
-            continue;
+        grid->clearSelection();
+        if (zeichen && *zeichen >= erster && *zeichen <= letzter) {
+            const int spalte = *zeichen - erster;
+            grid->setCurrentIndex(grid->model()->index(0, spalte));
+            grid->selectColumn(spalte);
+            grid->scrollTo(grid->model()->index(0, spalte));
         }
-        const int spalte = zeichen - erster;
-        grid->selectColumn(spalte);
-        grid->scrollTo(grid->model()->index(0, spalte));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -42,12 +43,13 @@ class TForm2 : public QWidget {
     // window of another application gives no window here (nullptr).
     void aktivesFensterGewechselt(QWindow* fenster);
 
-    // Makes the column of the character current and selected, in its grid
-    // and in view; a character outside 32 to 127 clears the selections.
-    void waehleZeichen(unsigned char zeichen);
+    // Selects the column of the character, where a grid holds it, and
+    // shows it; the other grids lose their selection. A mark from
+    // elsewhere is no choice of the user's: it emits nothing.
+    void markiereZeichen(std::optional<unsigned char> zeichen);
 
   signals:
-    // The current cell moved to the column of this character.
+    // The user selected a cell of a character's column.
     void zeichenGewaehlt(unsigned char zeichen);
 
   protected:
@@ -63,4 +65,5 @@ class TForm2 : public QWidget {
 
     TCoderQuelle coder_;
     std::unique_ptr<TStand> stand_;
+    bool markiertVonAussen_ = false;
 };
