@@ -17,7 +17,7 @@ scripts/deps.sh "${BUILD_PACKAGES[@]}" time man-db groff-base bsdextrautils
 cmake --preset bench
 cmake --build --preset bench -j "$(nproc)" \
       --target coder_bench zlib_vergleich speicher_codieren speicher_laden modelle_bench ui_bench \
-      fenster_bench vergleich_bench auswahl_bench
+      fenster_bench vergleich_bench auswahl_bench tabellen_bench
 
 echo "== codieren und decodieren, 1 MB gegen 10 MB =="
 build-bench/bench/coder_bench --benchmark_min_time=0.5
@@ -62,6 +62,11 @@ done
 echo
 echo "== Fenster: Einfügen, Codieren und Decodieren von 10 MB (offscreen) =="
 QT_QPA_PLATFORM=offscreen build-bench/bench/ui/ui_bench
+
+echo
+echo "== Häufigkeitstabelle und Codetabelle nach 10 MB, Codetabelle der tiefsten Codedatei, Textdatei von 10 MB ablegen (offscreen) =="
+QT_QPA_PLATFORM=offscreen build-bench/bench/ui/tabellen_bench
+QT_QPA_PLATFORM=offscreen build-bench/bench/ui/tabellen_bench tief
 
 echo
 echo "== Verfahren vergleichen: Modell des Fensters und --vergleich auf 10 MB =="

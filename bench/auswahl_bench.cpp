@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
                  f.MemoEingabe, f.MemoBinaerCode, f.MemoASCIICode, f.MemoDecodierung})
             memo->viewport()->repaint();
     };
-    QTableWidget* tabelle = programm.Codetabelle->TabelleCodes;
+    QTableView* tabelle = programm.Codetabelle->TabelleCodes;
     struct TKlick {
         const char* wo;
         std::function<void(int)> klick;
@@ -125,9 +125,9 @@ int main(int argc, char* argv[]) {
          }},
         {"Zeile der Codetabelle",
          [&](int i) {
-             QTableWidgetItem* zelle = tabelle->item(i % tabelle->rowCount(), 0);
+             const QModelIndex zelle = tabelle->model()->index(i % tabelle->model()->rowCount(), 0);
              QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {},
-                               tabelle->visualItemRect(zelle).center());
+                               tabelle->visualRect(zelle).center());
          }},
     };
     bool gut = true;

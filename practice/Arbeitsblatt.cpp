@@ -193,7 +193,8 @@ std::optional<std::string> datenSatz(const TBlattWahl& wahl) {
     return std::nullopt;
 }
 
-TArbeitsblatt blattAus(const TBlattWahl& wahl, std::vector<TAufgabe> aufgaben, std::string gruppe) {
+TArbeitsblatt blattAus(const TBlattWahl& wahl, std::vector<TAufgabe> aufgaben, std::string gruppe,
+                       const std::function<void()>& aufgabeFertig) {
     TArbeitsblatt blatt;
     blatt.gruppe = std::move(gruppe);
     blatt.aufgaben = std::move(aufgaben);
@@ -230,19 +231,33 @@ TArbeitsblatt blattAus(const TBlattWahl& wahl, std::vector<TAufgabe> aufgaben, s
     for (const TAufgabe& a : blatt.aufgaben) {
         blatt.antworten.push_back(musterAntwort(a));
         blatt.abschnitte.push_back(loesungsAbschnitt(++nummer, a, blatt.antworten.back()));
+        aufgabeFertig();
     }
     return blatt;
 }
 
 } // namespace
 
-std::vector<TArbeitsblatt> erstelleArbeitsblaetter(const TBlattWahl& wahl, std::uint64_t zufall) {
+std::vector<TArbeitsblatt> erstelleArbeitsblaetter(const TBlattWahl& wahl, std::uint64_t zufall,
+                                                   const TFortschritt& fortschritt) {
     std::vector<std::vector<TAufgabe>> gruppen = ziehe(wahl, zufall);
+    int gesamt = 0;
+    for (const std::vector<TAufgabe>& g : gruppen)
+        gesamt += static_cast<int>(g.size());
+    int fertig = 0;
+    const auto weiter = [&] {
+        if (fortschritt && !fortschritt(fertig, gesamt))
+            throw EAbgebrochen();
+    };
+    weiter();
     std::vector<TArbeitsblatt> blaetter;
     for (std::size_t g = 0; g < gruppen.size(); ++g) {
         const std::string name =
             gruppen.size() == 1 ? std::string() : std::string(1, static_cast<char>('A' + g));
-        blaetter.push_back(blattAus(wahl, std::move(gruppen[g]), name));
+        blaetter.push_back(blattAus(wahl, std::move(gruppen[g]), name, [&] {
+            ++fertig;
+            weiter();
+        }));
     }
     return blaetter;
 }

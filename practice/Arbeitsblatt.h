@@ -10,7 +10,9 @@
 #include "practice/Blattabschnitt.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -56,6 +58,17 @@ struct TArbeitsblatt {
     std::vector<TBlattAbschnitt> abschnitte;
 };
 
+// Told how far a long job is: fertig of gesamt steps done. It returns
+// false to stop the job, which then raises EAbgebrochen.
+using TFortschritt = std::function<bool(int fertig, int gesamt)>;
+
+// A job stopped by its progress callback: nothing was made or written.
+// The window that gave the callback catches it; its text is never shown.
+class EAbgebrochen : public std::runtime_error {
+  public:
+    EAbgebrochen() : std::runtime_error("Abgebrochen.") {}
+};
+
 // The sheet for these choices; zufall draws the tasks (the same number
 // gives the same sheet). Throws EUebung with a German text for a code that
 // does not exist, an own-data code without its data, a count outside 1..30
@@ -64,8 +77,11 @@ TArbeitsblatt erstelleArbeitsblatt(const TBlattWahl& wahl, std::uint64_t zufall)
 // Every group of the choices, in order; no task appears in two groups.
 // The groups after the first take the kinds, levels and tie modes of the
 // first, with tasks drawn anew. The same throws, and one for several
-// groups from own data, which would all be the same.
-std::vector<TArbeitsblatt> erstelleArbeitsblaetter(const TBlattWahl& wahl, std::uint64_t zufall);
+// groups from own data, which would all be the same. The progress hears
+// of every task whose sections and solution are made, after a first call
+// with none done.
+std::vector<TArbeitsblatt> erstelleArbeitsblaetter(const TBlattWahl& wahl, std::uint64_t zufall,
+                                                   const TFortschritt& fortschritt = {});
 
 // The command line of a sheet: the target file and the choices.
 struct TBlattAuftrag {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped on the main window: a code file loads as "Laden" loads it,
 // a text file goes into "Texteingabe" as pasted text does.
+#include "platform/cp1252.h"
 #include "tests/ui/UiTestUmgebung.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
 #include "ui/gemeinsam/Dateiablage.h"
@@ -13,6 +14,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -137,6 +141,72 @@ TEST_F(AblageTest, aFileThatCannotBeReadIsReportedAndNothingGoesIn) {
     ASSERT_EQ(desktop->fehler.size(), 1u);
 }
 
+// A file over the limit is refused by its size, before a byte is read: the
+// sparse file of 100 MB holds no data at all.
+TEST_F(AblageTest, aTextFileOver64MbIsRefusedAndNothingGoesIn) {
+    eingeben(QStringLiteral("bleibt"));
+    struct Fall {
+        qint64 groesse;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {qint64{100} * 1024 * 1024,
+         "Die Datei „groß.txt“ ist mit 100 MB zu groß; Bitwerk liest Texte bis 64 MB."},
+        {kMaxTextBytes + 1,
+         "Die Datei „groß.txt“ ist mit 65 MB zu groß; Bitwerk liest Texte bis 64 MB."},
+    };
+    const QString pfad = ordner.filePath(QStringLiteral("groß.txt"));
+    for (const Fall& fall : faelle) {
+        {
+            QFile f(pfad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(f.resize(fall.groesse));
+        }
+        desktop->fehler.clear();
+        EXPECT_TRUE(lasseFallen(eingabeFlaeche(), {pfad}));
+        EXPECT_EQ(f1->MemoEingabe->toPlainText(), QStringLiteral("bleibt"));
+        ASSERT_EQ(desktop->fehler.size(), 1u);
+        EXPECT_EQ(desktop->fehler[0], fall.meldung);
+    }
+    // Up to the limit itself a file goes in.
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(f.resize(kMaxTextBytes));
+    }
+    EXPECT_EQ(textAusDatei(pfad).size(), kMaxTextBytes);
+}
+
+// Every byte of the code page comes in as its own character and goes back
+// to the same byte; CR goes in as a line end, as the memo keeps them.
+TEST_F(AblageTest, aFileOfAll256BytesComesInExactly) {
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b)
+        alle += static_cast<char>(b);
+    const QString pfad = datei("alle.txt", alle);
+    const QString text = textAusDatei(pfad);
+    ASSERT_EQ(text.size(), 256);
+    for (int b = 0; b < 256; ++b) {
+        const int zurueck = platform::unicodeToCp1252(text[b].unicode());
+        EXPECT_EQ(zurueck, b == '\r' ? '\n' : b) << b;
+    }
+    // Dropped, the memo gives the same bytes back as its lines. Code 0 is
+    // left out: no line of the coder holds it.
+    EXPECT_TRUE(lasseFallen(eingabeFlaeche(), {datei("ohne_null.txt", alle.mid(1))}));
+    const TEingabeMemo::Zeilen eingabe = f1->MemoEingabe->Lines();
+    EXPECT_FALSE(eingabe.unzulaessig.has_value());
+    std::string bisLf, rest;
+    for (int b = 1; b < 10; ++b)
+        bisLf += static_cast<char>(b);
+    for (int b = 14; b < 256; ++b)
+        rest += static_cast<char>(b);
+    TZeilen erwartet;
+    for (const std::string& zeile : {bisLf, std::string("\x0b\x0c"), rest})
+        erwartet.push_back(zeile);
+    EXPECT_EQ(eingabe.zeilen, erwartet);
+    EXPECT_TRUE(desktop->fehler.empty());
+}
+
 TEST_F(AblageTest, aTextFileOutsideTheInputIsNotTaken) {
     const QString pfad = datei("text.txt", "abc");
     EXPECT_FALSE(lasseFallen(f1->MemoASCIICode->viewport(), {pfad}));
@@ -165,6 +235,20 @@ TEST(Dateiablage, textFilesAreReadAsCodePage1252WithTheirLineEnds) {
         f.close();
         EXPECT_EQ(textAusDatei(pfad), fall.text) << fall.inhalt.toHex().toStdString();
     }
+    // A file of no known size, such as a pipe, is read to its end.
+    const QString rohr = ordner.filePath(QStringLiteral("rohr"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    std::string inhalt;
+    for (int i = 0; i < 20000; ++i)
+        inhalt += "Zeile\r\n";
+    std::thread schreiber([&rohr, &inhalt] {
+        QFile f(rohr);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(inhalt.data(), static_cast<qint64>(inhalt.size()));
+    });
+    const QString gelesen = textAusDatei(rohr);
+    schreiber.join();
+    EXPECT_EQ(gelesen, QStringLiteral("Zeile\n").repeated(20000));
     EXPECT_TRUE(istCodedatei(QStringLiteral("/a/B.HFM")));
     EXPECT_FALSE(istCodedatei(QStringLiteral("/a/b.hfm.txt")));
 }

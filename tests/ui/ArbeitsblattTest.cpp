@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -31,6 +32,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -632,6 +634,65 @@ TEST_F(ArbeitsblattDialog, EinMisslungenesSpeichernNenntDateiUndUrsache) {
         << desktop.fehler[0];
     EXPECT_FALSE(QFileInfo::exists(pfad("fehlt/blatt.pdf")));
     EXPECT_FALSE(teil<QLabel>("LabelStatus")->text().startsWith(QStringLiteral("Gespeichert")));
+}
+
+// "Abbrechen" in the progress, while the tasks are made or the pages set:
+// nothing is written and an old file stays whole. Without it the file is
+// written, and the progress has gone.
+TEST_F(ArbeitsblattDialog, AbbrechenSchreibtNichtsUndLaesstDieAlteDateiGanz) {
+    ersetze(teil<QSpinBox>("AnzahlAufgaben"), QStringLiteral("30"));
+    struct Fall {
+        const char* knopf;
+        const char* datei;
+        // The step of the progress at which "Abbrechen" is pressed.
+        const char* schritt;
+        bool dateiGefragt;
+    };
+    const Fall faelle[] = {
+        {"BtnErstellen", "blatt.pdf", "Aufgabe 0 von 30", false},
+        {"BtnErstellen", "blatt.pdf", "Seiten: 0 von", true},
+        {"BtnMoodle", "quiz.xml", "Aufgabe 0 von 30", false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.knopf) + " " + fall.schritt);
+        // New choices, so that the tasks are made anew.
+        teil<QComboBox>("AuswahlStufe")
+            ->setCurrentIndex((teil<QComboBox>("AuswahlStufe")->currentIndex() + 1) % 3);
+        const QString datei = pfad(fall.datei);
+        schreibe(datei, "alte Datei");
+        desktop.speicherAntwort = datei;
+        desktop.speicherDialoge.clear();
+        int gedrueckt = 0;
+        QTimer wache;
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            for (QProgressDialog* d : dialog->findChildren<QProgressDialog*>())
+                if (d->isVisible() && gedrueckt == 0 &&
+                    d->labelText().contains(QString::fromUtf8(fall.schritt))) {
+                    ++gedrueckt;
+                    EXPECT_EQ(d->windowTitle(),
+                              std::string(fall.knopf) == "BtnMoodle"
+                                  ? QStringLiteral("Moodle-Export wird erstellt …")
+                                  : QStringLiteral("Arbeitsblatt wird erstellt …"));
+                    EXPECT_TRUE(druecke(d, "BtnAbbrechen"));
+                }
+        });
+        wache.start(0);
+        ASSERT_TRUE(druecke(dialog.get(), fall.knopf));
+        wache.stop();
+        EXPECT_EQ(gedrueckt, 1);
+        EXPECT_EQ(lies(datei), "alte Datei");
+        EXPECT_EQ(desktop.speicherDialoge.size(), fall.dateiGefragt ? 1u : 0u);
+        EXPECT_TRUE(desktop.fehler.empty());
+        EXPECT_EQ(teil<QLabel>("LabelStatus")->text(),
+                  QStringLiteral("Abgebrochen; es wurde keine Datei geschrieben."));
+        for (QProgressDialog* d : dialog->findChildren<QProgressDialog*>())
+            EXPECT_FALSE(d->isVisible());
+
+        // Pressed again and left to run, the file is written.
+        ASSERT_TRUE(druecke(dialog.get(), fall.knopf));
+        EXPECT_NE(lies(datei), "alte Datei");
+        EXPECT_TRUE(teil<QLabel>("LabelStatus")->text().startsWith(QStringLiteral("Gespeichert")));
+    }
 }
 
 TEST_F(ArbeitsblattDialog, OhneArtKeinBlatt) {

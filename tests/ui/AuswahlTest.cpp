@@ -15,9 +15,10 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -67,13 +68,13 @@ class AuswahlTest : public FensterTest {
                           QPoint((links.left() + rechts.left()) / 2, links.center().y()));
     }
     void klickeZeileDerCodetabelle(unsigned char zeichen) {
-        QTableWidget* tabelle = programm->Codetabelle->TabelleCodes;
-        for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
-            QTableWidgetItem* code = tabelle->item(zeile, 1);
-            if (code->text() == QString::number(zeichen)) {
-                tabelle->scrollToItem(code);
+        QTableView* tabelle = programm->Codetabelle->TabelleCodes;
+        for (int zeile = 0; zeile < tabelle->model()->rowCount(); ++zeile) {
+            const QModelIndex code = tabelle->model()->index(zeile, 1);
+            if (code.data().toString() == QString::number(zeichen)) {
+                tabelle->scrollTo(code);
                 QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {},
-                                  tabelle->visualItemRect(code).center());
+                                  tabelle->visualRect(code).center());
                 return;
             }
         }
@@ -93,10 +94,9 @@ class AuswahlTest : public FensterTest {
         TForm2& f2 = *programm->Form2;
         ASSERT_TRUE(zeichen >= 97 && zeichen <= 127);
         TStringGrid* grid = f2.StringGrid3;
-        QTableWidgetItem* zelle = grid->item(0, zeichen - 97);
-        grid->scrollToItem(zelle);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualItemRect(zelle).center());
+        const QModelIndex zelle = grid->model()->index(0, zeichen - 97);
+        grid->scrollTo(zelle);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(zelle).center());
     }
     int blattVon(unsigned char zeichen) const {
         const FormCodebaum& baum = *programm->Codebaum;
@@ -171,17 +171,20 @@ class AuswahlTest : public FensterTest {
         EXPECT_EQ(markiert, erwartetEingabe) << "input memo";
 
         // The code table: the one row of the character.
-        QTableWidget* tabelle = programm->Codetabelle->TabelleCodes;
-        const QList<QTableWidgetItem*> zellen = tabelle->selectedItems();
+        QTableView* tabelle = programm->Codetabelle->TabelleCodes;
+        const QModelIndexList zellen = tabelle->selectionModel()->selectedIndexes();
         ASSERT_FALSE(zellen.isEmpty());
-        EXPECT_EQ(zellen.size(), tabelle->columnCount()) << "one whole row";
-        EXPECT_EQ(tabelle->item(zellen.front()->row(), 1)->text(), QString::number(c));
+        EXPECT_EQ(zellen.size(), tabelle->model()->columnCount()) << "one whole row";
+        for (const QModelIndex& zelle : zellen)
+            EXPECT_EQ(zelle.row(), zellen.front().row());
+        EXPECT_EQ(tabelle->model()->index(zellen.front().row(), 1).data().toString(),
+                  QString::number(c));
 
         // The frequency table: the character's column.
         TStringGrid* grid = c >= 97 ? programm->Form2->StringGrid3 : programm->Form2->StringGrid1;
         const int erster = c >= 97 ? 97 : 32;
         const QModelIndexList spalte = grid->selectionModel()->selectedIndexes();
-        ASSERT_EQ(spalte.size(), grid->rowCount());
+        ASSERT_EQ(spalte.size(), grid->model()->rowCount());
         for (const QModelIndex& index : spalte)
             EXPECT_EQ(index.column(), c - erster);
 

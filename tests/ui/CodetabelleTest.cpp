@@ -7,11 +7,12 @@
 #include "tests/ui/LehrCoder.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ class CodetabelleTest : public ::testing::Test {
         fenster = std::make_unique<FormCodetabelle>(&desktop, [this] { return coder.get(); });
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        tabelle = fenster->findChild<QTableWidget*>("TabelleCodes");
+        tabelle = fenster->findChild<QTableView*>("TabelleCodes");
         ASSERT_NE(tabelle, nullptr);
     }
     QString feld(const char* name) {
@@ -37,10 +38,15 @@ class CodetabelleTest : public ::testing::Test {
         EXPECT_TRUE(f->isReadOnly()) << name;
         return f->text();
     }
+    // A cell as the view shows it, and its tip.
+    QString text(int z, int s, int rolle = Qt::DisplayRole) const {
+        return tabelle->model()->index(z, s).data(rolle).toString();
+    }
+    int zeilen() const { return tabelle->model()->rowCount(); }
     QStringList spalte(int s) {
         QStringList texte;
-        for (int z = 0; z < tabelle->rowCount(); ++z)
-            texte << tabelle->item(z, s)->text();
+        for (int z = 0; z < zeilen(); ++z)
+            texte << text(z, s);
         return texte;
     }
     void klickeKopf(int s) {
@@ -53,7 +59,7 @@ class CodetabelleTest : public ::testing::Test {
     TTestDesktop desktop;
     std::unique_ptr<Tkomprimierung> coder;
     std::unique_ptr<FormCodetabelle> fenster;
-    QTableWidget* tabelle = nullptr;
+    QTableView* tabelle = nullptr;
 };
 
 } // namespace
@@ -112,20 +118,20 @@ TEST_F(CodetabelleTest, rowsStartByFrequencyAndSortNumerically) {
     // Counts: e 5; tab, blank, ä 2 each; a, d 1 each (codes 9, 32, 97, 100, 101, 228).
     coder = codiert({platform::utf8ToCp1252("e\täe\tde ä"), "ea e"});
     zeige();
-    ASSERT_EQ(tabelle->rowCount(), 6);
-    ASSERT_EQ(tabelle->columnCount(), 7);
+    ASSERT_EQ(zeilen(), 6);
+    ASSERT_EQ(tabelle->model()->columnCount(), 7);
     QStringList titel;
     for (int s = 0; s < 7; ++s)
-        titel << tabelle->horizontalHeaderItem(s)->text();
+        titel << tabelle->model()->headerData(s, Qt::Horizontal).toString();
     EXPECT_EQ(titel, (QStringList{"Zeichen", "Zeichencode", "Häufigkeit", "relative Häufigkeit p",
                                   "Codewort", "Codewortlänge l", "Anteil p·l"}));
     EXPECT_EQ(spalte(0), (QStringList{"e", "␉", "␣", "ä", "a", "d"}));
     EXPECT_EQ(spalte(2), (QStringList{"5", "2", "2", "2", "1", "1"}));
     for (int z = 0; z < 6; ++z) {
-        const int code = tabelle->item(z, 1)->text().toInt();
-        EXPECT_EQ(tabelle->item(z, 4)->text().toStdString(), coder->codierTabelle[code]);
+        const int code = text(z, 1).toInt();
+        EXPECT_EQ(text(z, 4).toStdString(), coder->codierTabelle[code]);
     }
-    EXPECT_EQ(tabelle->item(0, 3)->text(), "0,3846");
+    EXPECT_EQ(text(0, 3), "0,3846");
 
     // Code column: numbers as numbers (9 before 32 before 100), then back.
     klickeKopf(1);
@@ -181,11 +187,11 @@ TEST_F(CodetabelleTest, afterLoadingShowsCodesAndSaysCountsAreNotStored) {
 TEST_F(CodetabelleTest, refilledAtEveryShow) {
     coder = codiert({"abc"});
     zeige();
-    EXPECT_EQ(tabelle->rowCount(), 3);
+    EXPECT_EQ(zeilen(), 3);
     fenster->hide();
     coder = codiert({"aabbccdd"});
     fenster->show();
-    EXPECT_EQ(tabelle->rowCount(), 4);
+    EXPECT_EQ(zeilen(), 4);
     EXPECT_EQ(feld("EditRedundanz"), "0,000");
     EXPECT_EQ(feld("EditEffizienz"), "100,0 %");
 }
@@ -215,7 +221,7 @@ TEST_F(CodetabelleTest, aDamagedTreeSortsLongWordsSaysItIsDamagedAndTipsTheWhole
     TZeilen ascii;
     coder->laden(ascii, QFile::encodeName(datei).toStdString());
     zeige();
-    ASSERT_EQ(tabelle->rowCount(), kEbenen + 1);
+    ASSERT_EQ(zeilen(), kEbenen + 1);
 
     // The figures count each character once, and a note says why.
     EXPECT_EQ(feld("EditVerschiedeneZeichen"), "3");
@@ -240,20 +246,81 @@ TEST_F(CodetabelleTest, aDamagedTreeSortsLongWordsSaysItIsDamagedAndTipsTheWhole
             << z << ": " << vorher << ", " << jetzt;
     }
     // The two longest words: 1…10 before 1…11 going up.
-    const int letzte = auf ? tabelle->rowCount() - 1 : 0;
+    const int letzte = auf ? zeilen() - 1 : 0;
     const int vorletzte = auf ? letzte - 1 : 1;
-    EXPECT_EQ(zahl(tabelle->item(letzte, 5)->text()), kEbenen);
-    EXPECT_EQ(zahl(tabelle->item(vorletzte, 5)->text()), kEbenen);
-    const QString kurz0 = tabelle->item(vorletzte, 4)->text();
-    const QString kurz1 = tabelle->item(letzte, 4)->text();
+    EXPECT_EQ(zahl(text(letzte, 5)), kEbenen);
+    EXPECT_EQ(zahl(text(vorletzte, 5)), kEbenen);
+    const QString kurz0 = text(vorletzte, 4);
+    const QString kurz1 = text(letzte, 4);
     EXPECT_TRUE(kurz0.contains(QStringLiteral("…")) && kurz0.contains("Bit"))
         << kurz0.toStdString();
     EXPECT_LT(kurz0, kurz1);
 
     // The tip holds the whole word; a short word needs none.
     const std::string ganz = std::string(kEbenen - 1, '1') + '0';
-    EXPECT_EQ(tabelle->item(vorletzte, 4)->toolTip().remove('\n').toStdString(), ganz);
-    const int ersteZeile = auf ? 0 : tabelle->rowCount() - 1;
-    EXPECT_EQ(tabelle->item(ersteZeile, 4)->text(), "0");
-    EXPECT_TRUE(tabelle->item(ersteZeile, 4)->toolTip().isEmpty());
+    EXPECT_EQ(text(vorletzte, 4, Qt::ToolTipRole).remove('\n').toStdString(), ganz);
+    const int ersteZeile = auf ? 0 : zeilen() - 1;
+    EXPECT_EQ(text(ersteZeile, 4), "0");
+    EXPECT_TRUE(text(ersteZeile, 4, Qt::ToolTipRole).isEmpty());
+}
+
+// Other windows mark a character's row, also across a refill, without it
+// counting as a choice; a row the user chooses names its character.
+TEST_F(CodetabelleTest, aMarkSelectsTheCharactersRowAndAChosenRowNamesItsCharacter) {
+    coder = codiert({"aaaabbc"});
+    zeige();
+    std::vector<unsigned char> gewaehlt;
+    QObject::connect(fenster.get(), &FormCodetabelle::zeichenGewaehlt,
+                     [&gewaehlt](unsigned char c) { gewaehlt.push_back(c); });
+    const auto markierteZeile = [this]() -> QString {
+        const QModelIndexList zeilen = tabelle->selectionModel()->selectedRows();
+        return zeilen.size() == 1 ? text(zeilen[0].row(), 0) : QStringLiteral("–");
+    };
+    for (const unsigned char c : {'c', 'a', 'b'}) {
+        fenster->markiereZeichen(c);
+        EXPECT_EQ(markierteZeile(), QString(QChar(c)));
+    }
+    // Sorted otherwise, the character keeps its row; filled anew as well.
+    klickeKopf(1);
+    fenster->markiereZeichen('c');
+    EXPECT_EQ(markierteZeile(), "c");
+    fenster->hide();
+    fenster->show();
+    EXPECT_EQ(markierteZeile(), "c");
+    // None, or a character that did not occur, marks nothing.
+    fenster->markiereZeichen(std::nullopt);
+    EXPECT_TRUE(tabelle->selectionModel()->selectedRows().isEmpty());
+    fenster->markiereZeichen('z');
+    EXPECT_TRUE(tabelle->selectionModel()->selectedRows().isEmpty());
+    EXPECT_TRUE(gewaehlt.empty());
+
+    // A click on a row names its character.
+    const int zeile = text(0, 0) == "a" ? 1 : 0;
+    const QRect zelle = tabelle->visualRect(tabelle->model()->index(zeile, 2));
+    QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, zelle.center());
+    ASSERT_EQ(gewaehlt.size(), 1u);
+    EXPECT_EQ(QString(QChar(gewaehlt[0])), text(zeile, 0));
+}
+
+// The cells' fonts follow the table's, so that a larger scale reaches
+// them: the characters 2 points larger and bold but for control pictures,
+// the code words in a fixed font of the table's size.
+TEST_F(CodetabelleTest, cellFontsFollowTheTablesFont) {
+    coder = codiert({"a\tb"});
+    zeige();
+    const auto schrift = [this](int z, int s) {
+        return tabelle->model()->index(z, s).data(Qt::FontRole).value<QFont>();
+    };
+    for (const double punkte : {10.0, 20.0}) {
+        QFont f = tabelle->font();
+        f.setPointSizeF(punkte);
+        tabelle->setFont(f);
+        for (int z = 0; z < zeilen(); ++z) {
+            SCOPED_TRACE(text(z, 0).toStdString());
+            EXPECT_DOUBLE_EQ(schrift(z, 0).pointSizeF(), punkte + 2);
+            EXPECT_EQ(schrift(z, 0).bold(), text(z, 0) != QStringLiteral("␉"));
+            EXPECT_DOUBLE_EQ(schrift(z, 4).pointSizeF(), punkte);
+            EXPECT_TRUE(QFontInfo(schrift(z, 4)).fixedPitch());
+        }
+    }
 }

@@ -10,11 +10,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -179,6 +183,54 @@ TEST_F(FensterTest, tabLeavesEachFrequencyGrid) {
     const int spalte = f2.StringGrid1->currentColumn();
     QTest::keyClick(f2.StringGrid1, Qt::Key_Right);
     EXPECT_EQ(f2.StringGrid1->currentColumn(), spalte + 1);
+}
+
+// Other windows mark a character's column without it counting as a
+// choice; each grid knows its own range. A cell the user chooses names the
+// character of its column.
+TEST_F(FensterTest, aMarkSelectsTheCharactersColumnAndAChosenCellNamesItsCharacter) {
+    codieren("abc ABC@~");
+    ASSERT_TRUE(waehle("Hufigkeitstabelle"));
+    TForm2& f2 = *programm->Form2;
+    std::vector<unsigned char> gewaehlt;
+    QObject::connect(&f2, &TForm2::zeichenGewaehlt,
+                     [&gewaehlt](unsigned char c) { gewaehlt.push_back(c); });
+    struct Fall {
+        unsigned char zeichen;
+        TStringGrid* grid;
+        int spalte; // with the header column, as Cells counts
+    };
+    const Fall faelle[] = {{' ', f2.StringGrid1, 1},
+                           {'@', f2.StringGrid1, 33},
+                           {'A', f2.StringGrid2, 1},
+                           {'~', f2.StringGrid3, 30}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeichen);
+        f2.markiereZeichen(fall.zeichen);
+        for (TStringGrid* grid : {f2.StringGrid1, f2.StringGrid2, f2.StringGrid3}) {
+            const QModelIndexList spalten = grid->selectionModel()->selectedColumns();
+            if (grid != fall.grid) {
+                EXPECT_TRUE(spalten.isEmpty()) << grid->objectName().toStdString();
+                continue;
+            }
+            ASSERT_EQ(spalten.size(), 1);
+            EXPECT_EQ(spalten[0].column() + 1, fall.spalte);
+            EXPECT_EQ(grid->Cells(fall.spalte, 1), "1");
+        }
+    }
+    // A character outside the grids, or none, marks nothing.
+    for (const std::optional<unsigned char> zeichen :
+         {std::optional<unsigned char>('\t'), std::optional<unsigned char>()}) {
+        f2.markiereZeichen(zeichen);
+        for (TStringGrid* grid : {f2.StringGrid1, f2.StringGrid2, f2.StringGrid3})
+            EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+    }
+    EXPECT_TRUE(gewaehlt.empty());
+
+    // A click on a cell names the character of its column.
+    const QRect zelle = f2.StringGrid3->visualRect(f2.StringGrid3->model()->index(1, 2));
+    QTest::mouseClick(f2.StringGrid3->viewport(), Qt::LeftButton, {}, zelle.center());
+    EXPECT_EQ(gewaehlt, (std::vector<unsigned char>{'c'}));
 }
 
 TEST_F(FensterTest, frequencyTableHidesWhenAnotherWindowOfTheProgramIsActivated) {

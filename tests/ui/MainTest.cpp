@@ -779,11 +779,11 @@ TEST_F(FensterTest, teachingWindowsOpenByTheirCommandsAndFollowTheCoder) {
     EXPECT_EQ(tabelle.objectName(), "FormCodetabelle");
     // Four leaves and three inner nodes; one row per character.
     EXPECT_EQ(baum.lage().knoten.size(), 7u);
-    EXPECT_EQ(tabelle.TabelleCodes->rowCount(), 4);
+    EXPECT_EQ(tabelle.TabelleCodes->model()->rowCount(), 4);
 
     codieren("abcdefgh");
     EXPECT_EQ(baum.lage().knoten.size(), 15u);
-    EXPECT_EQ(tabelle.TabelleCodes->rowCount(), 8);
+    EXPECT_EQ(tabelle.TabelleCodes->model()->rowCount(), 8);
 
     desktop->ladeAntwort = datei;
     ASSERT_TRUE(druecke("BitBtnLaden"));
@@ -794,7 +794,7 @@ TEST_F(FensterTest, teachingWindowsOpenByTheirCommandsAndFollowTheCoder) {
     // State 1: the new coder has no tree.
     codieren("aaaa");
     EXPECT_TRUE(baum.lage().knoten.empty());
-    EXPECT_EQ(tabelle.TabelleCodes->rowCount(), 0);
+    EXPECT_EQ(tabelle.TabelleCodes->model()->rowCount(), 0);
     EXPECT_FALSE(f1->Codebaum->isEnabled());
     EXPECT_FALSE(f1->Codetabelle->isEnabled());
 
@@ -805,7 +805,7 @@ TEST_F(FensterTest, teachingWindowsOpenByTheirCommandsAndFollowTheCoder) {
     ASSERT_TRUE(waehle("Codebaum"));
     ASSERT_TRUE(waehle("Codetabelle"));
     EXPECT_EQ(baum.lage().knoten.size(), 3u);
-    EXPECT_EQ(tabelle.TabelleCodes->rowCount(), 2);
+    EXPECT_EQ(tabelle.TabelleCodes->model()->rowCount(), 2);
     EXPECT_TRUE(desktop->fehler.empty());
 }
 

@@ -547,8 +547,13 @@ class TSeiten {
 
     void ende() { fuss(); }
 
+    // Runs before every page after the first.
+    std::function<void()> vorNeuerSeite;
+
   private:
     void neueSeite() {
+        if (vorNeuerSeite)
+            vorNeuerSeite();
         fuss();
         geraet_.newPage();
         ++seite_;
@@ -611,7 +616,8 @@ bool gehoertZu(TBlattAbschnitt::Art art, bool loesungen) {
 
 // One part of a sheet: its tasks or its key. A head or a heading goes
 // with the first section after it, so that no page holds it alone.
-void setzeTeil(TSeiten& seiten, const TArbeitsblatt& blatt, bool loesungen) {
+void setzeTeil(TSeiten& seiten, const TArbeitsblatt& blatt, bool loesungen,
+               const std::function<void()>& gesetzt) {
     const TMass& m = seiten.mass();
     seiten.beginneTeil(fussText(blatt),
                        loesungen ? std::nullopt : std::optional<TZeile>(laufkopf(m, blatt)));
@@ -625,9 +631,24 @@ void setzeTeil(TSeiten& seiten, const TArbeitsblatt& blatt, bool loesungen) {
             continue;
         seiten.setze(offen);
         offen.clear();
+        gesetzt();
     }
     if (!offen.empty())
         seiten.setze(offen);
+}
+
+// The sections that setzeTeil sets one by one, for the progress.
+int abschnitteZuSetzen(const std::vector<TArbeitsblatt>& blaetter, TTeil teil) {
+    int n = 0;
+    for (const TArbeitsblatt& b : blaetter)
+        for (const TBlattAbschnitt& a : b.abschnitte) {
+            if (a.art == TBlattAbschnitt::Art::Kopf || a.art == TBlattAbschnitt::Art::Loesungen)
+                continue;
+            if ((teil != TTeil::Loesungen && gehoertZu(a.art, false)) ||
+                (teil != TTeil::Aufgaben && gehoertZu(a.art, true)))
+                ++n;
+        }
+    return n;
 }
 
 } // namespace
@@ -646,7 +667,15 @@ void schwarzWeiss(QGraphicsScene& szene) {
     }
 }
 
-int zeichne(QPagedPaintDevice& geraet, const std::vector<TArbeitsblatt>& blaetter, TTeil teil) {
+int zeichne(QPagedPaintDevice& geraet, const std::vector<TArbeitsblatt>& blaetter, TTeil teil,
+            const TFortschritt& fortschritt) {
+    const int gesamt = abschnitteZuSetzen(blaetter, teil);
+    int fertig = 0;
+    const auto weiter = [&] {
+        if (fortschritt && !fortschritt(fertig, gesamt))
+            throw EAbgebrochen();
+    };
+    weiter();
     QPainter maler(&geraet);
     if (!maler.isActive())
         throw std::runtime_error(QCoreApplication::translate("Arbeitsblatt",
@@ -655,12 +684,17 @@ int zeichne(QPagedPaintDevice& geraet, const std::vector<TArbeitsblatt>& blaette
                                      .toStdString());
     maler.setRenderHint(QPainter::Antialiasing);
     TSeiten seiten(geraet, maler);
+    seiten.vorNeuerSeite = weiter;
+    const auto gesetzt = [&] {
+        ++fertig;
+        weiter();
+    };
     if (teil != TTeil::Loesungen)
         for (const TArbeitsblatt& b : blaetter)
-            setzeTeil(seiten, b, false);
+            setzeTeil(seiten, b, false, gesetzt);
     if (teil != TTeil::Aufgaben)
         for (const TArbeitsblatt& b : blaetter)
-            setzeTeil(seiten, b, true);
+            setzeTeil(seiten, b, true, gesetzt);
     seiten.ende();
     return seiten.seiten();
 }
@@ -669,7 +703,8 @@ int zeichne(QPagedPaintDevice& geraet, const TArbeitsblatt& blatt) {
     return zeichne(geraet, std::vector<TArbeitsblatt>{blatt});
 }
 
-QByteArray pdf(const std::vector<TArbeitsblatt>& blaetter, TTeil teil) {
+QByteArray pdf(const std::vector<TArbeitsblatt>& blaetter, TTeil teil,
+               const TFortschritt& fortschritt) {
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
@@ -681,7 +716,7 @@ QByteArray pdf(const std::vector<TArbeitsblatt>& blaetter, TTeil teil) {
         schreiber.setPageSize(QPageSize(QPageSize::A4));
         schreiber.setPageOrientation(QPageLayout::Portrait);
         schreiber.setPageMargins(QMarginsF(18, 14, 18, 10), QPageLayout::Millimeter);
-        zeichne(schreiber, blaetter, teil);
+        zeichne(schreiber, blaetter, teil, fortschritt);
     }
     puffer.close();
     return daten;
@@ -693,15 +728,28 @@ QByteArray pdf(const TArbeitsblatt& blatt) {
 
 std::vector<TPdfDatei> pdfDateien(const std::string& pfad,
                                   const std::vector<TArbeitsblatt>& blaetter,
-                                  TLoesungsAblage ablage) {
+                                  TLoesungsAblage ablage, const TFortschritt& fortschritt) {
     switch (ablage) {
     case TLoesungsAblage::Anhang:
-        return {{pfad, pdf(blaetter, TTeil::Alles)}};
-    case TLoesungsAblage::Getrennt:
-        return {{pfad, pdf(blaetter, TTeil::Aufgaben)},
-                {loesungsDatei(pfad), pdf(blaetter, TTeil::Loesungen)}};
+        return {{pfad, pdf(blaetter, TTeil::Alles, fortschritt)}};
+    case TLoesungsAblage::Getrennt: {
+        // The key's sections count on from the tasks'.
+        const int aufgaben = abschnitteZuSetzen(blaetter, TTeil::Aufgaben);
+        const int gesamt = abschnitteZuSetzen(blaetter, TTeil::Alles);
+        const auto teil = [&](int vorher) -> TFortschritt {
+            if (!fortschritt)
+                return {};
+            return [&fortschritt, vorher, gesamt](int fertig, int) {
+                return fortschritt(vorher + fertig, gesamt);
+            };
+        };
+        std::vector<TPdfDatei> dateien;
+        dateien.push_back({pfad, pdf(blaetter, TTeil::Aufgaben, teil(0))});
+        dateien.push_back({loesungsDatei(pfad), pdf(blaetter, TTeil::Loesungen, teil(aufgaben))});
+        return dateien;
+    }
     case TLoesungsAblage::Keine:
-        return {{pfad, pdf(blaetter, TTeil::Aufgaben)}};
+        return {{pfad, pdf(blaetter, TTeil::Aufgaben, fortschritt)}};
     }
     return {};
 }

@@ -34,13 +34,15 @@ enum class TTeil { Alles, Aufgaben, Loesungen };
 // Draws the sheets onto the device's pages. The device is set up by the
 // caller; its page layout decides the margins. Each group and each key
 // starts on a new page and counts its pages from 1. Returns the number of
-// pages.
+// pages. The progress hears of every task or solution set and of every
+// page begun; when it says stop, EAbgebrochen ends the drawing.
 int zeichne(QPagedPaintDevice& geraet, const std::vector<TArbeitsblatt>& blaetter,
-            TTeil teil = TTeil::Alles);
+            TTeil teil = TTeil::Alles, const TFortschritt& fortschritt = {});
 int zeichne(QPagedPaintDevice& geraet, const TArbeitsblatt& blatt);
 
 // The sheets as the bytes of a PDF file, A4 portrait, made in memory.
-QByteArray pdf(const std::vector<TArbeitsblatt>& blaetter, TTeil teil = TTeil::Alles);
+QByteArray pdf(const std::vector<TArbeitsblatt>& blaetter, TTeil teil = TTeil::Alles,
+               const TFortschritt& fortschritt = {});
 QByteArray pdf(const TArbeitsblatt& blatt);
 
 // The files of a choice of the key, with their bytes: one file, or the
@@ -49,9 +51,10 @@ struct TPdfDatei {
     std::string pfad;
     QByteArray daten;
 };
+// The progress counts over all files.
 std::vector<TPdfDatei> pdfDateien(const std::string& pfad,
                                   const std::vector<TArbeitsblatt>& blaetter,
-                                  TLoesungsAblage ablage);
+                                  TLoesungsAblage ablage, const TFortschritt& fortschritt = {});
 
 // Writes the PDF through the program's one safe path: a failing write
 // leaves an old file whole and raises an error that names the file and

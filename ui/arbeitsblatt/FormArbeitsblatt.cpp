@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalBlocker>
@@ -59,6 +60,50 @@ std::unique_ptr<QPrinter> druckerAusDialog(QWidget* fenster) {
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return drucker;
+}
+
+// A progress dialog for a job of many steps: it shows at once over the
+// dialog, advances with every step and stops the job when "Abbrechen" is
+// pressed.
+class TFortschrittsAnzeige {
+  public:
+    TFortschrittsAnzeige(QWidget* eltern, const QString& titel) : dialog_(eltern), titel_(titel) {
+        dialog_.setObjectName(QStringLiteral("FortschrittArbeitsblatt"));
+        dialog_.setWindowTitle(titel);
+        dialog_.setLabelText(titel);
+        auto* abbrechen =
+            new QPushButton(QCoreApplication::translate("FormArbeitsblatt", "Abbrechen"));
+        abbrechen->setObjectName(QStringLiteral("BtnAbbrechen"));
+        dialog_.setCancelButton(abbrechen);
+        dialog_.setWindowModality(Qt::WindowModal);
+        // Its phases each count from 0; none of them closes it.
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        dialog_.setMinimumDuration(0);
+        dialog_.setRange(0, 1);
+        dialog_.setValue(0);
+        dialog_.show();
+    }
+
+    // The callback of one phase; the text names a step as "Aufgabe %1 von %2".
+    TFortschritt phase(QString schritt) {
+        return [this, schritt = std::move(schritt)](int fertig, int gesamt) {
+            dialog_.setMaximum(std::max(1, gesamt));
+            dialog_.setValue(std::clamp(fertig, 0, std::max(1, gesamt)));
+            dialog_.setLabelText(titel_ + QLatin1Char('\n') + schritt.arg(fertig).arg(gesamt));
+            // The press of "Abbrechen" arrives here.
+            QCoreApplication::processEvents();
+            return !dialog_.wasCanceled();
+        };
+    }
+
+  private:
+    QProgressDialog dialog_;
+    QString titel_;
+};
+
+QString aufgabenSchritt() {
+    return QCoreApplication::translate("FormArbeitsblatt", "Aufgabe %1 von %2");
 }
 
 } // namespace
@@ -421,41 +466,73 @@ void FormArbeitsblatt::aktualisiere() {
         LabelStatus->clear();
 }
 
-const std::vector<TArbeitsblatt>& FormArbeitsblatt::blaetter() {
+const std::vector<TArbeitsblatt>& FormArbeitsblatt::blaetter(const TFortschritt& fortschritt) {
     if (!blaetter_) {
         TBlattWahl w = vollstaendigeWahl();
         // Own data give one version only; the spin box is off then.
         if (daten() != TDaten::Zufall)
             w.gruppen = 1;
-        blaetter_ =
-            std::make_unique<std::vector<TArbeitsblatt>>(erstelleArbeitsblaetter(w, zufall_));
+        blaetter_ = std::make_unique<std::vector<TArbeitsblatt>>(
+            erstelleArbeitsblaetter(w, zufall_, fortschritt));
     }
     return *blaetter_;
 }
 
+// A job that "Abbrechen" stopped has written nothing; the status says so.
+void FormArbeitsblatt::abgebrochen() {
+    LabelStatus->setText(tr("Abgebrochen; es wurde keine Datei geschrieben."));
+}
+
 void FormArbeitsblatt::erstellen() {
     mitFehlerbericht(*desktop_, this, [&] {
-        const std::vector<TArbeitsblatt>& b = blaetter();
-        const auto datei =
-            desktop_->speichernUnter(this, {tr("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")});
-        if (!datei)
-            return;
-        std::vector<std::pair<QString, QByteArray>> dateien;
-        QStringList namen;
-        for (arbeitsblatt::TPdfDatei& d : arbeitsblatt::pdfDateien(
-                 QFile::encodeName(*datei).toStdString(), b, wahl().loesungen)) {
+        try {
+            erstelleDateien();
+        } catch (const EAbgebrochen&) {
+            abgebrochen();
+        }
+    });
+}
+
+// The sheets with their progress, then the file's name, then the pages
+// with theirs: all in memory, so that a cancel leaves every file as it was.
+void FormArbeitsblatt::erstelleDateien() {
+    const QString titel = tr("Arbeitsblatt wird erstellt …");
+    const std::vector<TArbeitsblatt>* b = nullptr;
+    {
+        TFortschrittsAnzeige anzeige(this, titel);
+        b = &blaetter(anzeige.phase(aufgabenSchritt()));
+    }
+    const auto datei =
+        desktop_->speichernUnter(this, {tr("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")});
+    if (!datei)
+        return;
+    std::vector<std::pair<QString, QByteArray>> dateien;
+    QStringList namen;
+    {
+        TFortschrittsAnzeige anzeige(this, titel);
+        for (arbeitsblatt::TPdfDatei& d :
+             arbeitsblatt::pdfDateien(QFile::encodeName(*datei).toStdString(), *b, wahl().loesungen,
+                                      anzeige.phase(tr("Seiten: %1 von %2 Abschnitten gesetzt")))) {
             dateien.emplace_back(QFile::decodeName(QByteArray::fromStdString(d.pfad)),
                                  std::move(d.daten));
             namen << QDir::toNativeSeparators(dateien.back().first);
         }
-        speichereDateien(dateien);
-        LabelStatus->setText(tr("Gespeichert: %1").arg(namen.join(tr(" und "))));
-    });
+    }
+    speichereDateien(dateien);
+    LabelStatus->setText(tr("Gespeichert: %1").arg(namen.join(tr(" und "))));
 }
 
 void FormArbeitsblatt::drucken() {
     mitFehlerbericht(*desktop_, this, [&] {
-        const std::vector<TArbeitsblatt>& b = blaetter();
+        const std::vector<TArbeitsblatt>* gemacht = nullptr;
+        try {
+            TFortschrittsAnzeige anzeige(this, tr("Arbeitsblatt wird erstellt …"));
+            gemacht = &blaetter(anzeige.phase(aufgabenSchritt()));
+        } catch (const EAbgebrochen&) {
+            abgebrochen();
+            return;
+        }
+        const std::vector<TArbeitsblatt>& b = *gemacht;
         const std::unique_ptr<QPrinter> drucker = druckerWahl_(this);
         if (!drucker)
             return;
@@ -473,6 +550,13 @@ void FormArbeitsblatt::exportiereMoodle() {
     mitFehlerbericht(*desktop_, this, [&] {
         // The same tasks as the sheets of these choices; the groups' tasks
         // all go into the quiz's categories, for Moodle to draw from.
+        try {
+            TFortschrittsAnzeige anzeige(this, tr("Moodle-Export wird erstellt …"));
+            blaetter(anzeige.phase(aufgabenSchritt()));
+        } catch (const EAbgebrochen&) {
+            abgebrochen();
+            return;
+        }
         TArbeitsblatt b = blaetter().front();
         for (std::size_t i = 1; i < blaetter().size(); ++i)
             b.aufgaben.insert(b.aufgaben.end(), blaetter()[i].aufgaben.begin(),

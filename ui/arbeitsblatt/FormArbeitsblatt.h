@@ -83,6 +83,8 @@ class FormArbeitsblatt : public QDialog {
 
   private:
     void erstellen();
+    void erstelleDateien();
+    void abgebrochen();
     void drucken();
     void exportiereMoodle();
     void geaendert();
@@ -94,8 +96,9 @@ class FormArbeitsblatt : public QDialog {
     void setzeHaeufigkeiten(const THaeufigkeiten& haeufigkeiten);
     // The choices with the own data read in; throws EUebung.
     TBlattWahl vollstaendigeWahl() const;
-    // The sheets of the current choices, the same until they change.
-    const std::vector<TArbeitsblatt>& blaetter();
+    // The sheets of the current choices, the same until they change; the
+    // progress hears of each task when they are made anew.
+    const std::vector<TArbeitsblatt>& blaetter(const TFortschritt& fortschritt = {});
 
     TDesktop* desktop_;
     TEingabe eingabe_;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 class QMimeData;
@@ -17,9 +18,14 @@ class TEingabeMemo;
 QStringList abgelegteDateien(const QMimeData& daten);
 // A code file, by its extension.
 bool istCodedatei(const QString& name);
+// The largest text file that is read: 64 MB.
+constexpr std::int64_t kMaxTextBytes = std::int64_t{64} * 1024 * 1024;
+
 // A text file as the input memo takes it: code page 1252, every byte one
-// character, and its line ends, CR LF and CR as well, as line feeds.
-// Fails with the platform's errors when it cannot be read.
+// character, and its line ends, CR LF and CR as well, as line feeds. Read
+// in one piece. Fails with the platform's errors when it cannot be read,
+// and with a German message naming its size, before anything is read,
+// when it is larger than kMaxTextBytes.
 QString textAusDatei(const QString& name);
 
 class TDateiablage : public QObject {

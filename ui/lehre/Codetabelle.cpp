@@ -9,87 +9,24 @@
 #include "ui/desktop/Desktop.h"
 #include "ui/gemeinsam/Dateiausgabe.h"
 #include "ui/gemeinsam/Farben.h"
+#include "ui/lehre/CodetabellenModell.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <optional>
-#include <variant>
 
 namespace {
-
-enum Spalte { kZeichen, kCode, kHaeufigkeit, kRelativ, kCodewort, kLaenge, kAnteil, kSpalten };
-
-// A cell that sorts by its own key, numbers as numbers, and among equal keys
-// by ascending character code whichever way the column is sorted.
-class TCodeZelle : public QTableWidgetItem {
-  public:
-    TCodeZelle(const QString& text, std::variant<double, QString> schluessel, int zeichen)
-        : QTableWidgetItem(text), schluessel_(std::move(schluessel)), zeichen_(zeichen) {
-        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    }
-    bool operator<(const QTableWidgetItem& anderes) const override {
-        const auto& b = static_cast<const TCodeZelle&>(anderes);
-        if (schluessel_ != b.schluessel_)
-            return schluessel_ < b.schluessel_;
-        const bool absteigend =
-            tableWidget() != nullptr &&
-            tableWidget()->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder;
-        return absteigend ? zeichen_ > b.zeichen_ : zeichen_ < b.zeichen_;
-    }
-
-  private:
-    std::variant<double, QString> schluessel_;
-    int zeichen_;
-};
-
-// A code word's cell: a long word shows shortened, and its tooltip, built
-// only when it is asked for, holds the whole word.
-class TCodewortZelle : public TCodeZelle {
-  public:
-    TCodewortZelle(const QString& text, double schluessel, int zeichen, const TCodeTabelle* tabelle,
-                   std::size_t zeile)
-        : TCodeZelle(text, schluessel, zeichen), tabelle_(tabelle), zeile_(zeile) {}
-    QVariant data(int rolle) const override {
-        const TCodeZeile& z = tabelle_->zeilen[zeile_];
-        if (rolle != Qt::ToolTipRole || z.codewort.laenge <= TCodewortAngabe::kGanzBis)
-            return TCodeZelle::data(rolle);
-        // 64 bits a line, so that the tip fits on the screen's width.
-        const std::string wort = codewort(*tabelle_, z);
-        QString tipp;
-        tipp.reserve(static_cast<qsizetype>(wort.size() + wort.size() / 64 + 1));
-        for (std::size_t i = 0; i < wort.size(); i += 64) {
-            if (i > 0)
-                tipp += QLatin1Char('\n');
-            tipp +=
-                QLatin1String(wort.data() + i,
-                              static_cast<qsizetype>(std::min<std::size_t>(64, wort.size() - i)));
-        }
-        return tipp;
-    }
-
-  private:
-    // The window's table, which outlives its cells.
-    const TCodeTabelle* tabelle_;
-    std::size_t zeile_;
-};
-
-// Code words sort by length first, as in the tree's levels, and then as
-// bits: among words of one length that is the order of their leaves from
-// left to right, which preorder gives. Lengths stay below 2^16 and leaves
-// below 2^17, so the key is exact.
-double codewortSchluessel(const TCodewortAngabe& wort) {
-    return static_cast<double>(wort.laenge) * 131072.0 + static_cast<double>(wort.blatt);
-}
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
@@ -121,12 +58,10 @@ void FormCodetabelle::erzeugeSteuerelemente() {
     schrift.setPointSizeF(std::max(10.0, schrift.pointSizeF()));
     setFont(schrift);
 
-    TabelleCodes = new QTableWidget(0, kSpalten, this);
+    TabelleCodes = new QTableView(this);
     TabelleCodes->setObjectName(QStringLiteral("TabelleCodes"));
-    QStringList titel;
-    for (const std::string& t : spaltenTitel())
-        titel << qt(t);
-    TabelleCodes->setHorizontalHeaderLabels(titel);
+    modell_ = new TCodetabellenModell(TabelleCodes, TabelleCodes);
+    TabelleCodes->setModel(modell_);
     TabelleCodes->verticalHeader()->hide();
     TabelleCodes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabelleCodes->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -186,7 +121,7 @@ void FormCodetabelle::erzeugeSteuerelemente() {
     spalte->addLayout(knoepfe);
 
     connect(ButtonCsvSpeichern, &QPushButton::clicked, this, &FormCodetabelle::csvSpeichern);
-    connect(TabelleCodes, &QTableWidget::itemSelectionChanged, this,
+    connect(TabelleCodes->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &FormCodetabelle::zeileGewaehlt);
 }
 
@@ -197,122 +132,60 @@ void FormCodetabelle::showEvent(QShowEvent* event) {
 }
 
 void FormCodetabelle::aktualisieren() {
-    // The code word cells read the window's table: they go before it does.
-    TabelleCodes->setSortingEnabled(false);
-    TabelleCodes->setRowCount(0);
     const Tkomprimierung* coder = coder_();
-    tabelle_ = coder != nullptr ? codeTabelle(*coder) : TCodeTabelle{};
-    const bool bekannt = tabelle_.haeufigkeitenBekannt;
-
-    // A damaged tree has up to 32,768 rows: the header measures, the view
-    // hears of and the table sorts them once, after they are all in.
     TabelleCodes->setSortingEnabled(false);
-    TabelleCodes->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    TabelleCodes->setUpdatesEnabled(false);
-    TabelleCodes->clearContents();
-    TabelleCodes->setRowCount(static_cast<int>(tabelle_.zeilen.size()));
-    QAbstractItemModel* modell = TabelleCodes->model();
-    std::optional<QSignalBlocker> sperre(modell);
-    QFont zeichenSchrift = TabelleCodes->font();
-    zeichenSchrift.setPointSizeF(zeichenSchrift.pointSizeF() + 2);
-    zeichenSchrift.setBold(true);
-    // FreeSans has the control pictures that DejaVu Sans lacks.
-    zeichenSchrift.setFamilies(
-        {zeichenSchrift.family(), QStringLiteral("FreeSans"), QStringLiteral("FreeSerif")});
-    QFont codeSchrift(QStringLiteral("DejaVu Sans Mono"));
-    codeSchrift.setPointSizeF(TabelleCodes->font().pointSizeF());
-    for (std::size_t i = 0; i < tabelle_.zeilen.size(); ++i) {
-        const TCodeZeile& z = tabelle_.zeilen[i];
-        const std::vector<std::string> texte = zeilenTexte(z, bekannt);
-        const std::variant<double, QString> schluessel[kSpalten] = {
-            qt(texte[kZeichen]),
-            static_cast<double>(z.zeichen),
-            static_cast<double>(z.haeufigkeit),
-            z.relativ,
-            codewortSchluessel(z.codewort),
-            static_cast<double>(z.codewort.size()),
-            z.anteil};
-        for (int s = 0; s < kSpalten; ++s) {
-            const QString text = qt(texte[static_cast<std::size_t>(s)]);
-            TCodeZelle* zelle = s == kCodewort
-                                    ? new TCodewortZelle(text, codewortSchluessel(z.codewort),
-                                                         z.zeichen, &tabelle_, i)
-                                    : new TCodeZelle(text, schluessel[s], z.zeichen);
-            if (s == kZeichen) {
-                // Control pictures exist only in regular fonts.
-                QFont schrift = zeichenSchrift;
-                schrift.setBold(z.zeichen >= 32 && z.zeichen != 127);
-                zelle->setFont(schrift);
-                zelle->setTextAlignment(Qt::AlignCenter);
-            } else if (s == kCodewort) {
-                zelle->setFont(codeSchrift);
-            } else {
-                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            TabelleCodes->setItem(static_cast<int>(i), s, zelle);
-        }
-    }
-    sperre.reset();
-    if (!tabelle_.zeilen.empty())
-        emit modell->dataChanged(modell->index(0, 0),
-                                 modell->index(modell->rowCount() - 1, kSpalten - 1));
+    modell_->setzeTabelle(coder != nullptr ? codeTabelle(*coder) : TCodeTabelle{});
     // The rows arrive in the starting order; sorting by frequency, highest
     // first, keeps it, with ties by ascending code.
-    TabelleCodes->horizontalHeader()->setSortIndicator(kHaeufigkeit, Qt::DescendingOrder);
+    TabelleCodes->horizontalHeader()->setSortIndicator(TCodetabellenModell::kHaeufigkeit,
+                                                       Qt::DescendingOrder);
     TabelleCodes->setSortingEnabled(true);
-    TabelleCodes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TabelleCodes->setUpdatesEnabled(true);
 
-    for (const TKennzahl& k : kennzahlen(tabelle_)) {
+    const TCodeTabelle& tabelle = modell_->tabelle();
+    const bool bekannt = tabelle.haeufigkeitenBekannt;
+    for (const TKennzahl& k : kennzahlen(tabelle)) {
         felder["Edit" + k.schluessel]->setText(qt(k.anzeige));
         bezeichnungen_[k.schluessel]->setText(qt(k.bezeichnung));
     }
     // A damaged tree says so above the figures, which count each character
     // once.
     QStringList hinweise;
-    if (!tabelle_.zeilen.empty() && !bekannt)
+    if (!tabelle.zeilen.empty() && !bekannt)
         hinweise << qt(kHinweisKeineHaeufigkeiten);
-    if (tabelle_.doppelteBlaetter())
-        hinweise << qt(hinweisDoppelteBlaetter(tabelle_.blaetter, tabelle_.zeichenImBaum));
+    if (tabelle.doppelteBlaetter())
+        hinweise << qt(hinweisDoppelteBlaetter(tabelle.blaetter, tabelle.zeichenImBaum));
     LabelHinweis->setText(hinweise.join(QLatin1Char('\n')));
     LabelHinweis->setVisible(!hinweise.isEmpty());
-    ButtonCsvSpeichern->setEnabled(!tabelle_.zeilen.empty());
+    ButtonCsvSpeichern->setEnabled(!tabelle.zeilen.empty());
     markiereZeichen(markiert_);
 }
 
 void FormCodetabelle::markiereZeichen(std::optional<unsigned char> zeichen) {
     markiert_ = zeichen;
-    const QTableWidgetItem* ziel = nullptr;
-    const QString code = zeichen ? QString::number(*zeichen) : QString();
-    for (int zeile = 0; zeichen && ziel == nullptr && zeile < TabelleCodes->rowCount(); ++zeile) {
-        const QTableWidgetItem* zelle = TabelleCodes->item(zeile, kCode);
-        if (zelle != nullptr && zelle->text() == code)
-            ziel = zelle;
-    }
+    const int zeile = zeichen ? modell_->zeileVon(*zeichen) : -1;
+    QItemSelectionModel* auswahl = TabelleCodes->selectionModel();
     // The row the user has just clicked stays as it is.
-    const QList<QTableWidgetItem*> gewaehlt = TabelleCodes->selectedItems();
-    if (ziel != nullptr && gewaehlt.size() == kSpalten && gewaehlt.front()->row() == ziel->row())
+    const QModelIndexList gewaehlt = auswahl->selectedRows();
+    if (zeile >= 0 && gewaehlt.size() == 1 && gewaehlt.front().row() == zeile)
         return;
     // A mark from elsewhere is no choice of the user's.
-    const QSignalBlocker sperre(TabelleCodes);
+    const QScopedValueRollback markiert(markiertVonAussen_, true);
     TabelleCodes->clearSelection();
-    if (ziel == nullptr)
+    if (zeile < 0)
         return;
-    TabelleCodes->selectRow(ziel->row());
-    TabelleCodes->scrollToItem(ziel);
+    TabelleCodes->selectRow(zeile);
+    TabelleCodes->scrollTo(modell_->index(zeile, 0));
 }
 
 void FormCodetabelle::zeileGewaehlt() {
-    const QList<QTableWidgetItem*> zellen = TabelleCodes->selectedItems();
-    if (zellen.isEmpty())
+    if (markiertVonAussen_)
         return;
-    const QTableWidgetItem* code = TabelleCodes->item(zellen.front()->row(), kCode);
-    bool zahl = false;
-    const int zeichen = code != nullptr ? code->text().toInt(&zahl) : -1;
-    if (zahl && zeichen >= 0 && zeichen <= 255) {
-        markiert_ = static_cast<unsigned char>(zeichen);
-        emit zeichenGewaehlt(static_cast<unsigned char>(zeichen));
-    }
+    const QModelIndexList zeilen = TabelleCodes->selectionModel()->selectedRows();
+    if (zeilen.isEmpty())
+        return;
+    const unsigned char zeichen = modell_->zeichenIn(zeilen.front().row());
+    markiert_ = zeichen;
+    emit zeichenGewaehlt(zeichen);
 }
 
 void FormCodetabelle::csvSpeichern() {
@@ -323,7 +196,8 @@ void FormCodetabelle::csvSpeichern() {
             return;
         // Row by row: a damaged tree's words would make the whole text
         // hundreds of megabytes.
-        speichereDatei(*antwort,
-                       [this](platform::TByteSenke& senke) { schreibeCsv(tabelle_, senke); });
+        speichereDatei(*antwort, [this](platform::TByteSenke& senke) {
+            schreibeCsv(modell_->tabelle(), senke);
+        });
     });
 }

@@ -16,7 +16,8 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class TCodetabellenModell;
 class TDesktop;
 class Tkomprimierung;
 
@@ -29,20 +30,21 @@ class FormCodetabelle : public QWidget {
 
     // Fills table and figures from the coder; also at every show.
     void aktualisieren();
-    // Selects and shows the row of the character; nothing for none.
+    // Selects and shows the row of the character, also after the table is
+    // filled anew; nothing for none or for a character without a row. A
+    // mark from elsewhere is no choice of the user's: it emits nothing.
     void markiereZeichen(std::optional<unsigned char> zeichen);
 
-  signals:
-    // The user selected the row of a character.
-    void zeichenGewaehlt(unsigned char zeichen);
-
-  public:
-    QTableWidget* TabelleCodes = nullptr;
+    QTableView* TabelleCodes = nullptr;
     QLabel* LabelHinweis = nullptr;
     QLabel* LabelKomprimierungsgrad = nullptr;
     QPushButton* ButtonCsvSpeichern = nullptr;
     // The figures' fields by their objectName, e.g. "EditEntropie".
     std::map<std::string, QLineEdit*> felder;
+
+  signals:
+    // The user selected the row of a character.
+    void zeichenGewaehlt(unsigned char zeichen);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -54,7 +56,9 @@ class FormCodetabelle : public QWidget {
 
     TDesktop* desktop_;
     std::function<const Tkomprimierung*()> coder_;
-    TCodeTabelle tabelle_;
-    std::map<std::string, QLabel*> bezeichnungen_;
+    // Holds the table; the view owns it.
+    TCodetabellenModell* modell_ = nullptr;
     std::optional<unsigned char> markiert_;
+    bool markiertVonAussen_ = false;
+    std::map<std::string, QLabel*> bezeichnungen_;
 };

@@ -9,39 +9,47 @@
 #include "ui/gemeinsam/StringGrid.h"
 
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStyle>
 
-#include <QSignalBlocker>
 #include <QWindow>
-
 #include <tuple>
 #include <utility>
 
 namespace {
-
-void fuelleSpalte(TStringGrid& grid, int spalte, int code, const Tkomprimierung& coder) {
-    // DEL has no glyph; its control picture shows the character instead.
-    grid.setCells(spalte, 0,
-                  code == 32 ? QStringLiteral("Leerzeichen")
-                             : sichtbareForm(static_cast<unsigned char>(code)));
-    grid.setCells(spalte, 1, QString::number(coder.haeufigkeit[static_cast<std::size_t>(code)]));
-    grid.setCells(spalte, 2,
-                  QString::fromStdString(coder.codierTabelle[static_cast<std::size_t>(code)]));
-}
-
-void kopfSpalte(TStringGrid& grid) {
-    grid.setCells(0, 1, QStringLiteral("Häufigkeit"));
-    grid.setCells(0, 2, QStringLiteral("Code"));
-}
 
 TStringGrid* neuesGrid(QWidget* eltern, const char* name, int spalten, QRect lage) {
     return neuesBauteil<TStringGrid>(eltern, name, lage, spalten, 3);
 }
 
 } // namespace
+
+// The grid's cells as of the last show: the header column, and for the
+// character of each column its visible form, its count and its code.
+QString TForm2::zelle(int ersterCode, int spalte, int zeile) const {
+    if (!stand_)
+        return {};
+    if (spalte == 0)
+        return zeile == 1   ? QStringLiteral("Häufigkeit")
+               : zeile == 2 ? QStringLiteral("Code")
+                            : QString();
+    const int code = ersterCode + spalte - 1;
+    const auto c = static_cast<std::size_t>(code);
+    switch (zeile) {
+    case 0:
+        // DEL has no glyph; its control picture shows the character instead.
+        return code == 32 ? QStringLiteral("Leerzeichen")
+                          : sichtbareForm(static_cast<unsigned char>(code));
+    case 1:
+        return QString::number(stand_->haeufigkeit[c]);
+    default:
+        return QString::fromStdString(stand_->codes[c]);
+    }
+}
 
 TForm2::TForm2(TCoderQuelle coder) : QWidget(nullptr, Qt::Window), coder_(std::move(coder)) {
     setObjectName(QStringLiteral("Form2"));
@@ -52,6 +60,22 @@ TForm2::TForm2(TCoderQuelle coder) : QWidget(nullptr, Qt::Window), coder_(std::m
     BitBtnClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     StringGrid2 = neuesGrid(this, "StringGrid2", 33, {16, 168, 617, 120});
     StringGrid3 = neuesGrid(this, "StringGrid3", 32, {16, 320, 617, 120});
+    for (const auto& [grid, erster] :
+         {std::pair{StringGrid1, 32}, std::pair{StringGrid2, 65}, std::pair{StringGrid3, 97}}) {
+        const int ersterCode = erster;
+        grid->modell()->setzeQuelle(
+            [this, ersterCode](int spalte, int zeile) { return zelle(ersterCode, spalte, zeile); });
+        TStringGrid* dieses = grid;
+        connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, dieses, ersterCode] {
+                    if (markiertVonAussen_)
+                        return;
+                    const QModelIndexList zellen = dieses->selectionModel()->selectedIndexes();
+                    if (!zellen.isEmpty())
+                        emit zeichenGewaehlt(
+                            static_cast<unsigned char>(ersterCode + zellen.front().column()));
+                });
+    }
     Label1 = neuesEtikett(this, "Label1", QStringLiteral("ASCII-Zeichen von 32 bis 64"),
                           {16, 8, 300, 13});
     Label2 = neuesEtikett(this, "Label2", QStringLiteral("ASCII-Zeichen von 65 bis 96"),
@@ -75,33 +99,9 @@ TForm2::TForm2(TCoderQuelle coder) : QWidget(nullptr, Qt::Window), coder_(std::m
                 tr("Je Zeichen seine Häufigkeit und sein Code; die Pfeiltasten gehen von Zelle zu "
                    "Zelle, Tab zum nächsten Feld."));
     schliesseMitEscape(*this);
-    // The first column of each grid holds code 32, 65 and 97.
-    for (const auto& [grid, erster] :
-         {std::pair{StringGrid1, 32}, std::pair{StringGrid2, 65}, std::pair{StringGrid3, 97}})
-        connect(grid, &QTableWidget::itemSelectionChanged, this,
-                [this, grid = grid, erster = erster] {
-                    const QList<QTableWidgetItem*> zellen = grid->selectedItems();
-                    if (!zellen.isEmpty())
-                        emit zeichenGewaehlt(
-                            static_cast<unsigned char>(erster + zellen.front()->column()));
-                });
 }
 
 TForm2::~TForm2() = default;
-
-void TForm2::markiereZeichen(std::optional<unsigned char> zeichen) {
-    for (const auto& [grid, erster, letzter] :
-         {std::tuple{StringGrid1, 32, 64}, std::tuple{StringGrid2, 65, 96},
-          std::tuple{StringGrid3, 97, 127}}) {
-        // A mark from elsewhere is no choice of the user's.
-        const QSignalBlocker sperre(grid);
-        grid->clearSelection();
-        if (zeichen && *zeichen >= erster && *zeichen <= letzter) {
-            grid->setCurrentCell(0, *zeichen - erster);
-            grid->selectColumn(*zeichen - erster);
-        }
-    }
-}
 
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -110,17 +110,32 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::FormShow() {
+    // Every cell but the corner is rewritten at every show, from the coder
+    // of this moment; the texts are made when the grids paint them.
     const Tkomprimierung& coder = *coder_();
-    kopfSpalte(*StringGrid1);
-    fuelleSpalte(*StringGrid1, 1, 32, coder);
-    for (int code = 33; code <= 64; ++code)
-        fuelleSpalte(*StringGrid1, code - 31, code, coder);
-    kopfSpalte(*StringGrid2);
-    for (int code = 65; code <= 96; ++code)
-        fuelleSpalte(*StringGrid2, code - 64, code, coder);
-    kopfSpalte(*StringGrid3);
-    for (int code = 97; code <= 127; ++code)
-        fuelleSpalte(*StringGrid3, code - 96, code, coder);
+    auto stand = std::make_unique<TStand>();
+    stand->haeufigkeit = coder.haeufigkeit;
+    for (std::size_t c = 32; c <= 127; ++c)
+        stand->codes[c] = coder.codierTabelle[c];
+    stand_ = std::move(stand);
+    for (TStringGrid* grid : {StringGrid1, StringGrid2, StringGrid3})
+        grid->modell()->quelleGeaendert();
+}
+
+void TForm2::markiereZeichen(std::optional<unsigned char> zeichen) {
+    // A mark from elsewhere is no choice of the user's.
+    const QScopedValueRollback markiert(markiertVonAussen_, true);
+    for (const auto& [grid, erster, letzter] :
+         {std::tuple{StringGrid1, 32, 64}, std::tuple{StringGrid2, 65, 96},
+          std::tuple{StringGrid3, 97, 127}}) {
+        grid->clearSelection();
+        if (zeichen && *zeichen >= erster && *zeichen <= letzter) {
+            const int spalte = *zeichen - erster;
+            grid->setCurrentIndex(grid->model()->index(0, spalte));
+            grid->selectColumn(spalte);
+            grid->scrollTo(grid->model()->index(0, spalte));
+        }
+    }
 }
 
 void TForm2::FormDeactivate() {

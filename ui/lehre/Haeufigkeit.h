@@ -5,8 +5,12 @@
 
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -39,7 +43,9 @@ class TForm2 : public QWidget {
     // window of another application gives no window here (nullptr).
     void aktivesFensterGewechselt(QWindow* fenster);
 
-    // Selects the column of the character, where a grid holds it.
+    // Selects the column of the character, where a grid holds it, and
+    // shows it; the other grids lose their selection. A mark from
+    // elsewhere is no choice of the user's: it emits nothing.
     void markiereZeichen(std::optional<unsigned char> zeichen);
 
   signals:
@@ -50,5 +56,14 @@ class TForm2 : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // What the last show read from the coder, for the characters 32 to 127.
+    struct TStand {
+        std::array<std::uint32_t, 256> haeufigkeit{};
+        std::array<std::string, 256> codes;
+    };
+    QString zelle(int ersterCode, int spalte, int zeile) const;
+
     TCoderQuelle coder_;
+    std::unique_ptr<TStand> stand_;
+    bool markiertVonAussen_ = false;
 };
