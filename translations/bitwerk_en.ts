@@ -645,6 +645,13 @@
     </message>
 </context>
 <context>
+    <name>Dateiablage</name>
+    <message>
+        <source>Die Datei „%1“ ist mit %2 MB zu groß; Bitwerk liest Texte bis %3 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dateiausgabe</name>
     <message>
         <source>„%1“ wurde nicht gespeichert; eine schon vorhandene Datei dieses Namens ist unverändert geblieben.</source>
@@ -953,6 +960,30 @@
     </message>
     <message>
         <source>Moodle-XML (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 von %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgebrochen; es wurde keine Datei geschrieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt wird erstellt …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seiten: %1 von %2 Abschnitten gesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moodle-Export wird erstellt …</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
