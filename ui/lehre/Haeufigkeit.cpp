@@ -101,7 +101,12 @@ TForm2::TForm2(TCoderQuelle coder) : QWidget(nullptr, Qt::Window), coder_(std::m
     schliesseMitEscape(*this);
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2() {
+    // The grids outlive this part of the window and still paint while
+    // QWidget's destructor hides them: they no longer ask it for texts.
+    for (TStringGrid* grid : {StringGrid1, StringGrid2, StringGrid3})
+        grid->modell()->setzeQuelle({});
+}
 
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
