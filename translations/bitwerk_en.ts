@@ -1659,6 +1659,10 @@
         <source>Ihr Baum: %1 Bit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bild der Aufgabe</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAufgabenWahl</name>

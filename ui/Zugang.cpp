@@ -2,10 +2,29 @@
 #include "ui/Zugang.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QWidget>
+
+namespace {
+
+// Some controls give the focus to a part of their own: a picture's
+// surface, a spin box's text field. A screen reader reads the control's
+// name there too.
+void benenneInnen(QWidget* bauteil, const QString& name) {
+    if (auto* flaeche = qobject_cast<QAbstractScrollArea*>(bauteil);
+        flaeche && flaeche->viewport()->focusPolicy() != Qt::NoFocus)
+        flaeche->viewport()->setAccessibleName(name);
+    if (qobject_cast<QAbstractSpinBox*>(bauteil))
+        if (auto* feld = bauteil->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+            feld->setAccessibleName(name);
+}
+
+} // namespace
 
 void benenne(QWidget* bauteil, const QString& name, const QString& beschreibung) {
     if (!bauteil)
@@ -13,6 +32,7 @@ void benenne(QWidget* bauteil, const QString& name, const QString& beschreibung)
     bauteil->setAccessibleName(name);
     if (!beschreibung.isEmpty())
         bauteil->setAccessibleDescription(beschreibung);
+    benenneInnen(bauteil, name);
 }
 
 void benenneNachEtiketten(QWidget& fenster) {
@@ -25,6 +45,7 @@ void benenneNachEtiketten(QWidget& fenster) {
         if (name.endsWith(QLatin1Char(':')))
             name.chop(1);
         fuer->setAccessibleName(name.trimmed());
+        benenneInnen(fuer, name.trimmed());
     }
 }
 

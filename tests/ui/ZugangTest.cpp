@@ -551,3 +551,25 @@ TEST_F(ZugangTest, arrowKeysChooseTheLeavesOfTheCodeTree) {
     EXPECT_TRUE(baum.LabelCode->text().startsWith(QStringLiteral("Zeichen „x“")))
         << baum.LabelCode->text().toStdString();
 }
+
+// Every control that can take the focus has a name where the focus lands:
+// a picture's surface and a spin box's text field too, which a screen
+// reader reads on their own.
+TEST_F(ZugangTest, everyPlaceTheFocusCanLandHasAName) {
+    codieren("aab");
+    for (const char* name : kFenster)
+        ASSERT_NE(oeffne(QString::fromLatin1(name)), nullptr) << name;
+    ASSERT_TRUE(waehle("Arbeitsblatt"));
+    QCoreApplication::processEvents();
+    QStringList ohne;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        if (i && i->text(QAccessible::Name).trimmed().isEmpty())
+            ohne << w->window()->objectName() + QLatin1Char('/') +
+                        (w->objectName().isEmpty() ? w->parentWidget()->objectName() + "/…"
+                                                   : w->objectName());
+    }
+    EXPECT_TRUE(ohne.isEmpty()) << ohne.join(QStringLiteral(", ")).toStdString();
+}

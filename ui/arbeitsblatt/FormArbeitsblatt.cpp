@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/arbeitsblatt/FormArbeitsblatt.h"
+
 #include "practice/Art.h"
+#include "ui/Zugang.h"
 #include "ui/desktop/Einstellungen.h"
 
 #include "practice/TexteAufgabe.h"
@@ -223,6 +225,8 @@ FormArbeitsblatt::FormArbeitsblatt(TDesktop* desktop, QWidget* parent)
     spalte->addLayout(formular);
     spalte->addWidget(LabelStatus);
     spalte->addLayout(knoepfe);
+    // Each field is read by the caption before it, a spin box's text too.
+    benenneNachEtiketten(*this);
     aktualisiere();
 }
 

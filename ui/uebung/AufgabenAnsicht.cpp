@@ -46,6 +46,9 @@ TAufgabenAnsicht::TAufgabenAnsicht(QWidget* eltern)
     AnsichtBild->setObjectName(QStringLiteral("AnsichtBild"));
     AnsichtBild->setRenderHint(QPainter::Antialiasing);
     AnsichtBild->setFocusPolicy(Qt::NoFocus);
+    // Clicked, not focused: the keyboard answers in the fields below.
+    AnsichtBild->viewport()->setFocusPolicy(Qt::NoFocus);
+    AnsichtBild->setAccessibleName(tr("Bild der Aufgabe"));
     AnsichtBild->beiKlick = [this](int platz) { emit platzGeklickt(platz); };
 
     auto* mitte = new QHBoxLayout;
