@@ -4,6 +4,7 @@
 // table and the step window open, each memo scrolled to the middle. Each
 // click in a memo or a table row is timed until every view has marked the
 // new character and the memos have painted. Goal: under 50 ms a click.
+#include "bench/texte.h"
 #include "tests/ui/TestDesktop.h"
 #include "ui/Programm.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
@@ -34,22 +35,6 @@ double millisekunden(Uhr::time_point seit) {
     return std::chrono::duration<double, std::milli>(Uhr::now() - seit).count();
 }
 
-// German-like text: letters by rough frequency, blanks, umlauts.
-TZeilen text10MB() {
-    const std::string zeichen = "eeeeeeennnnniiiiisssssrrrrraaaaattttdddhhhuuullcgmobwfkz"
-                                "EENDSA    \xe4\xf6\xfc\xdf.,";
-    std::mt19937 zufall(1234);
-    std::uniform_int_distribution<std::size_t> wahl(0, zeichen.size() - 1);
-    TZeilen zeilen;
-    std::string zeile(255, ' ');
-    for (int i = 0; i < 40000; ++i) {
-        for (char& c : zeile)
-            c = zeichen[wahl(zufall)];
-        zeilen.push_back(zeile);
-    }
-    return zeilen;
-}
-
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -78,7 +63,7 @@ int main(int argc, char* argv[]) {
     f.show();
     if (!QTest::qWaitForWindowExposed(&f))
         return 1;
-    const TZeilen text = text10MB();
+    const TZeilen text = bench::fensterText();
     f.MemoEingabe->setLines(text);
     QTest::mouseClick(f.BitBtnCodieren, Qt::LeftButton);
     QTest::mouseClick(f.BitBtnDecodieren, Qt::LeftButton);

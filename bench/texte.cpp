@@ -293,6 +293,21 @@ TZeilen echteHandbuchseiten(std::size_t bytes) {
     return ausDateien({datei}, bytes);
 }
 
+TZeilen fensterText() {
+    const std::string zeichen = "eeeeeeennnnniiiiisssssrrrrraaaaattttdddhhhuuullcgmobwfkz"
+                                "EENDSA    \xe4\xf6\xfc\xdf.,";
+    std::mt19937 zufall(1234);
+    std::uniform_int_distribution<std::size_t> wahl(0, zeichen.size() - 1);
+    TZeilen zeilen;
+    std::string zeile(255, ' ');
+    for (int i = 0; i < 40000; ++i) {
+        for (char& c : zeile)
+            c = zeichen[wahl(zufall)];
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
 std::size_t groesse(const TZeilen& zeilen) {
     std::size_t n = 0;
     for (const std::string_view z : zeilen)

@@ -32,6 +32,11 @@ TZeilen handbuchSeiten(std::size_t bytes, unsigned seed = 3);
 // Empty when the variable names no file.
 TZeilen echteHandbuchseiten(std::size_t bytes);
 
+// What the window benchmarks paste: 40,000 lines of 255 German-like
+// characters (letters by rough frequency, blanks, umlauts), 10 MB. Fixed
+// seed.
+TZeilen fensterText();
+
 std::size_t groesse(const TZeilen& zeilen);
 
 // The lines joined with line feeds, as one file would hold them.

@@ -6,6 +6,7 @@
 // argument "klick" only the click is measured.
 #include "Speicherstand.h"
 #include "tests/ui/TestDesktop.h"
+#include "texte.h"
 #include "ui/Programm.h"
 #include "ui/desktop/Desktop.h"
 #include "ui/gemeinsam/AnzeigeMemo.h"
@@ -38,22 +39,6 @@ using Uhr = std::chrono::steady_clock;
 
 double millisekunden(Uhr::time_point seit) {
     return std::chrono::duration<double, std::milli>(Uhr::now() - seit).count();
-}
-
-// German-like text: letters by rough frequency, blanks, umlauts.
-TZeilen text10MB() {
-    const std::string zeichen = "eeeeeeennnnniiiiisssssrrrrraaaaattttdddhhhuuullcgmobwfkz"
-                                "EENDSA    \xe4\xf6\xfc\xdf.,";
-    std::mt19937 zufall(1234);
-    std::uniform_int_distribution<std::size_t> wahl(0, zeichen.size() - 1);
-    TZeilen zeilen;
-    std::string zeile(255, ' ');
-    for (int i = 0; i < 40000; ++i) {
-        for (char& c : zeile)
-            c = zeichen[wahl(zufall)];
-        zeilen.push_back(zeile);
-    }
-    return zeilen;
 }
 
 QString alsText(const TZeilen& zeilen) {
@@ -142,7 +127,7 @@ int main(int argc, char* argv[]) {
     f.show();
     if (argc > 1 && std::string(argv[1]) == "klick")
         return meldeAufgezeichnetes(desktop, klickAmZeilenende(f, desktop));
-    const TZeilen text = text10MB();
+    const TZeilen text = bench::fensterText();
     QApplication::clipboard()->setText(alsText(text));
     const long vorher = bench::statusKb("VmHWM:");
 
